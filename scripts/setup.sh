@@ -1,0 +1,28 @@
+#!/bin/sh
+# Installs what building, testing and running the game need on Debian 12.
+# Safe to run again: packages already present are left alone.
+set -eu
+
+PACKAGES="g++ make cmake pkgconf libgtest-dev libbenchmark-dev qt6-base-dev
+qt6-translations-l10n libjpeg62-turbo-dev libturbojpeg0-dev libxkbcommon-dev
+fonts-ipafont-gothic fontconfig xvfb xauth imagemagick"
+
+missing=""
+for p in $PACKAGES; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed"; then
+        missing="$missing $p"
+    fi
+done
+[ -z "$missing" ] && exit 0
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1; then SUDO="sudo"; else
+        echo "setup: need root or sudo to install:$missing" >&2; exit 1
+    fi
+fi
+echo "setup: installing$missing"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+# shellcheck disable=SC2086
+$SUDO apt-get install -y -qq --no-install-recommends $missing >/dev/null

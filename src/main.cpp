@@ -1,0 +1,10 @@
+#include "app/Application.h"
+#include "app/Main.h"
+
+int main(int argc, char** argv)
+{
+    app::Application application(argc, argv);
+    TfrmMain frmMain;
+    frmMain.showCentred();
+    return application.exec();
+}

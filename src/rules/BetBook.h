@@ -1,0 +1,52 @@
+#pragma once
+// Confirmed chips of every member on every spot, and the stake totals.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "rules/Catalogue.h"
+
+namespace rules {
+
+inline constexpr int kMembers = 5;
+
+class BetBook {
+public:
+    using Row = std::array<std::int32_t, kSpotCount>;
+
+    const Row& row(int member) const { return rows_.at(static_cast<std::size_t>(member)); }
+    std::int32_t entry(int member, int spot) const { return row(member).at(static_cast<std::size_t>(spot)); }
+    // Stake totals are summed in 64 bits: 159 large counts must not wrap.
+    std::int64_t stake(int member) const { return stakes_.at(static_cast<std::size_t>(member)); }
+
+    // Confirm: for a member 0..4, readCount(spot) gives the chip count of
+    // each spot in book order and is stored as that member's entry; any
+    // other member index writes no row. Then every stake total is worked
+    // out from its row, halved (toward zero) when the display text is
+    // exactly "0" or "00". An exception from readCount stops the confirm
+    // there: earlier entries keep their new values, the stakes stay as they were.
+    template <class ReadCount>
+    void confirm(int member, ReadCount&& readCount, std::string_view display)
+    {
+        if (member >= 0 && member < kMembers) {
+            Row& r = rows_[static_cast<std::size_t>(member)];
+            for (int i = 0; i < kSpotCount; ++i)
+                r[static_cast<std::size_t>(i)] = readCount(i);
+        }
+        recomputeStakes(display);
+    }
+
+    // Every entry of all five rows to 0; the stake totals are not touched.
+    void clear();
+    // Every stake total to 0; the rows are not touched.
+    void resetStakes();
+
+    void recomputeStakes(std::string_view display);
+
+private:
+    std::array<Row, kMembers> rows_{};
+    std::array<std::int64_t, kMembers> stakes_{};
+};
+
+} // namespace rules

@@ -1,0 +1,312 @@
+#include "rules/Catalogue.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdio>
+#include <map>
+#include <stdexcept>
+
+namespace rules {
+namespace {
+
+std::string two(int n)
+{
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02d", n);
+    return buf;
+}
+
+std::vector<int> range(int first, int last, int step = 1)
+{
+    std::vector<int> out;
+    for (int n = first; n <= last; n += step)
+        out.push_back(n);
+    return out;
+}
+
+// What one chip returns on an ordinary spot of each family. Streets pay 9
+// at this table, not the 12 of most casinos.
+int familyMultiplier(int family)
+{
+    switch (family) {
+    case 1: return 36;
+    case 2: return 18;
+    case 3: return 9;
+    case 4: return 9;
+    case 6: return 6;
+    case 12: return 3;
+    case 18: return 2;
+    }
+    return 0;
+}
+
+// Pays per pocket id under the American and the European wheel.
+struct WinTable {
+    std::array<std::array<std::int16_t, kPocketCount>, 2> pay{};
+};
+
+// The rows of the nine spots that touch the zero column, numbers 1-3 included.
+struct ZeroRow {
+    int spot;
+    // pocket id, American multiplier, European multiplier
+    std::vector<std::array<int, 3>> entries;
+};
+
+const std::vector<ZeroRow>& zeroRows()
+{
+    constexpr int z = kPocketZero, zz = kPocketDoubleZero;
+    static const std::vector<ZeroRow> rows = {
+        {kSpotA0, {{z, 36, 0}}},
+        {kSpotA00, {{zz, 36, 36}}},
+        {kSpotE0, {{z, 18, 36}, {zz, 18, 18}}},
+        {39, {{z, 18, 18}, {0, 18, 18}}},                                   // S2_01
+        {40, {{z, 12, 18}, {1, 12, 18}, {zz, 12, 12}}},                     // S2_02
+        {41, {{2, 18, 18}, {zz, 18, 18}, {z, 0, 18}}},                      // S2_03
+        {111, {{z, 12, 12}, {0, 9, 9}, {1, 9, 9}}},                         // S4_02D
+        {123, {{1, 9, 9}, {2, 9, 9}, {zz, 12, 12}, {z, 0, 12}}},            // S4_02U
+        {135, {{0, 6, 6}, {1, 6, 6}, {2, 6, 6}, {z, 7, 8}, {zz, 7, 7}}},    // S6_01
+    };
+    return rows;
+}
+
+struct Book {
+    std::vector<Spot> spots;
+    std::vector<WinTable> tables;
+    std::map<std::string, int, std::less<>> byCode;
+    // Winning spots per wheel and pocket, in book order.
+    std::array<std::array<std::vector<Win>, kPocketCount>, 2> wins;
+
+    void add(std::string suffix, int family, std::string kind, std::string action,
+             std::string category, std::vector<std::string> controls, std::vector<int> numbers)
+    {
+        Spot s;
+        s.index = static_cast<int>(spots.size());
+        s.code = "S" + std::to_string(family) + "_" + suffix;
+        s.family = family;
+        s.kind = std::move(kind);
+        s.counter = "RE" + std::to_string(family) + "_" + suffix;
+        s.overview = "LS" + std::to_string(family) + "_" + suffix;
+        s.action = std::move(action);
+        s.category = std::move(category);
+        s.controls = std::move(controls);
+        s.numbers = std::move(numbers);
+        byCode.emplace(s.code, s.index);
+        spots.push_back(std::move(s));
+    }
+
+    Book()
+    {
+        spots.reserve(kSpotCount);
+        addStraights();
+        addSplits();
+        addStreets();
+        addCorners();
+        addSixLines();
+        addOutside();
+        assert(spots.size() == kSpotCount);
+        buildWinTables();
+    }
+
+    void addStraights()
+    {
+        static const char* const categories[] = {"btnClick", "btnClick1", "btnClick2", "btnClick3"};
+        for (int n = 1; n <= 36; ++n)
+            add(two(n), 1, "straight", "Act_btn" + two(n), categories[(n - 1) / 10],
+                {"COB" + two(n), "LL" + two(n)}, {n});
+        add("A0", 1, "straight 0 (American cell)", "Act_btnA0", "btnClick0", {"COB0", "LL0"}, {});
+        add("A00", 1, "straight 00 (American cell)", "Act_btnA00", "btnClick0", {"COB00", "LL00"}, {});
+        add("E0", 1, "straight 0 (European cell)", "Act_btnE0", "btnClick0", {"COBE0", "LLE0"}, {});
+    }
+
+    void addSplits()
+    {
+        for (int n = 1; n <= 36; ++n) {
+            std::vector<int> numbers = n <= 3 ? std::vector<int>{n} : std::vector<int>{n - 3, n};
+            std::string kind = n == 1 ? "split 0-1" : n == 2 ? "trio 0-00-2" : n == 3 ? "split 00-3" : "split";
+            add(two(n), 2, kind, "Act_btn2X" + two(n), "btn2XClick", {"CobC" + two(n)}, numbers);
+        }
+        for (int side = 0; side < 2; ++side) {
+            const char* suffix = side == 0 ? "D" : "U";
+            for (int c = 0; c < 12; ++c) {
+                const int m = 3 * c + 2;
+                add(two(m) + suffix, 2, "split", "Act_btn2Y" + two(side * 12 + c + 1), "btn2YClick",
+                    {"CobC" + two(m) + suffix}, side == 0 ? std::vector<int>{m - 1, m} : std::vector<int>{m, m + 1});
+            }
+        }
+    }
+
+    void addStreets()
+    {
+        for (int k = 1; k <= 12; ++k)
+            add(two(k), 3, "street", "Act_btn3_" + two(k), "btn3Click", {"btnL3_" + two(k)},
+                range(3 * k - 2, 3 * k));
+    }
+
+    void addCorners()
+    {
+        for (int side = 0; side < 2; ++side) {
+            const char* suffix = side == 0 ? "D" : "U";
+            for (int c = 0; c < 12; ++c) {
+                const int m = 3 * c + 2;
+                std::vector<int> numbers;
+                if (c == 0)
+                    numbers = side == 0 ? std::vector<int>{1, 2} : std::vector<int>{2, 3};
+                else
+                    numbers = side == 0 ? std::vector<int>{m - 4, m - 3, m - 1, m}
+                                        : std::vector<int>{m - 3, m - 2, m, m + 1};
+                std::string kind = c != 0 ? "corner" : side == 0 ? "trio 0-1-2" : "trio 00-2-3";
+                add(two(m) + suffix, 4, kind, "Act_btn4_" + two(side * 12 + c + 1), "btn4Click",
+                    {"CobS" + two(m) + suffix}, numbers);
+            }
+        }
+    }
+
+    void addSixLines()
+    {
+        for (int k = 1; k <= 12; ++k)
+            add(two(k), 6, k == 1 ? "zero line" : "six-line", "Act_btn6_" + two(k), "btn6Click",
+                {"btnL6_" + two(k)}, k == 1 ? range(1, 3) : range(3 * k - 5, 3 * k));
+    }
+
+    void addOutside()
+    {
+        add("1", 12, "column", "Act_btn12_1", "btn12Click", {"PLQB1", "PLQ1"}, range(1, 34, 3));
+        add("2", 12, "column", "Act_btn12_2", "btn12Click", {"PLQ2"}, range(2, 35, 3));
+        add("3", 12, "column", "Act_btn12_3", "btn12Click", {"PLQ3"}, range(3, 36, 3));
+        add("F", 12, "dozen", "Act_btn12_F", "btn12Click", {"Panel1"}, range(1, 12));
+        add("N", 12, "dozen", "Act_btn12_N", "btn12Click", {"PL2nd12"}, range(13, 24));
+        add("T", 12, "dozen", "Act_btn12_T", "btn12Click", {"PL3rd12"}, range(25, 36));
+        std::vector<int> red, black;
+        for (int n = 1; n <= 36; ++n)
+            (isRed(n) ? red : black).push_back(n);
+        add("B", 18, "black", "Act_btn18_B", "btn18Click", {"PLBLK"}, black);
+        add("D", 18, "high", "Act_btn18_D", "btn18Click", {"PL19to36"}, range(19, 36));
+        add("E", 18, "even", "Act_btn18_E", "btn18Click", {"PLEVEN"}, range(2, 36, 2));
+        add("O", 18, "odd", "Act_btn18_O", "btn18Click", {"PLODD"}, range(1, 35, 2));
+        add("R", 18, "red", "Act_btn18_R", "btn18Click", {"PLRed"}, red);
+        add("U", 18, "low", "Act_btn18_U", "btn18Click", {"PL1to18"}, range(1, 18));
+    }
+
+    void buildWinTables()
+    {
+        tables.resize(spots.size());
+        // Ordinary spots: every covered number at the family's multiplier.
+        for (const Spot& s : spots)
+            for (int n : s.numbers)
+                for (auto& wheel : tables[s.index].pay)
+                    wheel[n - 1] = static_cast<std::int16_t>(familyMultiplier(s.family));
+        // The zero column's spots replace their rows whole.
+        for (const ZeroRow& row : zeroRows()) {
+            WinTable t;
+            for (const auto& [pocket, american, european] : row.entries) {
+                t.pay[0][pocket] = static_cast<std::int16_t>(american);
+                t.pay[1][pocket] = static_cast<std::int16_t>(european);
+            }
+            tables[row.spot] = t;
+        }
+        for (int w = 0; w < 2; ++w)
+            for (int p = 0; p < kPocketCount; ++p)
+                for (const Spot& s : spots)
+                    if (int m = tables[s.index].pay[w][p])
+                        wins[w][p].push_back({static_cast<std::int16_t>(s.index), static_cast<std::int16_t>(m)});
+    }
+};
+
+const Book& book()
+{
+    static const Book b;
+    return b;
+}
+
+constexpr std::array<std::string_view, kPocketCount> kPocketTexts = {
+    "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17", "18", "19",
+    "20", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30", "31", "32", "33", "34", "35", "36",
+    "0", "00"};
+
+} // namespace
+
+std::span<const Spot, kSpotCount> spots()
+{
+    return std::span<const Spot, kSpotCount>(book().spots.data(), kSpotCount);
+}
+
+const Spot& spot(int index)
+{
+    if (index < 0 || index >= kSpotCount)
+        throw std::out_of_range("spot index out of range");
+    return book().spots[static_cast<std::size_t>(index)];
+}
+
+const Spot* spotByCode(std::string_view code)
+{
+    const auto& map = book().byCode;
+    auto it = map.find(code);
+    return it == map.end() ? nullptr : &book().spots[static_cast<std::size_t>(it->second)];
+}
+
+std::string_view pocketText(int pocket)
+{
+    return kPocketTexts.at(static_cast<std::size_t>(pocket));
+}
+
+int pocketOf(std::string_view text)
+{
+    // Plain decimal without leading zeros, or exactly "0" / "00".
+    if (text == "0")
+        return kPocketZero;
+    if (text == "00")
+        return kPocketDoubleZero;
+    if (text.empty() || text.size() > 2 || text[0] < '1' || text[0] > '9')
+        return -1;
+    int n = 0;
+    for (char ch : text) {
+        if (ch < '0' || ch > '9')
+            return -1;
+        n = n * 10 + (ch - '0');
+    }
+    return n <= 36 ? n - 1 : -1;
+}
+
+std::span<const std::string_view> pockets(Wheel wheel)
+{
+    // The draw maps r = 1..36 to the numbers, 37 to "0" and 38 to "00",
+    // which is exactly this order.
+    return std::span<const std::string_view>(kPocketTexts.data(), wheel == Wheel::American ? 38 : 37);
+}
+
+bool isRed(int number)
+{
+    static constexpr std::array<int, 18> red = {1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36};
+    return std::find(red.begin(), red.end(), number) != red.end();
+}
+
+int multiplier(int spotIndex, std::string_view pocket, Wheel wheel)
+{
+    const int p = pocketOf(pocket);
+    if (p < 0 || spotIndex < 0 || spotIndex >= kSpotCount)
+        return 0;
+    return book().tables[static_cast<std::size_t>(spotIndex)].pay[static_cast<int>(wheel)][p];
+}
+
+std::span<const Win> winningSpots(int pocket, Wheel wheel)
+{
+    if (pocket < 0 || pocket >= kPocketCount)
+        return {};
+    return book().wins[static_cast<int>(wheel)][static_cast<std::size_t>(pocket)];
+}
+
+std::span<const Win> winningSpots(std::string_view pocket, Wheel wheel)
+{
+    return winningSpots(pocketOf(pocket), wheel);
+}
+
+std::span<const int> zeroSpotsShown(Wheel wheel)
+{
+    static constexpr std::array<int, 2> american = {kSpotA0, kSpotA00};
+    static constexpr std::array<int, 1> european = {kSpotE0};
+    if (wheel == Wheel::American)
+        return american;
+    return european;
+}
+
+} // namespace rules

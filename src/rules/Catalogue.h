@@ -1,0 +1,75 @@
+#pragma once
+// The rule book of the table: pockets, wheel kinds and the 159 bet spots.
+// Immutable, built once on first use; no Qt here.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rules {
+
+inline constexpr int kSpotCount = 159;
+inline constexpr int kPocketCount = 38;
+
+enum class Wheel : std::uint8_t { American = 0, European = 1 };
+
+// The selector index of the wheel kind: 0 is American; any other index
+// (European, or -1 for typed text) pays and shows as European.
+constexpr Wheel wheelOfIndex(int index) { return index == 0 ? Wheel::American : Wheel::European; }
+
+// A pocket id: 0 to 35 are the numbers 1 to 36, then "0" and "00".
+inline constexpr int kPocketZero = 36;
+inline constexpr int kPocketDoubleZero = 37;
+
+struct Spot {
+    int index = 0;              // book index 0..158
+    std::string code;           // "S1_01", "S2_02D", "S18_R"
+    int family = 0;             // 1, 2, 3, 4, 6, 12 or 18
+    std::string kind;           // "straight", "split", "trio 0-1-2", ...
+    std::string counter;        // chip counter on the layout, "RE1_01"
+    std::string overview;       // counter on the overview panel, "LS1_01"
+    std::string action;         // add-chip action, "Act_btn01"
+    std::string category;       // category of that action, "btnClick"
+    std::vector<std::string> controls;  // layout controls besides the counter
+    std::vector<int> numbers;   // numbers 1..36 it covers (the zeros not included)
+};
+
+// All spots in book order.
+std::span<const Spot, kSpotCount> spots();
+const Spot& spot(int index);
+// Exact, case-sensitive; nullptr for any other text.
+const Spot* spotByCode(std::string_view code);
+
+// Pocket text of a pocket id ("1".."36", "0", "00").
+std::string_view pocketText(int pocket);
+// Pocket id of an exact pocket text, or -1 for any other text ("05", " 5", "").
+int pocketOf(std::string_view text);
+// The pocket texts of a wheel kind: 38 American, 37 European.
+std::span<const std::string_view> pockets(Wheel wheel);
+// Whether 1..36 is red on the layout.
+bool isRed(int number);
+
+// Payout multiplier of a spot on a pocket, chip included; 0 when it loses.
+int multiplier(int spotIndex, std::string_view pocket, Wheel wheel);
+
+struct Win {
+    std::int16_t spot;
+    std::int16_t multiplier;
+};
+// Winning spots of a pocket in book order; empty for a text that is no pocket.
+// The span points into the catalogue: no allocation per call.
+std::span<const Win> winningSpots(std::string_view pocket, Wheel wheel);
+std::span<const Win> winningSpots(int pocket, Wheel wheel);
+
+// Book indexes of the zero-column spots shown for a wheel kind.
+std::span<const int> zeroSpotsShown(Wheel wheel);
+
+// Book indexes of some spots other code names directly.
+inline constexpr int kSpotA0 = 36;
+inline constexpr int kSpotA00 = 37;
+inline constexpr int kSpotE0 = 38;
+
+} // namespace rules

@@ -1,0 +1,26 @@
+#pragma once
+// The draw of a pocket: a fixed linear congruential generator that starts
+// at 0 with every run, so a run replays the same pockets.
+
+#include <cstdint>
+#include <string_view>
+
+namespace rules {
+
+class Draw {
+public:
+    // Advances s <- s * 134775813 + 1 (mod 2^32) and returns
+    // 1 + floor(s * n / 2^32), computed with the new s in 64 bits.
+    int uniform(int n);
+
+    // Wheel index 0: r in 1..38 (37 is "0", 38 is "00"); index 1: r in
+    // 1..37 (37 is "0"); any other index: "0" and no draw.
+    std::string_view pocket(int wheelIndex);
+
+    std::uint32_t state() const { return s_; }
+
+private:
+    std::uint32_t s_ = 0;
+};
+
+} // namespace rules
