@@ -20,9 +20,6 @@ public:
 signals:
     void Change();
 
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-
 private:
     void checkChange();
     QString last_;

@@ -5,11 +5,11 @@
 // MouseUp of a right release. Panels are labels with a bevel and a caption.
 
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 
 #include "controls/ClickState.h"
 
-class QMenu;
 
 class TLabel : public QLabel {
     Q_OBJECT

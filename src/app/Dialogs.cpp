@@ -1,0 +1,40 @@
+#include "app/Dialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace app {
+namespace {
+
+class MessageBoxes : public Dialogs {
+public:
+    void message(QWidget* parent, const QString& text) override
+    {
+        QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
+        box.exec();
+    }
+
+    bool question(QWidget* parent, const QString& title, const QString& text) override
+    {
+        QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+        box.setDefaultButton(QMessageBox::Yes);
+        return box.exec() == QMessageBox::Yes;
+    }
+};
+
+MessageBoxes boxes;
+Dialogs* current = nullptr;
+
+} // namespace
+
+Dialogs& dialogs()
+{
+    return current ? *current : boxes;
+}
+
+void setDialogs(Dialogs* d)
+{
+    current = d;
+}
+
+} // namespace app

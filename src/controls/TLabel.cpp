@@ -1,0 +1,91 @@
+#include "controls/TLabel.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+
+TLabel::TLabel(QWidget* parent)
+    : QLabel(parent)
+{
+    // Qt would open a context menu on the press; the popup opens after the
+    // release instead (see mouseReleaseEvent).
+    setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
+void TLabel::setColor(const QColor& background)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, background);
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+QColor TLabel::color() const
+{
+    return palette().color(QPalette::Window);
+}
+
+void TLabel::setFontColor(const QColor& text)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, text);
+    setPalette(pal);
+}
+
+QColor TLabel::fontColor() const
+{
+    return palette().color(QPalette::WindowText);
+}
+
+void TLabel::setBevel(Bevel bevel)
+{
+    switch (bevel) {
+    case Bevel::None:
+        setFrameStyle(QFrame::NoFrame);
+        break;
+    case Bevel::Lowered:
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setLineWidth(1);
+        break;
+    case Bevel::Raised:
+        setFrameStyle(QFrame::Panel | QFrame::Raised);
+        setLineWidth(1);
+        break;
+    }
+}
+
+void TLabel::setPopupMenu(QMenu* menu)
+{
+    popup_ = menu;
+}
+
+void TLabel::mousePressEvent(QMouseEvent* e)
+{
+    clicks_.press(e, false);
+}
+
+void TLabel::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    clicks_.press(e, true);
+    if (e->button() == Qt::LeftButton)
+        emit DblClick();
+}
+
+void TLabel::mouseReleaseEvent(QMouseEvent* e)
+{
+    const bool inside = rect().contains(e->position().toPoint());
+    if (clicks_.release(this, e))
+        emit Click();
+    // A left press holds the pointer until its release wherever it ends;
+    // other buttons count only over the label.
+    if (e->button() != Qt::LeftButton && !inside)
+        return;
+    const QPoint global = e->globalPosition().toPoint();
+    emit MouseUp(e->button(), e->position().toPoint());
+    if (e->button() == Qt::RightButton && popup_ && isVisible())
+        popup_->popup(global);
+}
+
+void TLabel::contextMenuEvent(QContextMenuEvent* e)
+{
+    e->accept();
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Members at the table: the current member, colours, how many marks and
+// bankroll boxes show, and New Game.
+
+class QString;
+class TfrmMain;
+
+namespace members {
+
+void change(TfrmMain& f);                       // the user picked another member
+void color(TfrmMain& f);                        // the sample takes the member's colour
+void applyCount(TfrmMain& f, const QString& count);  // marks and boxes for the count
+void newGame(TfrmMain& f);
+
+} // namespace members

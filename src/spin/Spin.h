@@ -1,0 +1,14 @@
+#pragma once
+// The spin: start, the ticks of the timer, the hit step that lights the
+// shown pocket's cell, and the restore step.
+
+class TfrmMain;
+
+namespace spin {
+
+void start(TfrmMain& f);
+void tick(TfrmMain& f);
+void hit(TfrmMain& f);
+void clear(TfrmMain& f);
+
+} // namespace spin
