@@ -1,0 +1,501 @@
+// The catalogue checked against its rows written out by hand: names, book
+// order and the win table of every spot on both wheel kinds.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "rules/Catalogue.h"
+
+namespace {
+
+using rules::Wheel;
+
+struct Pay {
+    std::string_view pocket;
+    int american;
+    int european;
+};
+
+struct CatalogueRow {
+    int index;
+    std::string_view code;
+    std::string_view counter;
+    std::string_view overview;
+    std::string_view action;
+    std::vector<std::string> controls;
+    std::vector<Pay> pays;
+};
+
+// One row per spot in book order, with every pocket the spot wins and what it
+// pays under the American and the European wheel (0: loses there).
+const std::vector<CatalogueRow>& catalogueRows()
+{
+    static const std::vector<CatalogueRow> rows = {
+    {0, "S1_01", "RE1_01", "LS1_01", "Act_btn01", {"COB01", "LL01"}, {{"1", 36, 36}}},
+    {1, "S1_02", "RE1_02", "LS1_02", "Act_btn02", {"COB02", "LL02"}, {{"2", 36, 36}}},
+    {2, "S1_03", "RE1_03", "LS1_03", "Act_btn03", {"COB03", "LL03"}, {{"3", 36, 36}}},
+    {3, "S1_04", "RE1_04", "LS1_04", "Act_btn04", {"COB04", "LL04"}, {{"4", 36, 36}}},
+    {4, "S1_05", "RE1_05", "LS1_05", "Act_btn05", {"COB05", "LL05"}, {{"5", 36, 36}}},
+    {5, "S1_06", "RE1_06", "LS1_06", "Act_btn06", {"COB06", "LL06"}, {{"6", 36, 36}}},
+    {6, "S1_07", "RE1_07", "LS1_07", "Act_btn07", {"COB07", "LL07"}, {{"7", 36, 36}}},
+    {7, "S1_08", "RE1_08", "LS1_08", "Act_btn08", {"COB08", "LL08"}, {{"8", 36, 36}}},
+    {8, "S1_09", "RE1_09", "LS1_09", "Act_btn09", {"COB09", "LL09"}, {{"9", 36, 36}}},
+    {9, "S1_10", "RE1_10", "LS1_10", "Act_btn10", {"COB10", "LL10"}, {{"10", 36, 36}}},
+    {10, "S1_11", "RE1_11", "LS1_11", "Act_btn11", {"COB11", "LL11"}, {{"11", 36, 36}}},
+    {11, "S1_12", "RE1_12", "LS1_12", "Act_btn12", {"COB12", "LL12"}, {{"12", 36, 36}}},
+    {12, "S1_13", "RE1_13", "LS1_13", "Act_btn13", {"COB13", "LL13"}, {{"13", 36, 36}}},
+    {13, "S1_14", "RE1_14", "LS1_14", "Act_btn14", {"COB14", "LL14"}, {{"14", 36, 36}}},
+    {14, "S1_15", "RE1_15", "LS1_15", "Act_btn15", {"COB15", "LL15"}, {{"15", 36, 36}}},
+    {15, "S1_16", "RE1_16", "LS1_16", "Act_btn16", {"COB16", "LL16"}, {{"16", 36, 36}}},
+    {16, "S1_17", "RE1_17", "LS1_17", "Act_btn17", {"COB17", "LL17"}, {{"17", 36, 36}}},
+    {17, "S1_18", "RE1_18", "LS1_18", "Act_btn18", {"COB18", "LL18"}, {{"18", 36, 36}}},
+    {18, "S1_19", "RE1_19", "LS1_19", "Act_btn19", {"COB19", "LL19"}, {{"19", 36, 36}}},
+    {19, "S1_20", "RE1_20", "LS1_20", "Act_btn20", {"COB20", "LL20"}, {{"20", 36, 36}}},
+    {20, "S1_21", "RE1_21", "LS1_21", "Act_btn21", {"COB21", "LL21"}, {{"21", 36, 36}}},
+    {21, "S1_22", "RE1_22", "LS1_22", "Act_btn22", {"COB22", "LL22"}, {{"22", 36, 36}}},
+    {22, "S1_23", "RE1_23", "LS1_23", "Act_btn23", {"COB23", "LL23"}, {{"23", 36, 36}}},
+    {23, "S1_24", "RE1_24", "LS1_24", "Act_btn24", {"COB24", "LL24"}, {{"24", 36, 36}}},
+    {24, "S1_25", "RE1_25", "LS1_25", "Act_btn25", {"COB25", "LL25"}, {{"25", 36, 36}}},
+    {25, "S1_26", "RE1_26", "LS1_26", "Act_btn26", {"COB26", "LL26"}, {{"26", 36, 36}}},
+    {26, "S1_27", "RE1_27", "LS1_27", "Act_btn27", {"COB27", "LL27"}, {{"27", 36, 36}}},
+    {27, "S1_28", "RE1_28", "LS1_28", "Act_btn28", {"COB28", "LL28"}, {{"28", 36, 36}}},
+    {28, "S1_29", "RE1_29", "LS1_29", "Act_btn29", {"COB29", "LL29"}, {{"29", 36, 36}}},
+    {29, "S1_30", "RE1_30", "LS1_30", "Act_btn30", {"COB30", "LL30"}, {{"30", 36, 36}}},
+    {30, "S1_31", "RE1_31", "LS1_31", "Act_btn31", {"COB31", "LL31"}, {{"31", 36, 36}}},
+    {31, "S1_32", "RE1_32", "LS1_32", "Act_btn32", {"COB32", "LL32"}, {{"32", 36, 36}}},
+    {32, "S1_33", "RE1_33", "LS1_33", "Act_btn33", {"COB33", "LL33"}, {{"33", 36, 36}}},
+    {33, "S1_34", "RE1_34", "LS1_34", "Act_btn34", {"COB34", "LL34"}, {{"34", 36, 36}}},
+    {34, "S1_35", "RE1_35", "LS1_35", "Act_btn35", {"COB35", "LL35"}, {{"35", 36, 36}}},
+    {35, "S1_36", "RE1_36", "LS1_36", "Act_btn36", {"COB36", "LL36"}, {{"36", 36, 36}}},
+    {36, "S1_A0", "RE1_A0", "LS1_A0", "Act_btnA0", {"COB0", "LL0"}, {{"0", 36, 0}}},
+    {37, "S1_A00", "RE1_A00", "LS1_A00", "Act_btnA00", {"COB00", "LL00"}, {{"00", 36, 36}}},
+    {38, "S1_E0", "RE1_E0", "LS1_E0", "Act_btnE0", {"COBE0", "LLE0"}, {{"0", 18, 36}, {"00", 18, 18}}},
+    {39, "S2_01", "RE2_01", "LS2_01", "Act_btn2X01", {"CobC01"}, {{"0", 18, 18}, {"1", 18, 18}}},
+    {40, "S2_02", "RE2_02", "LS2_02", "Act_btn2X02", {"CobC02"}, {{"0", 12, 18}, {"2", 12, 18}, {"00", 12, 12}}},
+    {41, "S2_03", "RE2_03", "LS2_03", "Act_btn2X03", {"CobC03"}, {{"3", 18, 18}, {"00", 18, 18}, {"0", 0, 18}}},
+    {42, "S2_04", "RE2_04", "LS2_04", "Act_btn2X04", {"CobC04"}, {{"1", 18, 18}, {"4", 18, 18}}},
+    {43, "S2_05", "RE2_05", "LS2_05", "Act_btn2X05", {"CobC05"}, {{"2", 18, 18}, {"5", 18, 18}}},
+    {44, "S2_06", "RE2_06", "LS2_06", "Act_btn2X06", {"CobC06"}, {{"3", 18, 18}, {"6", 18, 18}}},
+    {45, "S2_07", "RE2_07", "LS2_07", "Act_btn2X07", {"CobC07"}, {{"4", 18, 18}, {"7", 18, 18}}},
+    {46, "S2_08", "RE2_08", "LS2_08", "Act_btn2X08", {"CobC08"}, {{"5", 18, 18}, {"8", 18, 18}}},
+    {47, "S2_09", "RE2_09", "LS2_09", "Act_btn2X09", {"CobC09"}, {{"6", 18, 18}, {"9", 18, 18}}},
+    {48, "S2_10", "RE2_10", "LS2_10", "Act_btn2X10", {"CobC10"}, {{"7", 18, 18}, {"10", 18, 18}}},
+    {49, "S2_11", "RE2_11", "LS2_11", "Act_btn2X11", {"CobC11"}, {{"8", 18, 18}, {"11", 18, 18}}},
+    {50, "S2_12", "RE2_12", "LS2_12", "Act_btn2X12", {"CobC12"}, {{"9", 18, 18}, {"12", 18, 18}}},
+    {51, "S2_13", "RE2_13", "LS2_13", "Act_btn2X13", {"CobC13"}, {{"10", 18, 18}, {"13", 18, 18}}},
+    {52, "S2_14", "RE2_14", "LS2_14", "Act_btn2X14", {"CobC14"}, {{"11", 18, 18}, {"14", 18, 18}}},
+    {53, "S2_15", "RE2_15", "LS2_15", "Act_btn2X15", {"CobC15"}, {{"12", 18, 18}, {"15", 18, 18}}},
+    {54, "S2_16", "RE2_16", "LS2_16", "Act_btn2X16", {"CobC16"}, {{"13", 18, 18}, {"16", 18, 18}}},
+    {55, "S2_17", "RE2_17", "LS2_17", "Act_btn2X17", {"CobC17"}, {{"14", 18, 18}, {"17", 18, 18}}},
+    {56, "S2_18", "RE2_18", "LS2_18", "Act_btn2X18", {"CobC18"}, {{"15", 18, 18}, {"18", 18, 18}}},
+    {57, "S2_19", "RE2_19", "LS2_19", "Act_btn2X19", {"CobC19"}, {{"16", 18, 18}, {"19", 18, 18}}},
+    {58, "S2_20", "RE2_20", "LS2_20", "Act_btn2X20", {"CobC20"}, {{"17", 18, 18}, {"20", 18, 18}}},
+    {59, "S2_21", "RE2_21", "LS2_21", "Act_btn2X21", {"CobC21"}, {{"18", 18, 18}, {"21", 18, 18}}},
+    {60, "S2_22", "RE2_22", "LS2_22", "Act_btn2X22", {"CobC22"}, {{"19", 18, 18}, {"22", 18, 18}}},
+    {61, "S2_23", "RE2_23", "LS2_23", "Act_btn2X23", {"CobC23"}, {{"20", 18, 18}, {"23", 18, 18}}},
+    {62, "S2_24", "RE2_24", "LS2_24", "Act_btn2X24", {"CobC24"}, {{"21", 18, 18}, {"24", 18, 18}}},
+    {63, "S2_25", "RE2_25", "LS2_25", "Act_btn2X25", {"CobC25"}, {{"22", 18, 18}, {"25", 18, 18}}},
+    {64, "S2_26", "RE2_26", "LS2_26", "Act_btn2X26", {"CobC26"}, {{"23", 18, 18}, {"26", 18, 18}}},
+    {65, "S2_27", "RE2_27", "LS2_27", "Act_btn2X27", {"CobC27"}, {{"24", 18, 18}, {"27", 18, 18}}},
+    {66, "S2_28", "RE2_28", "LS2_28", "Act_btn2X28", {"CobC28"}, {{"25", 18, 18}, {"28", 18, 18}}},
+    {67, "S2_29", "RE2_29", "LS2_29", "Act_btn2X29", {"CobC29"}, {{"26", 18, 18}, {"29", 18, 18}}},
+    {68, "S2_30", "RE2_30", "LS2_30", "Act_btn2X30", {"CobC30"}, {{"27", 18, 18}, {"30", 18, 18}}},
+    {69, "S2_31", "RE2_31", "LS2_31", "Act_btn2X31", {"CobC31"}, {{"28", 18, 18}, {"31", 18, 18}}},
+    {70, "S2_32", "RE2_32", "LS2_32", "Act_btn2X32", {"CobC32"}, {{"29", 18, 18}, {"32", 18, 18}}},
+    {71, "S2_33", "RE2_33", "LS2_33", "Act_btn2X33", {"CobC33"}, {{"30", 18, 18}, {"33", 18, 18}}},
+    {72, "S2_34", "RE2_34", "LS2_34", "Act_btn2X34", {"CobC34"}, {{"31", 18, 18}, {"34", 18, 18}}},
+    {73, "S2_35", "RE2_35", "LS2_35", "Act_btn2X35", {"CobC35"}, {{"32", 18, 18}, {"35", 18, 18}}},
+    {74, "S2_36", "RE2_36", "LS2_36", "Act_btn2X36", {"CobC36"}, {{"33", 18, 18}, {"36", 18, 18}}},
+    {75, "S2_02D", "RE2_02D", "LS2_02D", "Act_btn2Y01", {"CobC02D"}, {{"1", 18, 18}, {"2", 18, 18}}},
+    {76, "S2_05D", "RE2_05D", "LS2_05D", "Act_btn2Y02", {"CobC05D"}, {{"4", 18, 18}, {"5", 18, 18}}},
+    {77, "S2_08D", "RE2_08D", "LS2_08D", "Act_btn2Y03", {"CobC08D"}, {{"7", 18, 18}, {"8", 18, 18}}},
+    {78, "S2_11D", "RE2_11D", "LS2_11D", "Act_btn2Y04", {"CobC11D"}, {{"10", 18, 18}, {"11", 18, 18}}},
+    {79, "S2_14D", "RE2_14D", "LS2_14D", "Act_btn2Y05", {"CobC14D"}, {{"13", 18, 18}, {"14", 18, 18}}},
+    {80, "S2_17D", "RE2_17D", "LS2_17D", "Act_btn2Y06", {"CobC17D"}, {{"16", 18, 18}, {"17", 18, 18}}},
+    {81, "S2_20D", "RE2_20D", "LS2_20D", "Act_btn2Y07", {"CobC20D"}, {{"19", 18, 18}, {"20", 18, 18}}},
+    {82, "S2_23D", "RE2_23D", "LS2_23D", "Act_btn2Y08", {"CobC23D"}, {{"22", 18, 18}, {"23", 18, 18}}},
+    {83, "S2_26D", "RE2_26D", "LS2_26D", "Act_btn2Y09", {"CobC26D"}, {{"25", 18, 18}, {"26", 18, 18}}},
+    {84, "S2_29D", "RE2_29D", "LS2_29D", "Act_btn2Y10", {"CobC29D"}, {{"28", 18, 18}, {"29", 18, 18}}},
+    {85, "S2_32D", "RE2_32D", "LS2_32D", "Act_btn2Y11", {"CobC32D"}, {{"31", 18, 18}, {"32", 18, 18}}},
+    {86, "S2_35D", "RE2_35D", "LS2_35D", "Act_btn2Y12", {"CobC35D"}, {{"34", 18, 18}, {"35", 18, 18}}},
+    {87, "S2_02U", "RE2_02U", "LS2_02U", "Act_btn2Y13", {"CobC02U"}, {{"2", 18, 18}, {"3", 18, 18}}},
+    {88, "S2_05U", "RE2_05U", "LS2_05U", "Act_btn2Y14", {"CobC05U"}, {{"5", 18, 18}, {"6", 18, 18}}},
+    {89, "S2_08U", "RE2_08U", "LS2_08U", "Act_btn2Y15", {"CobC08U"}, {{"8", 18, 18}, {"9", 18, 18}}},
+    {90, "S2_11U", "RE2_11U", "LS2_11U", "Act_btn2Y16", {"CobC11U"}, {{"11", 18, 18}, {"12", 18, 18}}},
+    {91, "S2_14U", "RE2_14U", "LS2_14U", "Act_btn2Y17", {"CobC14U"}, {{"14", 18, 18}, {"15", 18, 18}}},
+    {92, "S2_17U", "RE2_17U", "LS2_17U", "Act_btn2Y18", {"CobC17U"}, {{"17", 18, 18}, {"18", 18, 18}}},
+    {93, "S2_20U", "RE2_20U", "LS2_20U", "Act_btn2Y19", {"CobC20U"}, {{"20", 18, 18}, {"21", 18, 18}}},
+    {94, "S2_23U", "RE2_23U", "LS2_23U", "Act_btn2Y20", {"CobC23U"}, {{"23", 18, 18}, {"24", 18, 18}}},
+    {95, "S2_26U", "RE2_26U", "LS2_26U", "Act_btn2Y21", {"CobC26U"}, {{"26", 18, 18}, {"27", 18, 18}}},
+    {96, "S2_29U", "RE2_29U", "LS2_29U", "Act_btn2Y22", {"CobC29U"}, {{"29", 18, 18}, {"30", 18, 18}}},
+    {97, "S2_32U", "RE2_32U", "LS2_32U", "Act_btn2Y23", {"CobC32U"}, {{"32", 18, 18}, {"33", 18, 18}}},
+    {98, "S2_35U", "RE2_35U", "LS2_35U", "Act_btn2Y24", {"CobC35U"}, {{"35", 18, 18}, {"36", 18, 18}}},
+    {99, "S3_01", "RE3_01", "LS3_01", "Act_btn3_01", {"btnL3_01"}, {{"1", 9, 9}, {"2", 9, 9}, {"3", 9, 9}}},
+    {100, "S3_02", "RE3_02", "LS3_02", "Act_btn3_02", {"btnL3_02"}, {{"4", 9, 9}, {"5", 9, 9}, {"6", 9, 9}}},
+    {101, "S3_03", "RE3_03", "LS3_03", "Act_btn3_03", {"btnL3_03"}, {{"7", 9, 9}, {"8", 9, 9}, {"9", 9, 9}}},
+    {102, "S3_04", "RE3_04", "LS3_04", "Act_btn3_04", {"btnL3_04"}, {{"10", 9, 9}, {"11", 9, 9}, {"12", 9, 9}}},
+    {103, "S3_05", "RE3_05", "LS3_05", "Act_btn3_05", {"btnL3_05"}, {{"13", 9, 9}, {"14", 9, 9}, {"15", 9, 9}}},
+    {104, "S3_06", "RE3_06", "LS3_06", "Act_btn3_06", {"btnL3_06"}, {{"16", 9, 9}, {"17", 9, 9}, {"18", 9, 9}}},
+    {105, "S3_07", "RE3_07", "LS3_07", "Act_btn3_07", {"btnL3_07"}, {{"19", 9, 9}, {"20", 9, 9}, {"21", 9, 9}}},
+    {106, "S3_08", "RE3_08", "LS3_08", "Act_btn3_08", {"btnL3_08"}, {{"22", 9, 9}, {"23", 9, 9}, {"24", 9, 9}}},
+    {107, "S3_09", "RE3_09", "LS3_09", "Act_btn3_09", {"btnL3_09"}, {{"25", 9, 9}, {"26", 9, 9}, {"27", 9, 9}}},
+    {108, "S3_10", "RE3_10", "LS3_10", "Act_btn3_10", {"btnL3_10"}, {{"28", 9, 9}, {"29", 9, 9}, {"30", 9, 9}}},
+    {109, "S3_11", "RE3_11", "LS3_11", "Act_btn3_11", {"btnL3_11"}, {{"31", 9, 9}, {"32", 9, 9}, {"33", 9, 9}}},
+    {110, "S3_12", "RE3_12", "LS3_12", "Act_btn3_12", {"btnL3_12"}, {{"34", 9, 9}, {"35", 9, 9}, {"36", 9, 9}}},
+    {111, "S4_02D", "RE4_02D", "LS4_02D", "Act_btn4_01", {"CobS02D"}, {{"0", 12, 12}, {"1", 9, 9}, {"2", 9, 9}}},
+    {112, "S4_05D", "RE4_05D", "LS4_05D", "Act_btn4_02", {"CobS05D"}, {{"1", 9, 9}, {"2", 9, 9}, {"4", 9, 9}, {"5", 9, 9}}},
+    {113, "S4_08D", "RE4_08D", "LS4_08D", "Act_btn4_03", {"CobS08D"}, {{"4", 9, 9}, {"5", 9, 9}, {"7", 9, 9}, {"8", 9, 9}}},
+    {114, "S4_11D", "RE4_11D", "LS4_11D", "Act_btn4_04", {"CobS11D"}, {{"7", 9, 9}, {"8", 9, 9}, {"10", 9, 9}, {"11", 9, 9}}},
+    {115, "S4_14D", "RE4_14D", "LS4_14D", "Act_btn4_05", {"CobS14D"}, {{"10", 9, 9}, {"11", 9, 9}, {"13", 9, 9}, {"14", 9, 9}}},
+    {116, "S4_17D", "RE4_17D", "LS4_17D", "Act_btn4_06", {"CobS17D"}, {{"13", 9, 9}, {"14", 9, 9}, {"16", 9, 9}, {"17", 9, 9}}},
+    {117, "S4_20D", "RE4_20D", "LS4_20D", "Act_btn4_07", {"CobS20D"}, {{"16", 9, 9}, {"17", 9, 9}, {"19", 9, 9}, {"20", 9, 9}}},
+    {118, "S4_23D", "RE4_23D", "LS4_23D", "Act_btn4_08", {"CobS23D"}, {{"19", 9, 9}, {"20", 9, 9}, {"22", 9, 9}, {"23", 9, 9}}},
+    {119, "S4_26D", "RE4_26D", "LS4_26D", "Act_btn4_09", {"CobS26D"}, {{"22", 9, 9}, {"23", 9, 9}, {"25", 9, 9}, {"26", 9, 9}}},
+    {120, "S4_29D", "RE4_29D", "LS4_29D", "Act_btn4_10", {"CobS29D"}, {{"25", 9, 9}, {"26", 9, 9}, {"28", 9, 9}, {"29", 9, 9}}},
+    {121, "S4_32D", "RE4_32D", "LS4_32D", "Act_btn4_11", {"CobS32D"}, {{"28", 9, 9}, {"29", 9, 9}, {"31", 9, 9}, {"32", 9, 9}}},
+    {122, "S4_35D", "RE4_35D", "LS4_35D", "Act_btn4_12", {"CobS35D"}, {{"31", 9, 9}, {"32", 9, 9}, {"34", 9, 9}, {"35", 9, 9}}},
+    {123, "S4_02U", "RE4_02U", "LS4_02U", "Act_btn4_13", {"CobS02U"}, {{"2", 9, 9}, {"3", 9, 9}, {"00", 12, 12}, {"0", 0, 12}}},
+    {124, "S4_05U", "RE4_05U", "LS4_05U", "Act_btn4_14", {"CobS05U"}, {{"2", 9, 9}, {"3", 9, 9}, {"5", 9, 9}, {"6", 9, 9}}},
+    {125, "S4_08U", "RE4_08U", "LS4_08U", "Act_btn4_15", {"CobS08U"}, {{"5", 9, 9}, {"6", 9, 9}, {"8", 9, 9}, {"9", 9, 9}}},
+    {126, "S4_11U", "RE4_11U", "LS4_11U", "Act_btn4_16", {"CobS11U"}, {{"8", 9, 9}, {"9", 9, 9}, {"11", 9, 9}, {"12", 9, 9}}},
+    {127, "S4_14U", "RE4_14U", "LS4_14U", "Act_btn4_17", {"CobS14U"}, {{"11", 9, 9}, {"12", 9, 9}, {"14", 9, 9}, {"15", 9, 9}}},
+    {128, "S4_17U", "RE4_17U", "LS4_17U", "Act_btn4_18", {"CobS17U"}, {{"14", 9, 9}, {"15", 9, 9}, {"17", 9, 9}, {"18", 9, 9}}},
+    {129, "S4_20U", "RE4_20U", "LS4_20U", "Act_btn4_19", {"CobS20U"}, {{"17", 9, 9}, {"18", 9, 9}, {"20", 9, 9}, {"21", 9, 9}}},
+    {130, "S4_23U", "RE4_23U", "LS4_23U", "Act_btn4_20", {"CobS23U"}, {{"20", 9, 9}, {"21", 9, 9}, {"23", 9, 9}, {"24", 9, 9}}},
+    {131, "S4_26U", "RE4_26U", "LS4_26U", "Act_btn4_21", {"CobS26U"}, {{"23", 9, 9}, {"24", 9, 9}, {"26", 9, 9}, {"27", 9, 9}}},
+    {132, "S4_29U", "RE4_29U", "LS4_29U", "Act_btn4_22", {"CobS29U"}, {{"26", 9, 9}, {"27", 9, 9}, {"29", 9, 9}, {"30", 9, 9}}},
+    {133, "S4_32U", "RE4_32U", "LS4_32U", "Act_btn4_23", {"CobS32U"}, {{"29", 9, 9}, {"30", 9, 9}, {"32", 9, 9}, {"33", 9, 9}}},
+    {134, "S4_35U", "RE4_35U", "LS4_35U", "Act_btn4_24", {"CobS35U"}, {{"32", 9, 9}, {"33", 9, 9}, {"35", 9, 9}, {"36", 9, 9}}},
+    {135, "S6_01", "RE6_01", "LS6_01", "Act_btn6_01", {"btnL6_01"}, {{"1", 6, 6}, {"2", 6, 6}, {"3", 6, 6}, {"0", 7, 8}, {"00", 7, 7}}},
+    {136, "S6_02", "RE6_02", "LS6_02", "Act_btn6_02", {"btnL6_02"}, {{"1", 6, 6}, {"2", 6, 6}, {"3", 6, 6}, {"4", 6, 6}, {"5", 6, 6}, {"6", 6, 6}}},
+    {137, "S6_03", "RE6_03", "LS6_03", "Act_btn6_03", {"btnL6_03"}, {{"4", 6, 6}, {"5", 6, 6}, {"6", 6, 6}, {"7", 6, 6}, {"8", 6, 6}, {"9", 6, 6}}},
+    {138, "S6_04", "RE6_04", "LS6_04", "Act_btn6_04", {"btnL6_04"}, {{"7", 6, 6}, {"8", 6, 6}, {"9", 6, 6}, {"10", 6, 6}, {"11", 6, 6}, {"12", 6, 6}}},
+    {139, "S6_05", "RE6_05", "LS6_05", "Act_btn6_05", {"btnL6_05"}, {{"10", 6, 6}, {"11", 6, 6}, {"12", 6, 6}, {"13", 6, 6}, {"14", 6, 6}, {"15", 6, 6}}},
+    {140, "S6_06", "RE6_06", "LS6_06", "Act_btn6_06", {"btnL6_06"}, {{"13", 6, 6}, {"14", 6, 6}, {"15", 6, 6}, {"16", 6, 6}, {"17", 6, 6}, {"18", 6, 6}}},
+    {141, "S6_07", "RE6_07", "LS6_07", "Act_btn6_07", {"btnL6_07"}, {{"16", 6, 6}, {"17", 6, 6}, {"18", 6, 6}, {"19", 6, 6}, {"20", 6, 6}, {"21", 6, 6}}},
+    {142, "S6_08", "RE6_08", "LS6_08", "Act_btn6_08", {"btnL6_08"}, {{"19", 6, 6}, {"20", 6, 6}, {"21", 6, 6}, {"22", 6, 6}, {"23", 6, 6}, {"24", 6, 6}}},
+    {143, "S6_09", "RE6_09", "LS6_09", "Act_btn6_09", {"btnL6_09"}, {{"22", 6, 6}, {"23", 6, 6}, {"24", 6, 6}, {"25", 6, 6}, {"26", 6, 6}, {"27", 6, 6}}},
+    {144, "S6_10", "RE6_10", "LS6_10", "Act_btn6_10", {"btnL6_10"}, {{"25", 6, 6}, {"26", 6, 6}, {"27", 6, 6}, {"28", 6, 6}, {"29", 6, 6}, {"30", 6, 6}}},
+    {145, "S6_11", "RE6_11", "LS6_11", "Act_btn6_11", {"btnL6_11"}, {{"28", 6, 6}, {"29", 6, 6}, {"30", 6, 6}, {"31", 6, 6}, {"32", 6, 6}, {"33", 6, 6}}},
+    {146, "S6_12", "RE6_12", "LS6_12", "Act_btn6_12", {"btnL6_12"}, {{"31", 6, 6}, {"32", 6, 6}, {"33", 6, 6}, {"34", 6, 6}, {"35", 6, 6}, {"36", 6, 6}}},
+    {147, "S12_1", "RE12_1", "LS12_1", "Act_btn12_1", {"PLQB1", "PLQ1"}, {{"1", 3, 3}, {"4", 3, 3}, {"7", 3, 3}, {"10", 3, 3}, {"13", 3, 3}, {"16", 3, 3}, {"19", 3, 3}, {"22", 3, 3}, {"25", 3, 3}, {"28", 3, 3}, {"31", 3, 3}, {"34", 3, 3}}},
+    {148, "S12_2", "RE12_2", "LS12_2", "Act_btn12_2", {"PLQ2"}, {{"2", 3, 3}, {"5", 3, 3}, {"8", 3, 3}, {"11", 3, 3}, {"14", 3, 3}, {"17", 3, 3}, {"20", 3, 3}, {"23", 3, 3}, {"26", 3, 3}, {"29", 3, 3}, {"32", 3, 3}, {"35", 3, 3}}},
+    {149, "S12_3", "RE12_3", "LS12_3", "Act_btn12_3", {"PLQ3"}, {{"3", 3, 3}, {"6", 3, 3}, {"9", 3, 3}, {"12", 3, 3}, {"15", 3, 3}, {"18", 3, 3}, {"21", 3, 3}, {"24", 3, 3}, {"27", 3, 3}, {"30", 3, 3}, {"33", 3, 3}, {"36", 3, 3}}},
+    {150, "S12_F", "RE12_F", "LS12_F", "Act_btn12_F", {"Panel1"}, {{"1", 3, 3}, {"2", 3, 3}, {"3", 3, 3}, {"4", 3, 3}, {"5", 3, 3}, {"6", 3, 3}, {"7", 3, 3}, {"8", 3, 3}, {"9", 3, 3}, {"10", 3, 3}, {"11", 3, 3}, {"12", 3, 3}}},
+    {151, "S12_N", "RE12_N", "LS12_N", "Act_btn12_N", {"PL2nd12"}, {{"13", 3, 3}, {"14", 3, 3}, {"15", 3, 3}, {"16", 3, 3}, {"17", 3, 3}, {"18", 3, 3}, {"19", 3, 3}, {"20", 3, 3}, {"21", 3, 3}, {"22", 3, 3}, {"23", 3, 3}, {"24", 3, 3}}},
+    {152, "S12_T", "RE12_T", "LS12_T", "Act_btn12_T", {"PL3rd12"}, {{"25", 3, 3}, {"26", 3, 3}, {"27", 3, 3}, {"28", 3, 3}, {"29", 3, 3}, {"30", 3, 3}, {"31", 3, 3}, {"32", 3, 3}, {"33", 3, 3}, {"34", 3, 3}, {"35", 3, 3}, {"36", 3, 3}}},
+    {153, "S18_B", "RE18_B", "LS18_B", "Act_btn18_B", {"PLBLK"}, {{"2", 2, 2}, {"4", 2, 2}, {"6", 2, 2}, {"8", 2, 2}, {"10", 2, 2}, {"11", 2, 2}, {"13", 2, 2}, {"15", 2, 2}, {"17", 2, 2}, {"20", 2, 2}, {"22", 2, 2}, {"24", 2, 2}, {"26", 2, 2}, {"28", 2, 2}, {"29", 2, 2}, {"31", 2, 2}, {"33", 2, 2}, {"35", 2, 2}}},
+    {154, "S18_D", "RE18_D", "LS18_D", "Act_btn18_D", {"PL19to36"}, {{"19", 2, 2}, {"20", 2, 2}, {"21", 2, 2}, {"22", 2, 2}, {"23", 2, 2}, {"24", 2, 2}, {"25", 2, 2}, {"26", 2, 2}, {"27", 2, 2}, {"28", 2, 2}, {"29", 2, 2}, {"30", 2, 2}, {"31", 2, 2}, {"32", 2, 2}, {"33", 2, 2}, {"34", 2, 2}, {"35", 2, 2}, {"36", 2, 2}}},
+    {155, "S18_E", "RE18_E", "LS18_E", "Act_btn18_E", {"PLEVEN"}, {{"2", 2, 2}, {"4", 2, 2}, {"6", 2, 2}, {"8", 2, 2}, {"10", 2, 2}, {"12", 2, 2}, {"14", 2, 2}, {"16", 2, 2}, {"18", 2, 2}, {"20", 2, 2}, {"22", 2, 2}, {"24", 2, 2}, {"26", 2, 2}, {"28", 2, 2}, {"30", 2, 2}, {"32", 2, 2}, {"34", 2, 2}, {"36", 2, 2}}},
+    {156, "S18_O", "RE18_O", "LS18_O", "Act_btn18_O", {"PLODD"}, {{"1", 2, 2}, {"3", 2, 2}, {"5", 2, 2}, {"7", 2, 2}, {"9", 2, 2}, {"11", 2, 2}, {"13", 2, 2}, {"15", 2, 2}, {"17", 2, 2}, {"19", 2, 2}, {"21", 2, 2}, {"23", 2, 2}, {"25", 2, 2}, {"27", 2, 2}, {"29", 2, 2}, {"31", 2, 2}, {"33", 2, 2}, {"35", 2, 2}}},
+    {157, "S18_R", "RE18_R", "LS18_R", "Act_btn18_R", {"PLRed"}, {{"1", 2, 2}, {"3", 2, 2}, {"5", 2, 2}, {"7", 2, 2}, {"9", 2, 2}, {"12", 2, 2}, {"14", 2, 2}, {"16", 2, 2}, {"18", 2, 2}, {"19", 2, 2}, {"21", 2, 2}, {"23", 2, 2}, {"25", 2, 2}, {"27", 2, 2}, {"30", 2, 2}, {"32", 2, 2}, {"34", 2, 2}, {"36", 2, 2}}},
+    {158, "S18_U", "RE18_U", "LS18_U", "Act_btn18_U", {"PL1to18"}, {{"1", 2, 2}, {"2", 2, 2}, {"3", 2, 2}, {"4", 2, 2}, {"5", 2, 2}, {"6", 2, 2}, {"7", 2, 2}, {"8", 2, 2}, {"9", 2, 2}, {"10", 2, 2}, {"11", 2, 2}, {"12", 2, 2}, {"13", 2, 2}, {"14", 2, 2}, {"15", 2, 2}, {"16", 2, 2}, {"17", 2, 2}, {"18", 2, 2}}},
+    };
+    return rows;
+}
+
+constexpr std::string_view kAllPockets[] = {
+    "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "11", "12", "13",
+    "14", "15", "16", "17", "18", "19", "20", "21", "22", "23", "24", "25", "26",
+    "27", "28", "29", "30", "31", "32", "33", "34", "35", "36", "0",  "00"};
+
+constexpr Wheel kWheels[] = {Wheel::American, Wheel::European};
+
+const char* wheelName(Wheel w) { return w == Wheel::American ? "American" : "European"; }
+
+using CodeAndMultiplier = std::pair<std::string, int>;
+
+std::vector<CodeAndMultiplier> winsOf(std::string_view pocket, Wheel wheel)
+{
+    std::vector<CodeAndMultiplier> out;
+    for (const rules::Win& w : rules::winningSpots(pocket, wheel))
+        out.emplace_back(rules::spot(w.spot).code, w.multiplier);
+    return out;
+}
+
+std::vector<CodeAndMultiplier> expectedWinsOf(std::string_view pocket, Wheel wheel)
+{
+    std::vector<CodeAndMultiplier> out;
+    for (const CatalogueRow& row : catalogueRows())
+        for (const Pay& p : row.pays)
+            if (p.pocket == pocket) {
+                const int m = wheel == Wheel::American ? p.american : p.european;
+                if (m != 0)
+                    out.emplace_back(std::string(row.code), m);
+            }
+    return out;
+}
+
+TEST(Catalogue, RowsGiveBookOrderCodesAndControlNames)
+{
+    ASSERT_EQ(catalogueRows().size(), static_cast<std::size_t>(rules::kSpotCount));
+    ASSERT_EQ(rules::spots().size(), static_cast<std::size_t>(rules::kSpotCount));
+    for (const CatalogueRow& row : catalogueRows()) {
+        SCOPED_TRACE(row.code);
+        const rules::Spot& s = rules::spot(row.index);
+        EXPECT_EQ(s.index, row.index);
+        EXPECT_EQ(&rules::spots()[static_cast<std::size_t>(row.index)], &s);
+        EXPECT_EQ(s.code, row.code);
+        EXPECT_EQ(s.counter, row.counter);
+        EXPECT_EQ(s.overview, row.overview);
+        EXPECT_EQ(s.action, row.action);
+        EXPECT_EQ(s.controls, row.controls);
+        // The family is the number between "S" and "_".
+        EXPECT_EQ(std::to_string(s.family), row.code.substr(1, row.code.find('_') - 1));
+    }
+}
+
+TEST(Catalogue, NamedIndexesPointAtTheZeroCells)
+{
+    EXPECT_EQ(rules::spot(rules::kSpotA0).code, "S1_A0");
+    EXPECT_EQ(rules::spot(rules::kSpotA00).code, "S1_A00");
+    EXPECT_EQ(rules::spot(rules::kSpotE0).code, "S1_E0");
+}
+
+TEST(Catalogue, SpotByIndexOutsideTheBookThrows)
+{
+    EXPECT_THROW(rules::spot(-1), std::out_of_range);
+    EXPECT_THROW(rules::spot(rules::kSpotCount), std::out_of_range);
+}
+
+TEST(Catalogue, CodesCountersOverviewCountersAndActionsAreDistinct)
+{
+    std::set<std::string> codes, counters, overviews, actions;
+    for (const rules::Spot& s : rules::spots()) {
+        codes.insert(s.code);
+        counters.insert(s.counter);
+        overviews.insert(s.overview);
+        actions.insert(s.action);
+        EXPECT_EQ(s.counter, "RE" + s.code.substr(1));
+        EXPECT_EQ(s.overview, "LS" + s.code.substr(1));
+    }
+    EXPECT_EQ(codes.size(), 159u);
+    EXPECT_EQ(counters.size(), 159u);
+    EXPECT_EQ(overviews.size(), 159u);
+    EXPECT_EQ(actions.size(), 159u);
+}
+
+TEST(Catalogue, ActionCategories)
+{
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"S1_01", "btnClick"},    {"S1_10", "btnClick"},   {"S1_11", "btnClick1"},
+        {"S1_20", "btnClick1"},   {"S1_21", "btnClick2"},  {"S1_30", "btnClick2"},
+        {"S1_31", "btnClick3"},   {"S1_36", "btnClick3"},  {"S1_A0", "btnClick0"},
+        {"S1_A00", "btnClick0"},  {"S1_E0", "btnClick0"},  {"S2_01", "btn2XClick"},
+        {"S2_36", "btn2XClick"},  {"S2_02D", "btn2YClick"}, {"S2_35U", "btn2YClick"},
+        {"S3_01", "btn3Click"},   {"S4_02D", "btn4Click"}, {"S4_35U", "btn4Click"},
+        {"S6_01", "btn6Click"},   {"S12_1", "btn12Click"}, {"S12_T", "btn12Click"},
+        {"S18_B", "btn18Click"},  {"S18_U", "btn18Click"},
+    };
+    for (const auto& [code, category] : cases) {
+        const rules::Spot* s = rules::spotByCode(code);
+        ASSERT_NE(s, nullptr) << code;
+        EXPECT_EQ(s->category, category) << code;
+    }
+}
+
+TEST(Catalogue, SpotByCodeIsExactAndCaseSensitive)
+{
+    for (const CatalogueRow& row : catalogueRows()) {
+        const rules::Spot* s = rules::spotByCode(row.code);
+        ASSERT_NE(s, nullptr) << row.code;
+        EXPECT_EQ(s->index, row.index) << row.code;
+    }
+    for (std::string_view text : {"s1_01", "S1_1", " S1_01", "S1_01 ", "RE1_01", "LS1_01", "S18_r",
+                                  "S1_a0", "S2_02d", "S1_0", "S1_E00", "S", "", "S1_01\n"})
+        EXPECT_EQ(rules::spotByCode(text), nullptr) << '"' << text << '"';
+    EXPECT_EQ(rules::spotByCode(std::string_view("S1_01\0", 6)), nullptr);
+}
+
+// The whole win table, pocket by pocket, against the rows above.
+TEST(WinTables, EveryPocketOnBothWheelsWinsItsCatalogueRows)
+{
+    for (Wheel wheel : kWheels)
+        for (std::string_view pocket : kAllPockets) {
+            SCOPED_TRACE(std::string(wheelName(wheel)) + " pocket " + std::string(pocket));
+            const auto expected = expectedWinsOf(pocket, wheel);
+            EXPECT_EQ(winsOf(pocket, wheel), expected);
+
+            const int id = rules::pocketOf(pocket);
+            const auto byText = rules::winningSpots(pocket, wheel);
+            const auto byId = rules::winningSpots(id, wheel);
+            EXPECT_EQ(byText.data(), byId.data());
+            EXPECT_EQ(byText.size(), byId.size());
+
+            for (const CatalogueRow& row : catalogueRows()) {
+                int m = 0;
+                for (const Pay& p : row.pays)
+                    if (p.pocket == pocket)
+                        m = wheel == Wheel::American ? p.american : p.european;
+                EXPECT_EQ(rules::multiplier(row.index, pocket, wheel), m) << row.code;
+            }
+        }
+}
+
+TEST(WinTables, Pocket17WinsItsSeventeenSpots)
+{
+    const std::vector<CodeAndMultiplier> expected = {
+        {"S1_17", 36}, {"S2_17", 18},  {"S2_20", 18},  {"S2_17D", 18}, {"S2_17U", 18}, {"S3_06", 9},
+        {"S4_17D", 9}, {"S4_20D", 9},  {"S4_17U", 9},  {"S4_20U", 9},  {"S6_06", 6},   {"S6_07", 6},
+        {"S12_2", 3},  {"S12_N", 3},   {"S18_B", 2},   {"S18_O", 2},   {"S18_U", 2}};
+    for (Wheel wheel : kWheels)
+        EXPECT_EQ(winsOf("17", wheel), expected) << wheelName(wheel);
+}
+
+TEST(WinTables, ZeroPockets)
+{
+    struct Case {
+        std::string_view pocket;
+        Wheel wheel;
+        std::vector<CodeAndMultiplier> wins;
+    };
+    const std::vector<CodeAndMultiplier> doubleZero = {{"S1_A00", 36}, {"S1_E0", 18},  {"S2_02", 12},
+                                                       {"S2_03", 18},  {"S4_02U", 12}, {"S6_01", 7}};
+    const Case cases[] = {
+        {"0", Wheel::American,
+         {{"S1_A0", 36}, {"S1_E0", 18}, {"S2_01", 18}, {"S2_02", 12}, {"S4_02D", 12}, {"S6_01", 7}}},
+        {"0", Wheel::European,
+         {{"S1_E0", 36}, {"S2_01", 18}, {"S2_02", 18}, {"S2_03", 18}, {"S4_02D", 12}, {"S4_02U", 12},
+          {"S6_01", 8}}},
+        {"00", Wheel::American, doubleZero},
+        {"00", Wheel::European, doubleZero},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(winsOf(c.pocket, c.wheel), c.wins) << wheelName(c.wheel) << " pocket " << c.pocket;
+}
+
+TEST(WinTables, OnlyZeroAndTwoPayDifferentlyUnderTheTwoWheels)
+{
+    for (std::string_view pocket : kAllPockets) {
+        if (pocket == "0" || pocket == "2")
+            continue;
+        EXPECT_EQ(winsOf(pocket, Wheel::American), winsOf(pocket, Wheel::European)) << pocket;
+    }
+    const rules::Spot* s202 = rules::spotByCode("S2_02");
+    ASSERT_NE(s202, nullptr);
+    EXPECT_EQ(rules::multiplier(s202->index, "2", Wheel::American), 12);
+    EXPECT_EQ(rules::multiplier(s202->index, "2", Wheel::European), 18);
+}
+
+TEST(WinTables, PocketOneWinsTheZeroColumnSpotsOnBothWheels)
+{
+    for (Wheel wheel : kWheels) {
+        const auto wins = winsOf("1", wheel);
+        EXPECT_EQ(wins.size(), 14u) << wheelName(wheel);
+        for (const CodeAndMultiplier& cm : std::vector<CodeAndMultiplier>{{"S2_01", 18}, {"S4_02D", 9}, {"S6_01", 6}})
+            EXPECT_NE(std::find(wins.begin(), wins.end(), cm), wins.end()) << wheelName(wheel) << ' ' << cm.first;
+    }
+}
+
+TEST(WinTables, AmericanZeroCellNeverWinsUnderTheEuropeanWheel)
+{
+    for (std::string_view pocket : kAllPockets)
+        EXPECT_EQ(rules::multiplier(rules::kSpotA0, pocket, Wheel::European), 0) << pocket;
+}
+
+TEST(WinTables, SpotsWonPerNumber)
+{
+    // Middle row 17, top and bottom rows 14; the last column has no
+    // neighbours to its right: 34 and 36 11, 35 13.
+    constexpr int expected[36] = {14, 17, 14, 14, 17, 14, 14, 17, 14, 14, 17, 14,
+                                  14, 17, 14, 14, 17, 14, 14, 17, 14, 14, 17, 14,
+                                  14, 17, 14, 14, 17, 14, 14, 17, 14, 11, 13, 11};
+    for (Wheel wheel : kWheels)
+        for (int n = 1; n <= 36; ++n)
+            EXPECT_EQ(rules::winningSpots(std::to_string(n), wheel).size(), static_cast<std::size_t>(expected[n - 1]))
+                << wheelName(wheel) << " number " << n;
+}
+
+TEST(WinTables, EachNumberHasOneStraightStreetColumnDozenAndThreeEvenMoneySpots)
+{
+    for (int n = 1; n <= 36; ++n) {
+        int straights = 0, streets = 0, columns = 0, dozens = 0, evenMoney = 0;
+        for (const rules::Win& w : rules::winningSpots(std::to_string(n), Wheel::American)) {
+            const rules::Spot& s = rules::spot(w.spot);
+            straights += s.family == 1;
+            streets += s.family == 3;
+            columns += s.kind == "column";
+            dozens += s.kind == "dozen";
+            evenMoney += s.family == 18;
+        }
+        SCOPED_TRACE(n);
+        EXPECT_EQ(straights, 1);
+        EXPECT_EQ(streets, 1);
+        EXPECT_EQ(columns, 1);
+        EXPECT_EQ(dozens, 1);
+        EXPECT_EQ(evenMoney, 3);
+    }
+}
+
+TEST(WinTables, SpotNumbersAreTheNumbersItWins)
+{
+    for (const rules::Spot& s : rules::spots()) {
+        std::vector<int> won;
+        for (int n = 1; n <= 36; ++n)
+            if (rules::multiplier(s.index, std::to_string(n), Wheel::American) != 0)
+                won.push_back(n);
+        EXPECT_EQ(s.numbers, won) << s.code;
+    }
+}
+
+TEST(WinTables, TextsThatAreNoPocketWinNothing)
+{
+    for (std::string_view text : {"", "05", "+5", "37", " 5", "5 ", "０", "-0", "000", "00 ", "1\n", "5.0",
+                                  "38", "100", "-1", "0x1"}) {
+        SCOPED_TRACE('"' + std::string(text) + '"');
+        EXPECT_EQ(rules::pocketOf(text), -1);
+        for (Wheel wheel : kWheels) {
+            EXPECT_TRUE(rules::winningSpots(text, wheel).empty());
+            for (int i = 0; i < rules::kSpotCount; ++i)
+                EXPECT_EQ(rules::multiplier(i, text, wheel), 0) << rules::spot(i).code;
+        }
+    }
+    EXPECT_TRUE(rules::winningSpots(-1, Wheel::American).empty());
+    EXPECT_TRUE(rules::winningSpots(rules::kPocketCount, Wheel::European).empty());
+}
+
+TEST(Pockets, WheelKindsAndTexts)
+{
+    const auto american = rules::pockets(Wheel::American);
+    const auto european = rules::pockets(Wheel::European);
+    EXPECT_EQ(std::vector<std::string_view>(american.begin(), american.end()),
+              std::vector<std::string_view>(std::begin(kAllPockets), std::end(kAllPockets)));
+    EXPECT_EQ(std::vector<std::string_view>(european.begin(), european.end()),
+              std::vector<std::string_view>(std::begin(kAllPockets), std::end(kAllPockets) - 1));
+    for (int id = 0; id < rules::kPocketCount; ++id) {
+        EXPECT_EQ(rules::pocketText(id), kAllPockets[id]);
+        EXPECT_EQ(rules::pocketOf(kAllPockets[id]), id);
+    }
+    EXPECT_EQ(rules::pocketOf("0"), rules::kPocketZero);
+    EXPECT_EQ(rules::pocketOf("00"), rules::kPocketDoubleZero);
+}
+
+TEST(Pockets, RedNumbers)
+{
+    const std::set<int> red = {1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36};
+    for (int n = 0; n <= 37; ++n)
+        EXPECT_EQ(rules::isRed(n), red.count(n) == 1) << n;
+}
+
+TEST(Pockets, WheelOfSelectorIndex)
+{
+    EXPECT_EQ(rules::wheelOfIndex(0), Wheel::American);
+    EXPECT_EQ(rules::wheelOfIndex(1), Wheel::European);
+    EXPECT_EQ(rules::wheelOfIndex(-1), Wheel::European);
+}
+
+TEST(Pockets, ZeroSpotsShownPerWheel)
+{
+    const auto american = rules::zeroSpotsShown(Wheel::American);
+    const auto european = rules::zeroSpotsShown(Wheel::European);
+    EXPECT_EQ(std::vector<int>(american.begin(), american.end()), (std::vector<int>{36, 37}));
+    EXPECT_EQ(std::vector<int>(european.begin(), european.end()), std::vector<int>{38});
+}
+
+} // namespace
