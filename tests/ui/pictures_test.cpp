@@ -1,0 +1,356 @@
+// The pictures as the game loads them: every resource decodes through
+// libjpeg to its size, damaged data gives a null image, and the drawings line
+// up with the controls laid over them.
+#include <QByteArray>
+#include <QColor>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <set>
+
+#include "app/Pictures.h"
+
+namespace {
+
+using app::Picture;
+
+QImage image(Picture p)
+{
+    return app::picture(p).toImage();
+}
+
+QByteArray resource(const char* name)
+{
+    QFile file(QStringLiteral(":/pictures/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+::testing::AssertionResult near(const QImage& img, int x, int y, QColor want, int tolerance = 24)
+{
+    const QColor got = img.pixelColor(x, y);
+    if (std::abs(got.red() - want.red()) <= tolerance
+        && std::abs(got.green() - want.green()) <= tolerance
+        && std::abs(got.blue() - want.blue()) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+        << "pixel (" << x << ", " << y << ") is " << qPrintable(got.name()) << ", expected about "
+        << qPrintable(want.name());
+}
+
+// Pixels of two same-sized pictures that differ clearly, inside x0 <= x < x1.
+int differingPixels(const QImage& a, const QImage& b, int x0, int x1, int tolerance = 3)
+{
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = x0; x < x1; ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            if (std::abs(p.red() - q.red()) > tolerance || std::abs(p.green() - q.green()) > tolerance
+                || std::abs(p.blue() - q.blue()) > tolerance)
+                ++count;
+        }
+    return count;
+}
+
+const QColor kGreen(0, 128, 0);
+const QColor kWhite(255, 255, 255);
+const QColor kRed(255, 0, 0);
+const QColor kBlack(0, 0, 0);
+const QColor kButtonFace(240, 240, 240);
+
+bool isRedNumber(int n)
+{
+    static const std::set<int> red = {1, 3, 5, 7, 9, 12, 14, 16, 18,
+                                      19, 21, 23, 25, 27, 30, 32, 34, 36};
+    return red.count(n) != 0;
+}
+
+// ------------------------------------------------------------------ decoding
+
+struct SizeCase {
+    Picture picture;
+    const char* name;
+    int width;
+    int height;
+};
+
+class PictureSize : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(PictureSize, DecodesToItsSize)
+{
+    const QPixmap pixmap = app::picture(GetParam().picture);
+    ASSERT_FALSE(pixmap.isNull());
+    EXPECT_EQ(pixmap.width(), GetParam().width);
+    EXPECT_EQ(pixmap.height(), GetParam().height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, PictureSize,
+    ::testing::Values(SizeCase{Picture::LayoutAmerican, "LayoutAmerican", 727, 388},
+                      SizeCase{Picture::LayoutEuropean, "LayoutEuropean", 727, 388},
+                      SizeCase{Picture::Wheel0, "Wheel0", 120, 120},
+                      SizeCase{Picture::Wheel1, "Wheel1", 120, 120},
+                      SizeCase{Picture::Wheel2, "Wheel2", 120, 120},
+                      SizeCase{Picture::Wheel3, "Wheel3", 120, 120},
+                      SizeCase{Picture::OverviewAmerican, "OverviewAmerican", 361, 157},
+                      SizeCase{Picture::OverviewEuropean, "OverviewEuropean", 361, 157},
+                      SizeCase{Picture::About, "About", 140, 140}),
+    [](const ::testing::TestParamInfo<SizeCase>& info) { return std::string(info.param.name); });
+
+TEST(DecodeJpeg, DecodesAResourceToRgb)
+{
+    const QImage decoded = app::decodeJpeg(resource("wheel_0.jpg"));
+    ASSERT_FALSE(decoded.isNull());
+    EXPECT_EQ(decoded.size(), QSize(120, 120));
+    EXPECT_TRUE(near(decoded, 0, 0, kButtonFace, 4));
+}
+
+TEST(DecodeJpeg, DamagedDataGivesANullImage)
+{
+    const QByteArray whole = resource("layout_american.jpg");
+    ASSERT_GT(whole.size(), 1000);
+    QByteArray notJpeg = resource("icon_32.png");
+    ASSERT_FALSE(notJpeg.isEmpty());
+    QByteArray badHeader = whole;
+    badHeader[3] = '\x00'; // the first marker after SOI is no marker any more
+    QByteArray noWidth = whole;
+    const qsizetype frame = whole.indexOf(QByteArray("\xFF\xC0", 2));
+    ASSERT_GT(frame, 0);
+    noWidth[frame + 7] = '\x00'; // the frame header's width
+    noWidth[frame + 8] = '\x00';
+
+    const struct {
+        const char* what;
+        QByteArray data;
+    } cases[] = {
+        {"empty", QByteArray()},
+        {"start of image only", whole.left(2)},
+        {"header without image data", whole.left(600)},
+        {"cut off in the middle", whole.left(whole.size() / 2)},
+        {"cut off before the end marker", whole.left(whole.size() - 2)},
+        {"a PNG file", notJpeg},
+        {"text", QByteArray("this is not a picture")},
+        {"damaged header", badHeader},
+        {"zero width", noWidth},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(app::decodeJpeg(c.data).isNull()) << c.what;
+
+    // A failure leaves the decoder usable for the next picture.
+    EXPECT_FALSE(app::decodeJpeg(whole).isNull());
+}
+
+TEST(Picture, IsDecodedOnceAndSharedAfterwards)
+{
+    const QPixmap first = app::picture(Picture::LayoutAmerican);
+    const QPixmap second = app::picture(Picture::LayoutAmerican);
+    EXPECT_EQ(first.toImage(), second.toImage());
+}
+
+// ------------------------------------------------------------------ layout
+
+// Picture coordinates: the layout is shown 3 pixels higher than the panel.
+TEST(LayoutPicture, LinesOfTheGridLieWhereTheCellsExpectThem)
+{
+    for (Picture p : {Picture::LayoutAmerican, Picture::LayoutEuropean}) {
+        const QImage img = image(p);
+        SCOPED_TRACE(p == Picture::LayoutAmerican ? "American" : "European");
+        // Vertical grid lines at 68 + 50k, the field between them green.
+        for (int k = 0; k <= 13; ++k) {
+            EXPECT_TRUE(near(img, 68 + 50 * k, 100, kWhite, 40)) << "line " << k;
+            if (k < 13) {
+                EXPECT_TRUE(near(img, 68 + 50 * k + 25, 50, kGreen)) << "column " << k;
+            }
+        }
+        EXPECT_TRUE(near(img, 93, 50, kGreen));
+        // Row lines, and the cells between them green.
+        for (int y : {9, 88, 167, 246})
+            EXPECT_TRUE(near(img, 300, y, kWhite, 40)) << "row line " << y;
+        for (int y : {48, 127, 206})
+            EXPECT_TRUE(near(img, 300, y, kGreen)) << "row at " << y;
+        // Dozens divided at 268 and 468, even-money bets every 100 pixels.
+        for (int x : {68, 268, 468, 668})
+            EXPECT_TRUE(near(img, x, 280, kWhite, 40)) << "dozen line " << x;
+        for (int x : {168, 368, 568})
+            EXPECT_TRUE(near(img, x, 280, kGreen)) << "no dozen line at " << x;
+        for (int x : {68, 168, 268, 368, 468, 568, 668})
+            EXPECT_TRUE(near(img, x, 345, kWhite, 40)) << "even-money line " << x;
+        EXPECT_TRUE(near(img, 400, 311, kWhite, 40));
+        EXPECT_TRUE(near(img, 400, 375, kWhite, 40));
+        // Under the column boxes and past the even-money row: no lines.
+        EXPECT_TRUE(near(img, 718, 280, kGreen));
+        EXPECT_TRUE(near(img, 400, 382, kGreen));
+        // Corners outside everything.
+        EXPECT_TRUE(near(img, 2, 2, kGreen));
+        EXPECT_TRUE(near(img, 724, 385, kGreen));
+    }
+}
+
+TEST(LayoutPicture, ZeroCellsFollowTheWheelKind)
+{
+    const QImage american = image(Picture::LayoutAmerican);
+    const QImage european = image(Picture::LayoutEuropean);
+    // 00 above 0, divided at y 127; the European zero is one undivided cell.
+    EXPECT_TRUE(near(american, 50, 127, kWhite, 40));
+    EXPECT_TRUE(near(european, 50, 127, kGreen));
+    // Inside the cells, where the zero ovals lie, the field is plain green.
+    for (const QImage& img : {american, european}) {
+        EXPECT_TRUE(near(img, 43, 61, kGreen));
+        EXPECT_TRUE(near(img, 42, 180, kGreen));
+        EXPECT_TRUE(near(img, 44, 120, kGreen));
+    }
+    // Left of the points the pictures are empty.
+    EXPECT_TRUE(near(american, 4, 70, kGreen));
+    EXPECT_TRUE(near(american, 4, 190, kGreen));
+    EXPECT_TRUE(near(european, 4, 125, kGreen));
+}
+
+TEST(LayoutPicture, EuropeanDiffersFromAmericanInTheZeroAreaOnly)
+{
+    const QImage american = image(Picture::LayoutAmerican);
+    const QImage european = image(Picture::LayoutEuropean);
+    ASSERT_EQ(american.size(), european.size());
+    EXPECT_GT(differingPixels(american, european, 0, 68), 100);
+    // JPEG works in 8-pixel blocks; from the block after the grid's left
+    // line on, both pictures hold the same drawing.
+    EXPECT_EQ(differingPixels(american, european, 72, american.width()), 0);
+}
+
+// ------------------------------------------------------------------ wheels
+
+TEST(WheelPictures, SitOnTheButtonFaceAndDifferFromEachOther)
+{
+    const std::array<Picture, 5> wheels = {Picture::Wheel0, Picture::Wheel1, Picture::Wheel2,
+                                           Picture::Wheel3, Picture::About};
+    std::array<QImage, 5> images;
+    for (std::size_t i = 0; i < wheels.size(); ++i) {
+        images[i] = image(wheels[i]);
+        const int last = images[i].width() - 1;
+        for (auto [x, y] : {std::pair{0, 0}, {last, 0}, {0, last}, {last, last}})
+            EXPECT_TRUE(near(images[i], x, y, kButtonFace, 4)) << "wheel " << i;
+        // The wheel itself covers the middle and the edge midpoints.
+        EXPECT_FALSE(near(images[i], last / 2, 2, kButtonFace, 30)) << "wheel " << i;
+        EXPECT_FALSE(near(images[i], 2, last / 2, kButtonFace, 30)) << "wheel " << i;
+    }
+    for (std::size_t i = 0; i < 4; ++i)
+        for (std::size_t j = i + 1; j < 4; ++j)
+            EXPECT_GT(differingPixels(images[i], images[j], 0, 120, 40), 500)
+                << "wheels " << i << " and " << j;
+}
+
+TEST(WheelPictures, RestPictureShowsTheGreyConeAndPockets)
+{
+    const QImage rest = image(Picture::Wheel0);
+    // Between the turret's arms, halfway out: the cone.
+    const QColor cone = rest.pixelColor(78, 42);
+    EXPECT_LT(std::abs(cone.red() - cone.blue()), 20);
+    EXPECT_LT(std::abs(cone.green() - cone.blue()), 20);
+    EXPECT_GT(cone.red(), 100);
+    // The pocket ring: green 0 at the top and 00 at the bottom of the wheel
+    // at rest, red and black pockets elsewhere.
+    EXPECT_GT(rest.pixelColor(60, 13).green(), 2 * rest.pixelColor(60, 13).red());
+    EXPECT_GT(rest.pixelColor(60, 106).green(), 2 * rest.pixelColor(60, 106).red());
+}
+
+// ------------------------------------------------------------------ overview
+
+// Counter labels on the overview are placed by their left edge and top; a
+// one-digit counter is 6 pixels wide, so the spot lies about 3 pixels right
+// of that edge and 6 below.
+constexpr std::array<int, 12> kColumnLeft = {46, 70, 95, 120, 145, 170, 195, 219, 244, 268, 295, 319};
+constexpr std::array<int, 3> kRowTop = {13, 46, 80}; // top, middle, bottom
+
+TEST(OverviewPicture, EveryNumberCounterSitsOnAnOvalOfItsColour)
+{
+    for (Picture p : {Picture::OverviewAmerican, Picture::OverviewEuropean}) {
+        const QImage img = image(p);
+        for (int n = 1; n <= 36; ++n) {
+            const int column = (n - 1) / 3;
+            const int row = 2 - (n - 1) % 3;
+            const int x = kColumnLeft[column] + 3;
+            const int y = kRowTop[row] + 6;
+            // Probe the spot and its neighbourhood a counter would cover.
+            for (auto [dx, dy] : {std::pair{0, 0}, {-3, -5}, {3, 5}})
+                EXPECT_TRUE(near(img, x + dx, y + dy, isRedNumber(n) ? kRed : kBlack, 40))
+                    << "number " << n;
+        }
+    }
+}
+
+TEST(OverviewPicture, ZeroOvalsFollowTheWheelKind)
+{
+    const QImage american = image(Picture::OverviewAmerican);
+    const QImage european = image(Picture::OverviewEuropean);
+    // Counter spots of 00 and 0 (American) and 0 (European), all at left 19.
+    const int x = 19 + 3;
+    const int y00 = 21 + 6, yA0 = 70 + 6, yE0 = 46 + 6;
+    auto isOval = [](const QImage& img, int x, int y) {
+        return !near(img, x, y, kGreen, 16);
+    };
+    EXPECT_TRUE(isOval(american, x, y00));
+    EXPECT_TRUE(isOval(american, x, yA0));
+    EXPECT_FALSE(isOval(american, x, yE0 + 8)); // between the two cells
+    EXPECT_TRUE(isOval(european, x, yE0));
+    EXPECT_FALSE(isOval(european, x, y00 - 6));
+    EXPECT_FALSE(isOval(european, x, yA0 + 6));
+
+    // Everything right of the zero column is the same picture.
+    EXPECT_GT(differingPixels(american, european, 0, 32), 50);
+    EXPECT_EQ(differingPixels(american, european, 40, american.width()), 0);
+}
+
+TEST(OverviewPicture, OutsideBoxesLieUnderTheirCounters)
+{
+    const QImage img = image(Picture::OverviewAmerican);
+    // Each outside counter lies inside a yellow frame: walking left from
+    // the counter's spot meets yellow before the next white line or border.
+    const struct {
+        const char* spot;
+        int left, top;
+    } counters[] = {
+        {"2:1 bottom", 345, 80}, {"2:1 middle", 345, 46}, {"2:1 top", 345, 13},
+        {"1st 12", 84, 111},     {"2nd 12", 184, 111},    {"3rd 12", 282, 111},
+        {"1-18", 50, 137},       {"even", 101, 137},      {"red", 151, 137},
+        {"black", 201, 137},     {"odd", 250, 137},       {"19-36", 301, 137},
+    };
+    const QColor yellow(255, 255, 0);
+    for (const auto& c : counters) {
+        const int y = c.top + 6;
+        int x = c.left + 3;
+        while (x > 0 && !near(img, x, y, yellow, 60) && !near(img, x, y, kWhite, 40))
+            --x;
+        EXPECT_TRUE(near(img, x, y, yellow, 60)) << c.spot;
+        EXPECT_GT(c.left + 3 - x, 3) << c.spot << ": frame runs through the counter";
+        // And below it, the frame closes the box.
+        int yy = y;
+        while (yy < img.height() - 1 && !near(img, c.left + 3, yy, yellow, 60))
+            ++yy;
+        EXPECT_LT(yy, img.height() - 1) << c.spot;
+        EXPECT_GT(yy - y, 5) << c.spot;
+    }
+}
+
+// ------------------------------------------------------------------ icon
+
+TEST(AppIcon, HoldsEverySizeTransparentOutsideTheWheel)
+{
+    const QIcon icon = app::appIcon();
+    ASSERT_FALSE(icon.isNull());
+    const QList<QSize> sizes = icon.availableSizes();
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+        const QImage img = icon.pixmap(QSize(size, size)).toImage();
+        ASSERT_EQ(img.size(), QSize(size, size)) << size;
+        EXPECT_EQ(qAlpha(img.pixel(0, 0)), 0) << size;
+        EXPECT_EQ(qAlpha(img.pixel(size - 1, size - 1)), 0) << size;
+        EXPECT_EQ(qAlpha(img.pixel(size / 2, size / 2)), 255) << size;
+    }
+}
+
+} // namespace
