@@ -439,15 +439,14 @@ QImage layoutPicture(bool american)
 // labels whose one-character left edge and top are fixed; each spot here is
 // drawn centred under such a label (6 pixels wide, about 13 high).
 struct Overview {
-    // Counter left edges of the number columns and of the line before each.
-    static constexpr std::array<int, 12> columnLeft = {46, 70, 95, 120, 145, 170,
-                                                       195, 219, 244, 268, 295, 319};
+    // Counter left edges of the line before each number column. The number
+    // counters (left edges 46, 70, ... 319) fall inside the ovals drawn
+    // between these lines.
     static constexpr std::array<int, 12> lineLeft = {31, 57, 83, 108, 133, 158,
                                                      183, 208, 232, 257, 281, 308};
     static constexpr double labelHalfWidth = 3.0;
     static constexpr double labelHalfHeight = 6.5;
 
-    static double columnX(int k) { return columnLeft[k] + labelHalfWidth; }
     static double lineX(int k) { return lineLeft[k] + labelHalfWidth; }
     static double rowY(int counterTop) { return counterTop + labelHalfHeight; }
 
@@ -510,7 +509,8 @@ QImage overviewPicture(bool american)
     const int zeroLine = static_cast<int>(O::lineX(0)); // between zero column and column 1
     const std::array<double, 3> rowCentre = {O::rowY(13), O::rowY(46), O::rowY(80)};
     // The counter columns are not evenly spaced; an oval centred between its
-    // two lines still lies under its counter and keeps the grid even.
+    // two lines keeps the grid even and still lies under its counter (at
+    // most 2 pixels off).
     auto cellX = [](int k) {
         const double right = k < 11 ? O::lineX(k + 1) : O::numbersRight + 0.5;
         return (O::lineX(k) + right) / 2.0;
