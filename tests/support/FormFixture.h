@@ -1,0 +1,53 @@
+#pragma once
+// A fresh main window per test, shown offscreen, with message boxes and the
+// load question answered by the test instead of a person.
+
+#include <QPointer>
+#include <QStringList>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "app/Dialogs.h"
+#include "app/Main.h"
+
+struct RecordingDialogs : app::Dialogs {
+    QStringList messages;       // every plain message, in order
+    QStringList questions;      // every question's text
+    QList<bool> answers;        // answers to give, first first; Yes when empty
+
+    void message(QWidget*, const QString& text) override { messages << text; }
+    bool question(QWidget*, const QString& title, const QString& text) override
+    {
+        questions << title + QLatin1Char('|') + text;
+        return answers.isEmpty() ? true : answers.takeFirst();
+    }
+};
+
+class FormTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A control of the window by its objectName; fails the test when missing.
+    template <class T = QWidget>
+    T* w(const QString& name) const
+    {
+        T* found = form->findChild<T*>(name);
+        EXPECT_TRUE(found) << "no control " << name.toStdString();
+        return found;
+    }
+
+    // A real left (or other) click at a point of the widget, default its centre.
+    static void click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton, QPoint at = {});
+    // Press on one widget, release at a point of another (a drag).
+    static void drag(QWidget* from, QWidget* to, QPoint toAt = {});
+    static void doubleClick(QWidget* widget, QPoint at = {});
+
+    // The text of a chip counter / bankroll box / number display.
+    QString counterText(const char* code) const;
+    bool counterVisible(const char* code) const;
+
+    std::unique_ptr<TfrmMain> form;
+    RecordingDialogs dialogs;
+};
