@@ -5,7 +5,7 @@ set -eu
 
 PACKAGES="g++ make cmake pkgconf libgtest-dev libbenchmark-dev qt6-base-dev
 qt6-translations-l10n libjpeg62-turbo-dev libturbojpeg0-dev libxkbcommon-dev
-fonts-ipafont-gothic fontconfig xvfb xauth imagemagick"
+fonts-ipafont-gothic fontconfig xvfb xauth imagemagick xdotool"
 
 missing=""
 for p in $PACKAGES; do
