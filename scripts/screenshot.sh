@@ -16,7 +16,8 @@ sleep 2
 window=$(DISPLAY=$display xdotool search --sync --name '^OrvalleGame$' | head -n 1)
 if [ "${2:-}" = european ]; then
     # The wheel kind selector has the focus at start: Down picks European.
-    DISPLAY=$display xdotool key --window "$window" Down
+    DISPLAY=$display xdotool windowfocus --sync "$window"
+    DISPLAY=$display xdotool key Down
     sleep 1
 fi
 DISPLAY=$display import -window "$window" "$out"
