@@ -80,7 +80,10 @@ void TfrmMain::showCentred()
 
 int TfrmMain::wheelIndex() const
 {
-    return ComboBox1->currentIndex();
+    // Qt keeps the last picked index while the user types over it; typed
+    // text selects no entry, and so no wheel kind.
+    const int i = ComboBox1->currentIndex();
+    return i >= 0 && ComboBox1->currentText() == ComboBox1->itemText(i) ? i : -1;
 }
 
 int TfrmMain::memberIndex() const

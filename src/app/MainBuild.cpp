@@ -20,6 +20,7 @@
 #include "controls/REdit.h"
 #include "controls/TLabel.h"
 #include "controls/TShape.h"
+#include "spin/Speeds.h"
 
 namespace {
 
@@ -167,7 +168,7 @@ void TfrmMain::buildActions()
 
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(500);
+    Timer2->setInterval(spin::kTickInterval);
 }
 
 void TfrmMain::buildMenus()
