@@ -88,7 +88,7 @@ int TfrmMain::wheelIndex() const
 
 int TfrmMain::memberIndex() const
 {
-    return CmbMember->currentIndex();
+    return members::selectedIndex(*CmbMember);
 }
 
 void TfrmMain::connectHandlers()

@@ -1,0 +1,140 @@
+#include "members/MemberFiles.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <stdexcept>
+
+namespace members::files {
+namespace {
+
+[[noreturn]] void fail(const char* pattern, const QString& name)
+{
+    throw std::runtime_error(QString::fromUtf8(pattern).arg(name).toStdString());
+}
+
+constexpr char kCannotOpen[] = "ファイル \"%1\" を開けません。";
+constexpr char kCannotRead[] = "ファイル \"%1\" を読み込めません。";
+constexpr char kCannotCreate[] = "ファイル \"%1\" を作成できません。";
+constexpr char kCannotWrite[] = "ファイル \"%1\" に書き込めません。";
+
+} // namespace
+
+QString decodeText(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringConverter::Utf8);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    // Qt's ICU codec of this name is Windows code page 932 (0x5C is a
+    // backslash, the NEC and IBM rows decode), not strict JIS.
+    QStringDecoder cp932("Shift_JIS");
+    if (!cp932.isValid())
+        return text;
+    return cp932.decode(bytes);
+}
+
+QByteArray encodeNames(const QStringList& names)
+{
+    QByteArray out;
+    for (const QString& name : names) {
+        out += name.toUtf8();
+        out += "\r\n";
+    }
+    return out;
+}
+
+QStringList decodeNames(const QByteArray& bytes)
+{
+    // Neither UTF-8 nor code page 932 has a zero byte inside a character,
+    // so the text can be cut at the byte level.
+    const qsizetype nul = bytes.indexOf('\0');
+    const QString text = decodeText(nul < 0 ? bytes : bytes.left(nul));
+
+    QStringList names;
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    while (start < n) {
+        qsizetype end = start;
+        while (end < n && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
+        names << text.mid(start, end - start);
+        if (end < n && text[end] == u'\r')
+            ++end;
+        if (end < n && text[end] == u'\n')
+            ++end;
+        start = end;
+    }
+    return names;
+}
+
+QByteArray encodeCount(const QString& count)
+{
+    return count.toUtf8() + "\r\n";
+}
+
+QString decodeCount(const QByteArray& bytes)
+{
+    QByteArray line;
+    for (const char c : bytes) {
+        if (c == '\n' || c == '\x1A')
+            break;
+        if (c != '\r')
+            line += c;
+    }
+    if (line.isEmpty())
+        return QStringLiteral("1");
+    return decodeText(line);
+}
+
+QByteArray readFile(const QString& name)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        fail(kCannotOpen, name);
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        fail(kCannotRead, name);
+    return bytes;
+}
+
+void writeFile(const QString& name, const QByteArray& bytes)
+{
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly))
+        fail(kCannotCreate, name);
+    // commit() does not see an error of the last buffered write (Qt 6.4),
+    // so the buffer is flushed and checked first.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.cancelWriting();
+        file.commit();  // removes the temporary file
+        fail(kCannotWrite, name);
+    }
+    // The rename happens only here; on failure the temporary file is
+    // removed and the old file is left as it was.
+    if (!file.commit())
+        fail(kCannotWrite, name);
+}
+
+QStringList loadNames()
+{
+    return decodeNames(readFile(QLatin1String(kNamesFile)));
+}
+
+void saveNames(const QStringList& names)
+{
+    writeFile(QLatin1String(kNamesFile), encodeNames(names));
+}
+
+QString loadCount()
+{
+    return decodeCount(readFile(QLatin1String(kCountFile)));
+}
+
+void saveCount(const QString& count)
+{
+    writeFile(QLatin1String(kCountFile), encodeCount(count));
+}
+
+} // namespace members::files
