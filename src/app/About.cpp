@@ -1,19 +1,110 @@
 #include "app/About.h"
 
+#include <QDesktopServices>
+#include <QDir>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+
+#include "app/Pictures.h"
+
+namespace {
+
+QLabel* textLabel(QWidget* parent, const char* name, QPoint at, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->move(at);
+    l->adjustSize();
+    return l;
+}
+
+} // namespace
+
 TAboutBox::TAboutBox(QWidget* parent)
-    : QDialog(parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("バージョン情報"));
+    setModal(false);
+    setFixedSize(273, 195);
+    QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
+    f.setPixelSize(12);
+    setFont(f);
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+    setAutoFillBackground(true);
+
+    // A groove: a lowered outer bevel around a raised inner one.
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(7, 7, 258, 148);
+    Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Panel1->setLineWidth(1);
+    Panel1->setMidLineWidth(0);
+
+    ProgramIcon = new QLabel(Panel1);
+    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+    ProgramIcon->setGeometry(7, 7, 60, 58);
+    ProgramIcon->setScaledContents(true);
+    ProgramIcon->setPixmap(app::picture(app::Picture::About));
+
+    ProductName = textLabel(Panel1, "ProductName", {81, 15}, QStringLiteral("製品名　　Orvalle Game"));
+    Version = textLabel(Panel1, "Version", {81, 37}, QStringLiteral("バージョン  2.0.0.1"));
+    Copyright = textLabel(Panel1, "Copyright", {7, 73}, QStringLiteral("Copyright (C) Orvalle Game の開発者"));
+    Label1 = textLabel(Panel1, "Label1", {8, 96}, QStringLiteral("URL  https://orvalle-game.example/"));
+
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setGeometry(102, 165, 69, 23);
+    OKButton->setDefault(true);
+    OKButton->setFocus();
+    connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
 }
 
 void TAboutBox::showInFront()
 {
+    if (!isVisible()) {
+        if (QScreen* s = screen()) {
+            QRect r = frameGeometry();
+            r.moveCenter(s->availableGeometry().center());
+            move(r.topLeft());
+        }
+    }
     show();
     raise();
     activateWindow();
 }
 
-namespace app {
-void openHelp(QWidget*) {}
+void TAboutBox::OKButtonClick()
+{
+    close();
 }
+
+void TAboutBox::keyPressEvent(QKeyEvent* e)
+{
+    // A dialog closes on Escape by default; this box closes only by OK or
+    // its frame.
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+namespace app {
+
+void openHelp(QWidget* owner)
+{
+    // The desktop has no owner window to pass, and a missing file or a
+    // missing program for its type is not this program's to report.
+    Q_UNUSED(owner);
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath(QLatin1String(kHelpFile))));
+}
+
+} // namespace app

@@ -1,0 +1,177 @@
+// The About box and the help item: one box that never blocks the table,
+// closed by OK or Enter and not by Escape, and a help file that may be
+// missing without a word from the program.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/About.h"
+#include "controls/ComOvalButton.h"
+#include "support/FormFixture.h"
+
+namespace {
+
+class AboutTest : public FormTest {
+protected:
+    void SetUp() override
+    {
+        FormTest::SetUp();
+        box = form->AboutBox;
+        ASSERT_TRUE(box);
+    }
+
+    void menu(const char* name)
+    {
+        QAction* item = form->menuBar()->findChild<QAction*>(QLatin1String(name));
+        ASSERT_TRUE(item) << name;
+        item->trigger();
+    }
+
+    void openBox()
+    {
+        menu("N6");
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+    }
+
+    TAboutBox* box = nullptr;
+};
+
+TEST_F(AboutTest, IsCreatedHiddenWithTheTable)
+{
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(box->parent(), form.get());
+    EXPECT_EQ(box->objectName(), QStringLiteral("AboutBox"));
+}
+
+TEST_F(AboutTest, ShowsItsTextsAndControlsInPlace)
+{
+    openBox();
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("バージョン情報"));
+    EXPECT_EQ(box->size(), QSize(273, 195));
+    EXPECT_EQ(box->minimumSize(), box->maximumSize()) << "the box is not resizable";
+    EXPECT_FALSE(box->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(box->isModal());
+    EXPECT_EQ(box->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+    EXPECT_EQ(box->font().pixelSize(), 12);
+
+    struct Item {
+        const char* name;
+        QPoint at;
+        QString text;
+    };
+    const Item items[] = {
+        {"ProductName", {81, 15}, QStringLiteral("製品名　　Orvalle Game")},
+        {"Version", {81, 37}, QStringLiteral("バージョン  2.0.0.1")},
+        {"Copyright", {7, 73}, QStringLiteral("Copyright (C) Orvalle Game の開発者")},
+        {"Label1", {8, 96}, QStringLiteral("URL  https://orvalle-game.example/")},
+    };
+    for (const Item& item : items) {
+        auto* label = box->findChild<QLabel*>(QLatin1String(item.name));
+        ASSERT_TRUE(label) << item.name;
+        EXPECT_EQ(label->parentWidget(), box->Panel1) << item.name;
+        EXPECT_EQ(label->pos(), item.at) << item.name;
+        EXPECT_EQ(label->text(), item.text) << item.name;
+        // Sized to its text: nothing is cut off.
+        EXPECT_GE(label->width(), label->sizeHint().width()) << item.name;
+    }
+    EXPECT_EQ(box->Panel1->geometry(), QRect(7, 7, 258, 148));
+    EXPECT_EQ(box->ProgramIcon->geometry(), QRect(7, 7, 60, 58));
+    EXPECT_TRUE(box->ProgramIcon->hasScaledContents());
+    EXPECT_EQ(box->ProgramIcon->pixmap().size(), QSize(140, 140));
+    EXPECT_EQ(box->OKButton->geometry(), QRect(102, 165, 69, 23));
+    EXPECT_EQ(box->OKButton->text(), QStringLiteral("OK"));
+    EXPECT_TRUE(box->OKButton->isDefault());
+}
+
+TEST_F(AboutTest, ChoosingItTwiceShowsOneBoxInFront)
+{
+    openBox();
+    // The table takes the front again, then the item is chosen a second time.
+    form->activateWindow();
+    form->raise();
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), form.get(), 2000);
+    openBox();
+    EXPECT_EQ(form->findChildren<TAboutBox*>().size(), 1);
+    EXPECT_TRUE(box->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget*>(box), 2000);
+}
+
+TEST_F(AboutTest, OkAndEnterAndTheFrameCloseItButEscapeDoesNot)
+{
+    struct Case {
+        const char* how;
+        std::function<void(TAboutBox*)> act;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"OK clicked", [](TAboutBox* b) { QTest::mouseClick(b->OKButton, Qt::LeftButton); }, true},
+        {"Return", [](TAboutBox* b) { QTest::keyClick(b, Qt::Key_Return); }, true},
+        {"keypad Enter", [](TAboutBox* b) { QTest::keyClick(b, Qt::Key_Enter, Qt::KeypadModifier); }, true},
+        {"close box of the frame", [](TAboutBox* b) { b->close(); }, true},
+        {"Escape", [](TAboutBox* b) { QTest::keyClick(b, Qt::Key_Escape); }, false},
+        {"Escape on the OK button", [](TAboutBox* b) { QTest::keyClick(b->OKButton, Qt::Key_Escape); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        openBox();
+        c.act(box);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(box->isVisible(), !c.closes);
+        EXPECT_TRUE(form->isVisible()) << "the table stays open";
+        // Closing only hides: the same box comes back.
+        box->hide();
+        openBox();
+        EXPECT_EQ(form->findChildren<TAboutBox*>().size(), 1);
+        box->hide();
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(AboutTest, TheTableTakesChipsAndStartsASpinWhileTheBoxIsOpen)
+{
+    openBox();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    auto* cell = w<TComOvalButton>(QStringLiteral("COB17"));
+    click(cell);
+    click(cell);
+    EXPECT_EQ(counterText("S1_17"), QStringLiteral("2"));
+    // Starting a spin confirms the layout into the book first.
+    click(form->btnStart);
+    EXPECT_EQ(form->game.book.entry(0, rules::spotByCode("S1_17")->index), 2);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(AboutTest, HelpWithoutItsFileShowsNothing)
+{
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(empty.path()));
+    ASSERT_FALSE(QFile::exists(QLatin1String(app::kHelpFile)));
+
+    const int windowsBefore = [] {
+        int n = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            n += top->isVisible();
+        return n;
+    }();
+    menu("N5");
+    QCoreApplication::processEvents();
+    int windowsAfter = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        windowsAfter += top->isVisible();
+
+    QDir::setCurrent(before);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(windowsAfter, windowsBefore);
+    EXPECT_FALSE(box->isVisible());
+}
+
+} // namespace
