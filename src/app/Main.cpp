@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "app/About.h"
+#include "app/Accessibility.h"
 #include "app/Application.h"
 #include "app/WheelSwitch.h"
 #include "controls/ComOvalButton.h"
@@ -62,6 +63,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     AboutBox = new TAboutBox(this);
     connectHandlers();
     FormCreate();
+    app::describeForAccessibility(*this);
 }
 
 TfrmMain::~TfrmMain() = default;

@@ -1,0 +1,30 @@
+#pragma once
+// What a screen reader hears of the table: each bet spot's controls and
+// chip counters say which bet they are, which pockets they cover and how
+// many chips lie on them; the unlabelled boxes and selectors say what they
+// hold. Texts are worked out when asked, so they follow the chips and the
+// wheel kind without any handler having to tell.
+
+#include <QString>
+
+#include "rules/Catalogue.h"
+
+class TfrmMain;
+
+namespace app {
+
+// Names the window's controls for assistive technology. Run once, at the
+// end of building the window.
+void describeForAccessibility(TfrmMain& form);
+
+// The bet a spot stands for under a wheel kind: "ストレート 17",
+// "スプリット 14・17", "トリオ 0・00・2", "ダズン 1〜12", "レッド".
+QString spotAccessibleName(int spot, rules::Wheel wheel);
+
+// Every pocket a spot wins under a wheel kind, zeros first: "0・1・2".
+QString spotPockets(int spot, rules::Wheel wheel);
+
+// A chip count as spoken: "チップ 3枚"; a text that is no count is read as it stands.
+QString chipsText(const QString& count);
+
+} // namespace app
