@@ -56,6 +56,22 @@ TEST_F(MembersTest, WorkedExampleConfirmedOnAZeroHalvesBothStakes)
     EXPECT_EQ(bankrolls(), (QStringList{"1175", "1079", "1000", "1000", "1000"}));
 }
 
+TEST_F(MembersTest, MarksBoxesAndSampleStandAtTheirPlacesInTheirColours)
+{
+    const QColor colour[] = {{0, 255, 255}, {0, 255, 0}, {255, 0, 255}, {255, 255, 255}, {166, 202, 240}};
+    for (int i = 0; i < rules::kMembers; ++i) {
+        EXPECT_EQ(form->ShapeM[i]->geometry(), QRect(378 + 68 * i, 144, 15, 15)) << i;
+        EXPECT_EQ(form->REditM[i]->geometry(), QRect(395 + 68 * i, 139, 45, 20)) << i;
+        EXPECT_EQ(form->ShapeM[i]->property("BrushColor").value<QColor>(), colour[i]) << i;
+        EXPECT_EQ(form->REditM[i]->text(), "1000");
+    }
+    EXPECT_EQ(marksShown(), (QList<bool>{true, false, false, false, false}));
+    EXPECT_EQ(form->ShapeSample->geometry(), QRect(484, 51, 15, 15));
+    EXPECT_EQ(form->CmbMember->geometry(), QRect(375, 44, 107, 23));
+    EXPECT_EQ(form->CmbMember->count(), 1);
+    EXPECT_EQ(form->CmbMember->currentText(), QStringLiteral("一人ゲーム"));
+}
+
 TEST_F(MembersTest, SampleIsWhiteUntilTheFirstMemberChange)
 {
     EXPECT_EQ(form->CmbMember->currentIndex(), 0);
