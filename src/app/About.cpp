@@ -24,11 +24,13 @@ QLabel* textLabel(QWidget* parent, const char* name, QPoint at, const QString& t
 
 } // namespace
 
-TAboutBox::TAboutBox(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+TAboutBox::TAboutBox(QObject* owner)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("AboutBox"));
+    if (owner)
+        connect(owner, &QObject::destroyed, this, [this] { delete this; });
     setWindowTitle(QStringLiteral("バージョン情報"));
     setModal(false);
     setFixedSize(273, 195);

@@ -7,10 +7,13 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
+// A window of its own, not a child of the table: the two windows use some
+// of the same control names (Panel1, Label1), and a child would make those
+// names ambiguous under the table. The owner deletes the box with itself.
 class TAboutBox : public QDialog {
     Q_OBJECT
 public:
-    explicit TAboutBox(QWidget* parent = nullptr);
+    explicit TAboutBox(QObject* owner = nullptr);
 
     // Shows the one box without blocking, or brings it to the front.
     void showInFront();

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,11 +43,29 @@ protected:
     TAboutBox* box = nullptr;
 };
 
-TEST_F(AboutTest, IsCreatedHiddenWithTheTable)
+// The About boxes that exist, wherever they are.
+int aboutBoxes()
+{
+    int n = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        n += qobject_cast<TAboutBox*>(top) != nullptr;
+    return n;
+}
+
+TEST_F(AboutTest, IsCreatedHiddenWithTheTableAndGoesWithIt)
 {
     EXPECT_FALSE(box->isVisible());
-    EXPECT_EQ(box->parent(), form.get());
     EXPECT_EQ(box->objectName(), QStringLiteral("AboutBox"));
+    EXPECT_EQ(aboutBoxes(), 1);
+    // Its control names repeat the table's, so it is no child of the table.
+    EXPECT_TRUE(box->isWindow());
+    EXPECT_FALSE(form->isAncestorOf(box));
+
+    openBox();
+    QPointer<TAboutBox> open = box;
+    form.reset();
+    EXPECT_TRUE(open.isNull());
+    EXPECT_EQ(aboutBoxes(), 0);
 }
 
 TEST_F(AboutTest, ShowsItsTextsAndControlsInPlace)
@@ -97,7 +116,7 @@ TEST_F(AboutTest, ChoosingItTwiceShowsOneBoxInFront)
     form->raise();
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), form.get(), 2000);
     openBox();
-    EXPECT_EQ(form->findChildren<TAboutBox*>().size(), 1);
+    EXPECT_EQ(aboutBoxes(), 1);
     EXPECT_TRUE(box->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget*>(box), 2000);
 }
@@ -127,7 +146,7 @@ TEST_F(AboutTest, OkAndEnterAndTheFrameCloseItButEscapeDoesNot)
         // Closing only hides: the same box comes back.
         box->hide();
         openBox();
-        EXPECT_EQ(form->findChildren<TAboutBox*>().size(), 1);
+        EXPECT_EQ(aboutBoxes(), 1);
         box->hide();
     }
     EXPECT_TRUE(dialogs.messages.isEmpty());
