@@ -76,11 +76,39 @@ QPushButton* actionButton(QWidget* parent, const char* name, QRect r, const QAct
     return b;
 }
 
+// Decodes a hidden picture when it is first shown, so start-up decodes
+// only what the opening window shows.
+class LoadOnShow : public QObject {
+public:
+    LoadOnShow(QLabel* label, app::Picture which)
+        : QObject(label)
+        , which_(which)
+    {
+        label->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show) {
+            static_cast<QLabel*>(watched)->setPixmap(app::picture(which_));
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    app::Picture which_;
+};
+
 QLabel* picture(QWidget* parent, const char* name, QRect r, app::Picture which, bool shown)
 {
     auto* l = place(new QLabel(parent), name, r);
-    l->setPixmap(app::picture(which));
     l->setScaledContents(true);
+    if (shown)
+        l->setPixmap(app::picture(which));
+    else
+        new LoadOnShow(l, which);
     l->setVisible(shown);
     return l;
 }

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include "app/About.h"
 #include "app/Application.h"
 #include "controls/ComOvalButton.h"
 #include "controls/REdit.h"
@@ -190,8 +191,15 @@ TEST_F(WindowTest, CounterSizesGoByFamily)
 TEST_F(WindowTest, NamesAreUniqueAndComplete)
 {
     QSet<QString> seen;
+    // The About box is a window of its own with its own names.
+    auto inAboutBox = [this](const QObject* o) {
+        for (; o; o = o->parent())
+            if (o == static_cast<const QObject*>(form->AboutBox))
+                return true;
+        return false;
+    };
     for (const QObject* o : form->findChildren<QObject*>()) {
-        if (o->objectName().isEmpty() || o->objectName().startsWith(QLatin1String("qt_")))
+        if (o->objectName().isEmpty() || o->objectName().startsWith(QLatin1String("qt_")) || inAboutBox(o))
             continue;
         EXPECT_FALSE(seen.contains(o->objectName())) << o->objectName().toStdString();
         seen.insert(o->objectName());
