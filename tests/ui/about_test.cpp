@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -76,6 +77,8 @@ TEST_F(AboutTest, ShowsItsTextsAndControlsInPlace)
     EXPECT_EQ(box->minimumSize(), box->maximumSize()) << "the box is not resizable";
     EXPECT_FALSE(box->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_FALSE(box->isModal());
+    const QPoint offCentre = box->frameGeometry().center() - box->screen()->availableGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 4) << "opens at the centre of the screen";
     EXPECT_EQ(box->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
     EXPECT_EQ(box->font().pixelSize(), 12);
 
