@@ -17,6 +17,7 @@
 #include "app/WheelSwitch.h"
 #include "controls/ComOvalButton.h"
 #include "controls/REdit.h"
+#include "controls/Selector.h"
 #include "controls/TLabel.h"
 #include "members/Members.h"
 #include "members/Registration.h"
@@ -82,15 +83,12 @@ void TfrmMain::showCentred()
 
 int TfrmMain::wheelIndex() const
 {
-    // Qt keeps the last picked index while the user types over it; typed
-    // text selects no entry, and so no wheel kind.
-    const int i = ComboBox1->currentIndex();
-    return i >= 0 && ComboBox1->currentText() == ComboBox1->itemText(i) ? i : -1;
+    return selectedIndex(*ComboBox1);
 }
 
 int TfrmMain::memberIndex() const
 {
-    return members::selectedIndex(*CmbMember);
+    return selectedIndex(*CmbMember);
 }
 
 void TfrmMain::connectHandlers()

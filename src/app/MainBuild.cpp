@@ -20,7 +20,7 @@
 #include "controls/REdit.h"
 #include "controls/TLabel.h"
 #include "controls/TShape.h"
-#include "members/Members.h"
+#include "controls/Selector.h"
 #include "spin/Speeds.h"
 
 namespace {
@@ -255,7 +255,7 @@ void TfrmMain::buildTopPanel(QWidget* client)
     CmbMember = selector(PLBord, "CmbMember", {375, 44, 107, 23}, {QStringLiteral("一人ゲーム")});
     CmbMember->setFont(jpFont(15));
     CmbMember->setCurrentIndex(0);
-    members::preferHiragana(CmbMember);
+    preferHiragana(CmbMember);
     PLScore1 = panel(PLBord, "PLScore1", {8, 6, 363, 158});
     buildOverviewPanel();
     PLScore1->hide();
@@ -303,7 +303,7 @@ void TfrmMain::buildRegistrationPanel()
     Label2 = label("Label2", {102, 10, 71, 13}, QStringLiteral("メンバー登録"));
     CmbName = selector(PL_Member, "CmbName", {176, 5, 113, 23}, {});
     CmbName->setEditText(QString());
-    members::preferHiragana(CmbName);
+    preferHiragana(CmbName);
     btnSet = actionButton(PL_Member, "btnSet", {288, 5, 62, 25}, Act_Add);
     Button1 = actionButton(PL_Member, "Button1", {360, 5, 62, 25}, Act_Hide);
     Button2 = actionButton(PL_Member, "Button2", {422, 5, 62, 25}, nullptr);

@@ -6,6 +6,7 @@
 #include "app/Dialogs.h"
 #include "app/Main.h"
 #include "members/MemberFiles.h"
+#include "controls/Selector.h"
 #include "members/Members.h"
 #include "rules/Decimal.h"
 
