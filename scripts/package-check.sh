@@ -98,8 +98,8 @@ unshare --mount --propagation private sh -eu -c '
     chroot "$chroot_dir" Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
     xvfb=$!
     sleep 1
-    chroot "$chroot_dir" env -i HOME=/root PATH=/usr/bin:/bin DISPLAY="$display" XDG_RUNTIME_DIR=/tmp \
-        LANG=C.UTF-8 sh -c "cd /root && exec orvalle-game" &
+    chroot "$chroot_dir" env -i HOME=/root PATH=/usr/bin:/bin DISPLAY="$display" XDG_RUNTIME_DIR=/tmp/runtime \
+        LANG=C.UTF-8 sh -c "mkdir -p -m 700 /tmp/runtime && cd /root && exec orvalle-game" &
     game=$!
     status=0
     window=$(DISPLAY=$display timeout 20 xdotool search --sync --name "^OrvalleGame\$" | head -n 1) || true
