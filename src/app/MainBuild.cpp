@@ -76,8 +76,8 @@ QPushButton* actionButton(QWidget* parent, const char* name, QRect r, const QAct
     return b;
 }
 
-// Decodes a hidden picture when it is first shown, so start-up decodes
-// only what the opening window shows.
+// Decodes a picture when it is first shown, so start-up decodes only what
+// the opening window shows.
 class LoadOnShow : public QObject {
 public:
     LoadOnShow(QLabel* label, app::Picture which)
@@ -101,14 +101,11 @@ private:
     app::Picture which_;
 };
 
+// Pictures are drawn at the size of their place, so they are not scaled.
 QLabel* picture(QWidget* parent, const char* name, QRect r, app::Picture which, bool shown)
 {
     auto* l = place(new QLabel(parent), name, r);
-    l->setScaledContents(true);
-    if (shown)
-        l->setPixmap(app::picture(which));
-    else
-        new LoadOnShow(l, which);
+    new LoadOnShow(l, which);
     l->setVisible(shown);
     return l;
 }

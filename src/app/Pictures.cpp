@@ -1,10 +1,14 @@
 #include "app/Pictures.h"
 
 #include <QFile>
+#include <QIconEngine>
+#include <QPainter>
 #include <QString>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <csetjmp>
 #include <cstdio>
 #include <optional>
@@ -52,10 +56,13 @@ bool decodeInto(const QByteArray& data, QImage* out)
     jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(data.constData()),
                  static_cast<unsigned long>(data.size()));
     jpeg_read_header(&cinfo, TRUE);
-    cinfo.out_color_space = JCS_RGB; // grey pictures come out as RGB too
+    // Straight into Qt's 32-bit layout (0xffRRGGBB in native byte order),
+    // so the picture needs no conversion before it is shown; libjpeg-turbo
+    // fills the X byte with 0xff. Grey pictures come out the same way.
+    cinfo.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
     jpeg_start_decompress(&cinfo);
     *out = QImage(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height),
-                  QImage::Format_RGB888);
+                  QImage::Format_RGB32);
     if (out->isNull()) { // a damaged header can claim any size
         jpeg_destroy_decompress(&cinfo);
         return false;
@@ -111,17 +118,68 @@ QPixmap picture(Picture p)
         QImage image = decodeJpeg(bytes);
         if (image.isNull())
             qWarning("The picture %s is missing or damaged", qPrintable(path));
-        slot = image.convertToFormat(QImage::Format_RGB32);
+        slot = std::move(image);
     }
     return QPixmap::fromImage(*slot);
 }
 
+namespace {
+
+// The wheel icon in the sizes it was drawn in. Each size is read from its
+// PNG only when something asks for it: the window needs one or two sizes,
+// and reading all six would cost start-up for nothing.
+class WheelIconEngine : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        // The smallest drawn size that covers the request, else the largest.
+        const int wanted = std::max(size.width(), size.height());
+        int side = kSides.back();
+        for (int s : kSides)
+            if (s >= wanted) {
+                side = s;
+                break;
+            }
+        QPixmap& p = cache_[side];
+        if (p.isNull())
+            p.load(QStringLiteral(":/pictures/icon_%1.png").arg(side));
+        if (p.size() == size || p.isNull())
+            return p;
+        return p.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        painter->drawPixmap(rect, pixmap(rect.size() * dpr, mode, state));
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::min(size.width(), size.height());
+        return QSize(side, side);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int s : kSides)
+            sizes << QSize(s, s);
+        return sizes;
+    }
+
+    QIconEngine* clone() const override { return new WheelIconEngine(*this); }
+
+private:
+    static constexpr std::array<int, 6> kSides = {16, 32, 48, 64, 128, 256};
+    std::map<int, QPixmap> cache_;
+};
+
+} // namespace
+
 QIcon appIcon()
 {
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/pictures/icon_%1.png").arg(size), QSize(size, size));
-    return icon;
+    return QIcon(new WheelIconEngine);
 }
 
 } // namespace app
