@@ -1,7 +1,56 @@
 #include "support/FormFixture.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+
+#include "controls/REdit.h"
 #include "controls/TLabel.h"
 #include "rules/Catalogue.h"
+
+void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar ch : text) {
+        if (ch.unicode() < 0x80) {
+            QTest::keyClick(widget, ch.toLatin1());
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(ch));
+            QApplication::sendEvent(widget, &commit);
+        }
+    }
+}
+
+void typeInto(TREdit* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    typeText(box, text);
+}
+
+void typeInto(QComboBox* box, const QString& text)
+{
+    box->setFocus();
+    box->lineEdit()->selectAll();
+    QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
+    typeText(box->lineEdit(), text);
+}
+
+void pick(QComboBox* box, int row)
+{
+    ASSERT_TRUE(box);
+    ASSERT_LT(row, box->count());
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+    view->scrollTo(box->model()->index(row, 0));
+    const QRect r = view->visualRect(box->model()->index(row, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    ASSERT_FALSE(view->isVisible());
+}
 
 void FormTest::SetUp()
 {
@@ -53,4 +102,19 @@ QString FormTest::counterText(const char* code) const
 bool FormTest::counterVisible(const char* code) const
 {
     return form->counters[rules::spotByCode(code)->index]->isVisible();
+}
+
+void FormTest::chips(const char* code, int n) const
+{
+    QWidget* c = w(QString::fromStdString(rules::spotByCode(code)->controls.front()));
+    for (int i = 0; i < n; ++i)
+        click(c, Qt::LeftButton, QPoint(2, 2));
+}
+
+QStringList FormTest::bankrolls() const
+{
+    QStringList out;
+    for (const TREdit* b : form->REditM)
+        out << b->text();
+    return out;
 }

@@ -11,6 +11,18 @@
 #include "app/Dialogs.h"
 #include "app/Main.h"
 
+class QComboBox;
+class TREdit;
+
+// Types text into a widget: ASCII as key strokes, anything else as the
+// input method delivers it, one committed character at a time.
+void typeText(QWidget* widget, const QString& text);
+// Replaces a box's text by typing, as a player selecting it would.
+void typeInto(TREdit* box, const QString& text);
+void typeInto(QComboBox* box, const QString& text);
+// Opens the selector's list and clicks the entry at row, as a player does.
+void pick(QComboBox* box, int row);
+
 struct RecordingDialogs : app::Dialogs {
     QStringList messages;       // every plain message, in order
     QStringList questions;      // every question's text
@@ -44,7 +56,13 @@ protected:
     static void drag(QWidget* from, QWidget* to, QPoint toAt = {});
     static void doubleClick(QWidget* widget, QPoint at = {});
 
-    // The text of a chip counter / bankroll box / number display.
+    // Chips by clicks on the spot's first control (an oval, a label or a
+    // panel), away from its counter.
+    void chips(const char* code, int n) const;
+    // The five bankroll texts, REditM1 first.
+    QStringList bankrolls() const;
+
+    // The text and visibility of a spot's chip counter.
     QString counterText(const char* code) const;
     bool counterVisible(const char* code) const;
 

@@ -20,13 +20,6 @@ protected:
     TLabel* counter(const char* code) { return form->counters[rules::spotByCode(code)->index]; }
     QWidget* control(const char* name) { return w(QLatin1String(name)); }
     void pick(int k) { form->PopupMenu1->actions().at(k)->trigger(); }
-    // Shows a counter holding n chips, by clicks on the spot's first control.
-    void stack(const char* code, int n)
-    {
-        QWidget* first = w(QString::fromStdString(rules::spotByCode(code)->controls.front()));
-        for (int i = 0; i < n; ++i)
-            click(first, Qt::LeftButton, QPoint(2, 2));
-    }
 };
 
 // Each control of each spot, clicked away from the counter, adds one chip
@@ -72,7 +65,7 @@ TEST_F(ChipsTest, CounterClickAddsOneUntilACountIsChosen)
     click(control("LL17"));
     EXPECT_EQ(counter("S1_17")->text(), "2");
     // A click on the counter itself, with no count chosen yet, adds one.
-    stack("S2_05", 4);
+    chips("S2_05", 4);
     click(counter("S2_05"));
     EXPECT_EQ(counter("S2_05")->text(), "5");
     EXPECT_EQ(form->Edit1->text(), "S2_05");
@@ -80,11 +73,11 @@ TEST_F(ChipsTest, CounterClickAddsOneUntilACountIsChosen)
 
 TEST_F(ChipsTest, ChosenCountWinsOnTheCounterButNotElsewhere)
 {
-    stack("S1_08", 1);
+    chips("S1_08", 1);
     click(counter("S1_08"), Qt::RightButton);
     pick(3);
     ASSERT_EQ(form->game.chosenCount, "3");
-    stack("S1_17", 4);
+    chips("S1_17", 4);
     click(control("COB17"), Qt::LeftButton, {17, 5});
     EXPECT_EQ(counter("S1_17")->text(), "5");
     click(counter("S1_17"));
@@ -93,11 +86,11 @@ TEST_F(ChipsTest, ChosenCountWinsOnTheCounterButNotElsewhere)
 
 TEST_F(ChipsTest, RightClickPutsTheChosenCountThenOpensThePopup)
 {
-    stack("S1_10", 1);
+    chips("S1_10", 1);
     click(counter("S1_10"), Qt::RightButton);
     pick(3);
     form->PopupMenu1->hide();
-    stack("S4_20U", 8);
+    chips("S4_20U", 8);
     click(counter("S4_20U"), Qt::RightButton);
     EXPECT_EQ(counter("S4_20U")->text(), "3");
     EXPECT_TRUE(form->PopupMenu1->isVisible());
@@ -105,7 +98,7 @@ TEST_F(ChipsTest, RightClickPutsTheChosenCountThenOpensThePopup)
     EXPECT_EQ(counter("S4_20U")->text(), "7");
     // Dismissed with Escape: the count stays what the release left, the
     // count picked last.
-    stack("S6_05", 8);
+    chips("S6_05", 8);
     click(counter("S6_05"), Qt::RightButton);
     ASSERT_TRUE(form->PopupMenu1->isVisible());
     QTest::keyClick(form->PopupMenu1, Qt::Key_Escape);
@@ -115,7 +108,7 @@ TEST_F(ChipsTest, RightClickPutsTheChosenCountThenOpensThePopup)
 
 TEST_F(ChipsTest, FirstRightClickLeavesTheCountAndPickZeroShowsZero)
 {
-    stack("S18_R", 2);
+    chips("S18_R", 2);
     click(counter("S18_R"), Qt::RightButton);
     EXPECT_EQ(counter("S18_R")->text(), "2");
     EXPECT_TRUE(form->PopupMenu1->isVisible());
@@ -126,11 +119,11 @@ TEST_F(ChipsTest, FirstRightClickLeavesTheCountAndPickZeroShowsZero)
 
 TEST_F(ChipsTest, MiddleClickSelectsAndPutsWithoutAMenu)
 {
-    stack("S1_01", 1);
+    chips("S1_01", 1);
     click(counter("S1_01"), Qt::RightButton);
     pick(4);
     form->PopupMenu1->hide();
-    stack("S12_T", 9);
+    chips("S12_T", 9);
     click(counter("S12_T"), Qt::MiddleButton);
     EXPECT_EQ(counter("S12_T")->text(), "4");
     EXPECT_FALSE(form->PopupMenu1->isVisible());
@@ -139,7 +132,7 @@ TEST_F(ChipsTest, MiddleClickSelectsAndPutsWithoutAMenu)
 
 TEST_F(ChipsTest, LeftPressDraggedOffACounterSelectsWithoutAddingAChip)
 {
-    stack("S3_05", 2);
+    chips("S3_05", 2);
     drag(counter("S3_05"), control("COB20"));
     EXPECT_EQ(counter("S3_05")->text(), "2");
     EXPECT_EQ(form->Edit1->text(), "S3_05");
@@ -179,7 +172,7 @@ TEST_F(ChipsTest, OnlyTheFirstColumnFrameTakesAClick)
 
 TEST_F(ChipsTest, ACountTooWideForItsBoxKeepsTheBoxSize)
 {
-    stack("S2_05", 1);
+    chips("S2_05", 1);
     click(counter("S2_05"), Qt::RightButton);
     form->PopupMenu1->hide();
     counter("S2_05")->setText("100");

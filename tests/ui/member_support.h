@@ -64,44 +64,6 @@ inline QByteArray readBytes(const QString& name)
     return f.readAll();
 }
 
-// Opens the selector's list and clicks the entry at row, as a player does.
-inline void pick(QComboBox* box, int row)
-{
-    ASSERT_TRUE(box);
-    ASSERT_LT(row, box->count());
-    box->showPopup();
-    QAbstractItemView* view = box->view();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
-    view->scrollTo(box->model()->index(row, 0));
-    const QRect r = view->visualRect(box->model()->index(row, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-    ASSERT_FALSE(view->isVisible());
-}
-
-// Types text into a widget: ASCII as key strokes, anything else as the
-// input method delivers it, one committed character at a time.
-inline void typeText(QWidget* widget, const QString& text)
-{
-    for (const QChar ch : text) {
-        if (ch.unicode() < 0x80) {
-            QTest::keyClick(widget, ch.toLatin1());
-        } else {
-            QInputMethodEvent commit;
-            commit.setCommitString(QString(ch));
-            QApplication::sendEvent(widget, &commit);
-        }
-    }
-}
-
-// Replaces the editable box's text by typing, as a player does.
-inline void typeInto(QComboBox* box, const QString& text)
-{
-    box->setFocus();
-    box->lineEdit()->selectAll();
-    QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
-    typeText(box->lineEdit(), text);
-}
-
 inline int spotIndex(const char* code)
 {
     const rules::Spot* s = rules::spotByCode(code);
@@ -114,22 +76,6 @@ class MemberFormTest : public FormTest {
 protected:
     WorkDir dir;  // made before the window, removed after it
 
-    // Chips by clicks on the spot's first control (an oval, a label or a panel).
-    void chips(const char* code, int n)
-    {
-        QWidget* c = w(QString::fromStdString(rules::spotByCode(code)->controls.front()));
-        for (int i = 0; i < n; ++i)
-            click(c, Qt::LeftButton, QPoint(2, 2));
-    }
-    // Typing into the number display or a bankroll box replaces its text.
-    static void typeInto(TREdit* box, const QString& text)
-    {
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
-        typeText(box, text);
-    }
-    static void typeInto(QComboBox* box, const QString& text) { member_support::typeInto(box, text); }
     // Registers names the way a player finds them again: the two files, the
     // button, Yes, then "閉じる". The count file keeps the count box at "1".
     void loadMembers(const QStringList& names)
@@ -145,13 +91,6 @@ protected:
         QAction* item = form->findChild<QAction*>(QLatin1String(name));
         ASSERT_TRUE(item) << name;
         item->trigger();
-    }
-    QStringList bankrolls() const
-    {
-        QStringList out;
-        for (const TREdit* b : form->REditM)
-            out << b->text();
-        return out;
     }
     QList<bool> marksShown() const
     {

@@ -11,7 +11,6 @@
 namespace {
 
 using member_support::MemberFormTest;
-using member_support::pick;
 
 class OverviewTest : public MemberFormTest {
 protected:

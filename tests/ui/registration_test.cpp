@@ -12,7 +12,6 @@
 namespace {
 
 using member_support::MemberFormTest;
-using member_support::pick;
 using member_support::readBytes;
 using member_support::writeBytes;
 

@@ -13,37 +13,15 @@ namespace {
 
 class SettlementTest : public FormTest {
 protected:
-    // Chips by clicks on the spot's first control (an oval, a label or a panel).
-    void chips(const char* code, int n)
-    {
-        QWidget* c = w(QString::fromStdString(rules::spotByCode(code)->controls.front()));
-        for (int i = 0; i < n; ++i)
-            click(c, Qt::LeftButton, QPoint(2, 2));
-    }
-    // Typing into a box replaces its text, as a player selecting it would.
-    static void type(TREdit* box, const QString& text)
-    {
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
-        QTest::keyClicks(box, text);
-    }
     void confirmAt(const QString& display)
     {
-        type(form->REdit1, display);
+        typeInto(form->REdit1, display);
         click(form->Button3);
     }
     void payAt(const QString& display)
     {
-        type(form->REdit1, display);
+        typeInto(form->REdit1, display);
         click(form->btnPay);
-    }
-    QStringList bankrolls() const
-    {
-        QStringList out;
-        for (const TREdit* b : form->REditM)
-            out << b->text();
-        return out;
     }
 };
 
@@ -92,7 +70,7 @@ TEST_F(SettlementTest, SettlingTwicePaysAgainAndTakesNoStake)
 
 TEST_F(SettlementTest, ABankrollMayGoNegative)
 {
-    type(form->REditM[0], "3");
+    typeInto(form->REditM[0], "3");
     chips("S1_01", 11);
     confirmAt("12");
     payAt("17");
@@ -112,7 +90,7 @@ TEST_F(SettlementTest, ALineBreakInABankrollStopsTheSettlementBeforeAnyChange)
     chips("S1_17", 5);
     confirmAt("12");
     chips("S1_17", 1);  // a sixth, unconfirmed, on the layout
-    type(form->REdit1, "17");
+    typeInto(form->REdit1, "17");
     // Enter at the end of "1000" in the second box.
     form->REditM[1]->setFocus();
     form->REditM[1]->moveCursor(QTextCursor::End);
@@ -127,8 +105,8 @@ TEST_F(SettlementTest, ALineBreakInABankrollStopsTheSettlementBeforeAnyChange)
 
 TEST_F(SettlementTest, AWinBeyondTheBankrollRangeChangesNothing)
 {
-    type(form->REditM[0], "2147483647");
-    type(form->REditM[3], "12");
+    typeInto(form->REditM[0], "2147483647");
+    typeInto(form->REditM[3], "12");
     chips("S1_17", 1);
     confirmAt("12");
     payAt("17");
