@@ -1,6 +1,10 @@
 // Draws every picture the game shows and writes them below <dir>/pictures:
 // the two layout backgrounds, the four wheel pictures, the two overview
 // miniatures and the About picture as JPEG, the program icon as PNG.
+// The pictures the window shows at their own size are written a second time
+// at twice the size ("name@2x.jpg") for screens of device pixel ratio 2: the
+// same drawing, every length doubled, so a one-pixel line is two device
+// pixels wide and still sharp.
 //
 //   orvalle-draw-pictures <dir>
 //
@@ -24,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include <jpeglib.h>
 
@@ -98,6 +103,27 @@ bool writePng(const QImage& image, const QString& path)
 }
 
 // ---------------------------------------------------------------- helpers
+
+// A picture of `logical` size drawn at `scale` device pixels per pixel: the
+// painter works in logical pixels and the image holds the device pixels.
+struct Canvas {
+    QImage image;
+    QPainter painter;
+
+    Canvas(QSize logical, int scale, const QColor& background)
+        : image(logical * scale, QImage::Format_RGB32)
+    {
+        image.fill(background);
+        painter.begin(&image);
+        painter.scale(scale, scale);
+    }
+
+    QImage take()
+    {
+        painter.end();
+        return std::move(image);
+    }
+};
 
 // Angles of the wheel are measured clockwise from twelve o'clock; Qt counts
 // counter-clockwise from three o'clock.
@@ -351,13 +377,11 @@ void drawWheel(QPainter& p, const QRectF& box, double turn, std::optional<Ball> 
 // The ball lying in a pocket at the lower right of a wheel that is not turned.
 const Ball kBallAtRest{14 * 360.0 / kWheelOrder.size(), 0.605, false};
 
-QImage wheelPicture(int size, double turn, std::optional<Ball> ball)
+QImage wheelPicture(int size, double turn, std::optional<Ball> ball, int scale = 1)
 {
-    QImage image(size, size, QImage::Format_RGB32);
-    image.fill(kButtonFace);
-    QPainter p(&image);
-    drawWheel(p, QRectF(0.5, 0.5, size - 1.0, size - 1.0), turn, ball);
-    return image;
+    Canvas canvas(QSize(size, size), scale, kButtonFace);
+    drawWheel(canvas.painter, QRectF(0.5, 0.5, size - 1.0, size - 1.0), turn, ball);
+    return canvas.take();
 }
 
 QImage iconPicture(int size)
@@ -375,11 +399,10 @@ QImage iconPicture(int size)
 // The big betting layout: green field with one-pixel white lines. Cells,
 // markers, boxes and digits are controls laid over it; only the lines they
 // sit between are drawn here.
-QImage layoutPicture(bool american)
+QImage layoutPicture(bool american, int scale = 1)
 {
-    QImage image(727, 388, QImage::Format_RGB32);
-    image.fill(kFieldGreen);
-    QPainter p(&image);
+    Canvas canvas(QSize(727, 388), scale, kFieldGreen);
+    QPainter& p = canvas.painter;
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(Qt::white, 1.0));
 
@@ -430,7 +453,7 @@ QImage layoutPicture(bool american)
     }
     p.setBrush(Qt::NoBrush);
     p.drawPath(zero);
-    return image;
+    return canvas.take();
 }
 
 // ---------------------------------------------------------------- overview
@@ -495,12 +518,11 @@ void drawDiamond(QPainter& p, QPointF c, double halfW, double halfH, const QColo
     p.drawPath(d);
 }
 
-QImage overviewPicture(bool american)
+QImage overviewPicture(bool american, int scale = 1)
 {
     using O = Overview;
-    QImage image(361, 157, QImage::Format_RGB32);
-    image.fill(kFieldGreen);
-    QPainter p(&image);
+    Canvas canvas(QSize(361, 157), scale, kFieldGreen);
+    QPainter& p = canvas.painter;
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
 
@@ -667,7 +689,7 @@ QImage overviewPicture(bool american)
             p.drawText(room, Qt::AlignCenter, b.caption);
         }
     }
-    return image;
+    return canvas.take();
 }
 
 } // namespace
@@ -691,11 +713,6 @@ int main(int argc, char** argv)
     };
 
     bool ok = true;
-    ok &= writeJpeg(layoutPicture(true), path("layout_american.jpg"));
-    ok &= writeJpeg(layoutPicture(false), path("layout_european.jpg"));
-    ok &= writeJpeg(overviewPicture(true), path("overview_american.jpg"));
-    ok &= writeJpeg(overviewPicture(false), path("overview_european.jpg"));
-
     // Each spin picture turns the wheel on and moves the ball; the first is
     // the wheel at rest with the ball in a pocket.
     const double step = 360.0 / kWheelOrder.size();
@@ -706,10 +723,23 @@ int main(int argc, char** argv)
         {200.0, 0.915, true},
         {60.0, 0.915, true},
     }};
-    for (int i = 0; i < 4; ++i) {
-        const QByteArray name = "wheel_" + QByteArray::number(i) + ".jpg";
-        ok &= writeJpeg(wheelPicture(120, turns[i], balls[i]), path(name.constData()));
+    for (int scale : {1, 2}) {
+        const QByteArray suffix = scale == 1 ? QByteArray(".jpg") : QByteArray("@2x.jpg");
+        auto write = [&](const QImage& image, const char* stem) {
+            const QByteArray name = stem + suffix;
+            return writeJpeg(image, path(name.constData()));
+        };
+        ok &= write(layoutPicture(true, scale), "layout_american");
+        ok &= write(layoutPicture(false, scale), "layout_european");
+        ok &= write(overviewPicture(true, scale), "overview_american");
+        ok &= write(overviewPicture(false, scale), "overview_european");
+        for (int i = 0; i < 4; ++i) {
+            const QByteArray stem = "wheel_" + QByteArray::number(i);
+            ok &= write(wheelPicture(120, turns[i], balls[i], scale), stem.constData());
+        }
     }
+    // The About box shows its picture scaled down, so it has enough pixels
+    // for a ratio of 2 as it is.
     ok &= writeJpeg(wheelPicture(140, 0.0, kBallAtRest), path("about.jpg"));
 
     for (int size : {16, 32, 48, 64, 128, 256}) {
