@@ -1,6 +1,7 @@
 #include "app/Pictures.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QString>
@@ -77,20 +78,28 @@ bool decodeInto(const QByteArray& data, QImage* out)
     return clean;
 }
 
-const char* resourcePath(Picture p)
+// The name of a picture's resource below ":/pictures/", without ".jpg".
+const char* resourceStem(Picture p)
 {
     switch (p) {
-    case Picture::LayoutAmerican: return ":/pictures/layout_american.jpg";
-    case Picture::LayoutEuropean: return ":/pictures/layout_european.jpg";
-    case Picture::Wheel0: return ":/pictures/wheel_0.jpg";
-    case Picture::Wheel1: return ":/pictures/wheel_1.jpg";
-    case Picture::Wheel2: return ":/pictures/wheel_2.jpg";
-    case Picture::Wheel3: return ":/pictures/wheel_3.jpg";
-    case Picture::OverviewAmerican: return ":/pictures/overview_american.jpg";
-    case Picture::OverviewEuropean: return ":/pictures/overview_european.jpg";
-    case Picture::About: return ":/pictures/about.jpg";
+    case Picture::LayoutAmerican: return "layout_american";
+    case Picture::LayoutEuropean: return "layout_european";
+    case Picture::Wheel0: return "wheel_0";
+    case Picture::Wheel1: return "wheel_1";
+    case Picture::Wheel2: return "wheel_2";
+    case Picture::Wheel3: return "wheel_3";
+    case Picture::OverviewAmerican: return "overview_american";
+    case Picture::OverviewEuropean: return "overview_european";
+    case Picture::About: return "about";
     }
     return "";
+}
+
+// The pictures shown at their own size have a copy drawn at twice the size.
+// The About picture is always shown smaller than it was drawn.
+bool hasDoubleSize(Picture p)
+{
+    return p != Picture::About;
 }
 
 constexpr std::size_t kPictureCount = static_cast<std::size_t>(Picture::About) + 1;
@@ -105,6 +114,12 @@ QImage decodeJpeg(const QByteArray& data)
     return image;
 }
 
+QString picturePath(Picture p, bool doubleSize)
+{
+    return QStringLiteral(":/pictures/") + QLatin1String(resourceStem(p))
+        + (doubleSize && hasDoubleSize(p) ? QLatin1String("@2x.jpg") : QLatin1String(".jpg"));
+}
+
 QPixmap picture(Picture p)
 {
     // Images, not pixmaps, are kept: a static QPixmap would outlive the
@@ -112,12 +127,17 @@ QPixmap picture(Picture p)
     static std::array<std::optional<QImage>, kPictureCount> decoded;
     std::optional<QImage>& slot = decoded.at(static_cast<std::size_t>(p));
     if (!slot) {
-        const QString path = QString::fromLatin1(resourcePath(p));
+        // Only the one size the screen wants is decoded. Marked with its
+        // ratio, the double picture keeps its label's logical size.
+        const bool doubleSize = hasDoubleSize(p) && qGuiApp && qGuiApp->devicePixelRatio() > 1.0;
+        const QString path = picturePath(p, doubleSize);
         QFile file(path);
         const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         QImage image = decodeJpeg(bytes);
         if (image.isNull())
             qWarning("The picture %s is missing or damaged", qPrintable(path));
+        else if (doubleSize)
+            image.setDevicePixelRatio(2.0);
         slot = std::move(image);
     }
     return QPixmap::fromImage(*slot);

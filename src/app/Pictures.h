@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QString>
 
 namespace app {
 
@@ -24,8 +25,16 @@ enum class Picture {
     About,
 };
 
-// Decoded on first use and kept for the rest of the run. A picture whose
-// resource cannot be decoded comes back null (and is reported once).
+// The resource a picture is read from: ":/pictures/<name>.jpg", or with
+// doubleSize its copy drawn at twice the size, "<name>@2x.jpg", where there
+// is one (the About picture has none and gives its only file).
+QString picturePath(Picture p, bool doubleSize);
+
+// Decoded on first use and kept for the rest of the run. On a screen of
+// device pixel ratio above 1 (as the application reports it at that first
+// use) a picture with a double-size copy comes from that copy, with a pixel
+// ratio of 2, so it still covers its logical size. A picture whose resource
+// cannot be decoded comes back null (and is reported once).
 QPixmap picture(Picture p);
 
 // The wheel seen from above, in every size it was drawn in.

@@ -1,5 +1,5 @@
 // The table on a screen of device pixel ratio 2: the layout keeps its
-// logical pixels while the ovals and the About picture are drawn at device
+// logical pixels while the ovals and the pictures are drawn at device
 // resolution. These tests need the whole run at that ratio (ctest runs
 // them with QT_SCALE_FACTOR=2) and skip themselves otherwise.
 #include <QImage>
@@ -129,6 +129,94 @@ TEST_F(HiDpiTest, TheAboutPictureIsScaledFromItsFullSize)
     const double fromFull = meanDifference(shown, direct);
     EXPECT_LT(fromFull, 6.0);
     EXPECT_LT(fromFull, meanDifference(shown, doubled));
+}
+
+const QColor kFieldGreen(0, 128, 0);
+
+bool near(QRgb got, const QColor& want, int tolerance)
+{
+    return difference(got, want.rgb()) <= tolerance;
+}
+
+// Device pixels across a one-pixel white line of the layout at logical
+// `at` (a column if vertical, else a row), `along` the line: two pixels of
+// field on either side, the line itself exactly the two device pixels of
+// its logical pixel. A picture doubled from 1× smears the line over four
+// or more pale pixels.
+::testing::AssertionResult sharpLine(const QImage& img, bool vertical, int at, int along)
+{
+    constexpr int kTolerance = 30; // JPEG noise, summed over the channels
+    const int first = 2 * at - 2;
+    QString seen;
+    bool sharp = true;
+    for (int i = 0; i < 6; ++i) {
+        const int across = first + i;
+        const QRgb px = vertical ? img.pixel(across, 2 * along) : img.pixel(2 * along, across);
+        const bool onLine = i == 2 || i == 3;
+        sharp &= near(px, onLine ? QColor(Qt::white) : kFieldGreen, kTolerance);
+        seen += QColor(px).name() + QLatin1Char(' ');
+    }
+    if (sharp)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+        << (vertical ? "column " : "row ") << at << " at " << along << ": device pixels "
+        << qPrintable(seen) << "(want green, green, white, white, green, green)";
+}
+
+TEST_F(HiDpiTest, LayoutLinesAreOneLogicalPixelAtDeviceSharpness)
+{
+    auto* layout = w<QLabel>(QStringLiteral("Image1"));
+    ASSERT_TRUE(layout->isVisible());
+    EXPECT_EQ(layout->size(), QSize(727, 388));
+    const QImage img = layout->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(img.size(), QSize(1454, 776));
+
+    // Picture coordinates: the number grid's columns and rows, the dozen
+    // and even-money dividers below it.
+    for (int k = 0; k <= 13; ++k)
+        for (int y : {50, 200})
+            EXPECT_TRUE(sharpLine(img, true, 68 + 50 * k, y));
+    for (int y : {9, 88, 167, 246, 311, 375})
+        EXPECT_TRUE(sharpLine(img, false, y, 293));
+    for (int x : {268, 468})
+        EXPECT_TRUE(sharpLine(img, true, x, 280));
+    for (int x : {168, 368, 568})
+        EXPECT_TRUE(sharpLine(img, true, x, 345));
+}
+
+// Every picture label, shown, draws its picture pixel for pixel at its
+// logical size: the wheels and the overview as much as the layout.
+TEST_F(HiDpiTest, PictureLabelsShowTheirPictureOneToOne)
+{
+    const struct {
+        const char* label;
+        app::Picture picture;
+    } cases[] = {
+        {"Image1", app::Picture::LayoutAmerican},   {"Image2", app::Picture::LayoutEuropean},
+        {"Image3", app::Picture::Wheel0},           {"Image4", app::Picture::Wheel1},
+        {"Image5", app::Picture::Wheel2},           {"Image6", app::Picture::Wheel3},
+        {"Image7", app::Picture::OverviewAmerican}, {"Image8", app::Picture::OverviewEuropean},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto* label = w<QLabel>(QLatin1String(c.label));
+        ASSERT_TRUE(label);
+        const QSize logical = label->size();
+        // Hidden ones (the European pictures, the spinning wheels, the
+        // overview panel) load their picture when first shown.
+        for (QWidget* v = label; v && v != form.get(); v = v->parentWidget())
+            v->show();
+        ASSERT_TRUE(label->isVisible());
+        EXPECT_EQ(label->size(), logical);
+        EXPECT_EQ(label->pixmap().devicePixelRatio(), 2.0);
+        EXPECT_EQ(label->pixmap().size(), logical * 2);
+
+        const QImage shown = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = app::picture(c.picture).toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), logical * 2);
+        ASSERT_EQ(drawn.size(), logical * 2);
+        EXPECT_EQ(meanDifference(shown, drawn), 0.0);
+    }
 }
 
 } // namespace

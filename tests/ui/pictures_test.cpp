@@ -58,6 +58,19 @@ int differingPixels(const QImage& a, const QImage& b, int x0, int x1, int tolera
     return count;
 }
 
+// Mean difference per pixel, summed over the channels, of two images of one size.
+double meanDifference(const QImage& a, const QImage& b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (static_cast<double>(a.width()) * a.height());
+}
+
 const QColor kGreen(0, 128, 0);
 const QColor kWhite(255, 255, 255);
 const QColor kRed(255, 0, 0);
@@ -88,6 +101,39 @@ TEST_P(PictureSize, DecodesToItsSize)
     ASSERT_FALSE(pixmap.isNull());
     EXPECT_EQ(pixmap.width(), GetParam().width);
     EXPECT_EQ(pixmap.height(), GetParam().height);
+    // At a ratio of 1 the picture is the one drawn at its own size.
+    EXPECT_EQ(pixmap.devicePixelRatio(), 1.0);
+}
+
+// The copies drawn at twice the size for screens of ratio 2 hold the same
+// drawing: halved, each is close to its picture and clearly apart from a
+// neighbour's (which would show that a file carries the wrong name).
+TEST_P(PictureSize, HasADoubleSizeCopyOfTheSameDrawing)
+{
+    const SizeCase& c = GetParam();
+    const QString path = app::picturePath(c.picture, true);
+    if (c.picture == Picture::About) {
+        // Shown scaled down, it needs no copy.
+        EXPECT_EQ(path, app::picturePath(c.picture, false));
+        return;
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
+    const QImage twice = app::decodeJpeg(file.readAll());
+    ASSERT_FALSE(twice.isNull());
+    ASSERT_EQ(twice.size(), QSize(2 * c.width, 2 * c.height));
+
+    const QImage halved = twice.scaled(c.width, c.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_RGB32);
+    const double own = meanDifference(halved, image(c.picture).convertToFormat(QImage::Format_RGB32));
+    // Antialiased edges, text and JPEG noise differ between the two sizes.
+    EXPECT_LT(own, 20.0);
+    for (int i = 0; i < static_cast<int>(Picture::About); ++i) {
+        const QImage other = image(static_cast<Picture>(i)).convertToFormat(QImage::Format_RGB32);
+        if (static_cast<Picture>(i) == c.picture || other.size() != halved.size())
+            continue;
+        EXPECT_LT(own, 0.8 * meanDifference(halved, other)) << "looks like picture " << i;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
