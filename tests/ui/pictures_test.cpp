@@ -93,6 +93,12 @@ struct SizeCase {
     int height;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const SizeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class PictureSize : public ::testing::TestWithParam<SizeCase> {};
 
 TEST_P(PictureSize, DecodesToItsSize)
