@@ -64,6 +64,7 @@ QComboBox* selector(QWidget* parent, const char* name, QRect r, const QStringLis
     // Typing and Return add no entry: only the program fills these lists.
     c->setInsertPolicy(QComboBox::NoInsert);
     c->addItems(items);
+    makePickOnly(c);
     return c;
 }
 
