@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QUrl>
+#include <QWindow>
 
 #include "app/Pictures.h"
 
@@ -24,9 +25,10 @@ QLabel* textLabel(QWidget* parent, const char* name, QPoint at, const QString& t
 
 } // namespace
 
-TAboutBox::TAboutBox(QObject* owner)
+TAboutBox::TAboutBox(QWidget* owner)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , owner_(owner)
 {
     setObjectName(QStringLiteral("AboutBox"));
     if (owner)
@@ -71,6 +73,13 @@ TAboutBox::TAboutBox(QObject* owner)
 
 void TAboutBox::showInFront()
 {
+    // Qt sets a transient parent only for windows with a parent widget; the
+    // owner's window may have been made since the last show, so tie the two
+    // every time.
+    if (owner_) {
+        winId();
+        windowHandle()->setTransientParent(owner_->window()->windowHandle());
+    }
     if (!isVisible()) {
         if (QScreen* s = screen()) {
             QRect r = frameGeometry();

@@ -9,11 +9,14 @@ class QPushButton;
 
 // A window of its own, not a child of the table: the two windows use some
 // of the same control names (Panel1, Label1), and a child would make those
-// names ambiguous under the table. The owner deletes the box with itself.
+// names ambiguous under the table. It is still the table's dialog: the owner
+// deletes the box with itself, and the box's window is transient for the
+// owner's, so the window manager keeps it above the table and gives it no
+// task bar entry of its own.
 class TAboutBox : public QDialog {
     Q_OBJECT
 public:
-    explicit TAboutBox(QObject* owner = nullptr);
+    explicit TAboutBox(QWidget* owner = nullptr);
 
     // Shows the one box without blocking, or brings it to the front.
     void showInFront();
@@ -31,6 +34,9 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    QWidget* owner_ = nullptr;
 };
 
 namespace app {

@@ -12,8 +12,10 @@ namespace app {
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv)
 {
-    setApplicationName(QStringLiteral("orvalle-game"));
-    setApplicationDisplayName(QStringLiteral("Orvalle Game"));
+    // The application name is the class half of WM_CLASS, by which task bars
+    // group the program's windows. No display name is set: Qt would append
+    // it to every window title ("OrvalleGame — Orvalle Game").
+    setApplicationName(QString::fromUtf8(kApplicationTitle));
     setApplicationVersion(QStringLiteral(ORVALLE_VERSION));
     setDesktopFileName(QStringLiteral("orvalle-game"));
     // The table asks for the Windows font; the proportional IPA Gothic has

@@ -6,6 +6,10 @@
 
 namespace app {
 
+// The program's name where the desktop names it: task bar grouping
+// (WM_CLASS), plain message boxes. Window titles carry no suffix of it.
+inline constexpr char kApplicationTitle[] = "Orvalle Game";
+
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "app/About.h"
@@ -63,6 +64,10 @@ TEST_F(AboutTest, IsCreatedHiddenWithTheTableAndGoesWithIt)
     EXPECT_FALSE(form->isAncestorOf(box));
 
     openBox();
+    // The table's dialog all the same: the window manager keeps it above the
+    // table and gives it no task bar entry of its own.
+    ASSERT_TRUE(box->windowHandle());
+    EXPECT_EQ(box->windowHandle()->transientParent(), form->windowHandle());
     QPointer<TAboutBox> open = box;
     form.reset();
     EXPECT_TRUE(open.isNull());
