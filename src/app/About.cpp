@@ -33,7 +33,7 @@ TAboutBox::TAboutBox(QWidget* owner)
     setObjectName(QStringLiteral("AboutBox"));
     if (owner)
         connect(owner, &QObject::destroyed, this, [this] { delete this; });
-    setWindowTitle(QStringLiteral("バージョン情報"));
+    setWindowTitle(tr("バージョン情報"));
     setModal(false);
     setFixedSize(273, 195);
     QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
@@ -58,9 +58,9 @@ TAboutBox::TAboutBox(QWidget* owner)
     ProgramIcon->setScaledContents(true);
     ProgramIcon->setPixmap(app::picture(app::Picture::About));
 
-    ProductName = textLabel(Panel1, "ProductName", {81, 15}, QStringLiteral("製品名　　Orvalle Game"));
-    Version = textLabel(Panel1, "Version", {81, 37}, QStringLiteral("バージョン  2.0.0.1"));
-    Copyright = textLabel(Panel1, "Copyright", {7, 73}, QStringLiteral("Copyright (C) Orvalle Game の開発者"));
+    ProductName = textLabel(Panel1, "ProductName", {81, 15}, tr("製品名　　Orvalle Game"));
+    Version = textLabel(Panel1, "Version", {81, 37}, tr("バージョン  2.0.0.1"));
+    Copyright = textLabel(Panel1, "Copyright", {7, 73}, tr("Copyright (C) Orvalle Game の開発者"));
     Label1 = textLabel(Panel1, "Label1", {8, 96}, QStringLiteral("URL  https://orvalle-game.example/"));
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);

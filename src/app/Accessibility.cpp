@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -28,27 +29,47 @@ enum class Part { Control, Counter, Overview };
 
 QString kindName(const rules::Spot& s, int pockets)
 {
+    static const std::pair<const char*, const char*> kinds[] = {
+        {"straight", QT_TRANSLATE_NOOP("app::Accessibility", "ストレート")},
+        {"split", QT_TRANSLATE_NOOP("app::Accessibility", "スプリット")},
+        {"trio", QT_TRANSLATE_NOOP("app::Accessibility", "トリオ")},
+        {"corner", QT_TRANSLATE_NOOP("app::Accessibility", "コーナー")},
+        {"street", QT_TRANSLATE_NOOP("app::Accessibility", "ストリート")},
+        {"zero line", QT_TRANSLATE_NOOP("app::Accessibility", "ゼロライン")},
+        {"six line", QT_TRANSLATE_NOOP("app::Accessibility", "シックスライン")},
+        {"column", QT_TRANSLATE_NOOP("app::Accessibility", "カラム")},
+        {"dozen", QT_TRANSLATE_NOOP("app::Accessibility", "ダズン")},
+        {"low", QT_TRANSLATE_NOOP("app::Accessibility", "ロー")},
+        {"high", QT_TRANSLATE_NOOP("app::Accessibility", "ハイ")},
+        {"even", QT_TRANSLATE_NOOP("app::Accessibility", "イーブン")},
+        {"odd", QT_TRANSLATE_NOOP("app::Accessibility", "オッド")},
+        {"red", QT_TRANSLATE_NOOP("app::Accessibility", "レッド")},
+        {"black", QT_TRANSLATE_NOOP("app::Accessibility", "ブラック")},
+    };
+    std::string_view kind = s.kind;
     switch (s.family) {
-    case 1: return QStringLiteral("ストレート");
+    case 1: kind = "straight"; break;
     case 2:
     case 4:
         // The spots beside the zero column change kind with the wheel:
         // "S2_02" is a trio under the American wheel and a split under the European.
-        return pockets <= 2 ? QStringLiteral("スプリット")
-             : pockets == 3 ? QStringLiteral("トリオ")
-                            : QStringLiteral("コーナー");
-    case 3: return QStringLiteral("ストリート");
-    case 6: return s.kind == "zero line" ? QStringLiteral("ゼロライン") : QStringLiteral("シックスライン");
-    case 12: return s.kind == "column" ? QStringLiteral("カラム") : QStringLiteral("ダズン");
+        kind = pockets <= 2 ? "split" : pockets == 3 ? "trio" : "corner";
+        break;
+    case 3: kind = "street"; break;
+    case 6: kind = s.kind == "zero line" ? "zero line" : "six line"; break;
+    case 12: kind = s.kind == "column" ? "column" : "dozen"; break;
     default: break;
     }
-    static const std::pair<const char*, const char*> outside[] = {
-        {"low", "ロー"}, {"high", "ハイ"}, {"even", "イーブン"}, {"odd", "オッド"}, {"red", "レッド"}, {"black", "ブラック"},
-    };
-    for (const auto& [kind, name] : outside)
-        if (s.kind == kind)
-            return QString::fromUtf8(name);
+    for (const auto& [key, name] : kinds)
+        if (kind == key)
+            return QCoreApplication::translate("app::Accessibility", name);
     return QString::fromStdString(s.kind);
+}
+
+// Between the pockets of a name: "1・2・4・5".
+QString pocketSeparator()
+{
+    return QCoreApplication::translate("app::Accessibility", "・", "between the pockets of a bet");
 }
 
 // Pocket texts a spot wins on, zeros first, then the numbers in order.
@@ -96,8 +117,9 @@ QString fullDescription(int spot, rules::Wheel wheel, const QString& chips)
     const rules::Spot& s = rules::spot(spot);
     QString text = spotAccessibleName(spot, wheel);
     if (nameIsShort(s))
-        text += QStringLiteral("（") + spotPockets(spot, wheel) + QStringLiteral("）");
-    return text + QStringLiteral("、") + chips;
+        text = QCoreApplication::translate("app::Accessibility", "%1（%2）", "bet name (its pockets)")
+                   .arg(text, spotPockets(spot, wheel));
+    return QCoreApplication::translate("app::Accessibility", "%1、%2", "bet name, chips on it").arg(text, chips);
 }
 
 // The interface of a spot's control or counter. It reads the counter and
@@ -118,14 +140,16 @@ public:
         case QAccessible::Name: {
             const QString name = spotAccessibleName(spot_, wheel);
             if (part_ == Part::Counter)
-                return name + QStringLiteral(" のチップ");
+                return QCoreApplication::translate("app::Accessibility", "%1 のチップ").arg(name);
             if (part_ == Part::Overview)
-                return QStringLiteral("ベット一覧 ") + name;
+                return QCoreApplication::translate("app::Accessibility", "ベット一覧 %1").arg(name);
             return name;
         }
         case QAccessible::Description:
             if (part_ == Part::Overview)
-                return fullDescription(spot_, wheel, QStringLiteral("確定した") + chipsText(ownText()));
+                return fullDescription(
+                    spot_, wheel,
+                    QCoreApplication::translate("app::Accessibility", "確定した%1", "chips").arg(chipsText(ownText())));
             return fullDescription(spot_, wheel, chipsText(layoutCount()));
         case QAccessible::Value:
             return part_ == Part::Control ? QString() : ownText();
@@ -211,12 +235,17 @@ QString chipsText(const QString& count)
 {
     bool ok = false;
     const int n = count.toInt(&ok);
-    return ok ? QStringLiteral("チップ %1枚").arg(n) : QStringLiteral("チップ ") + count;
+    if (!ok)
+        return QCoreApplication::translate("app::Accessibility", "チップ %1", "a count that is no number").arg(count);
+    // Qt fills in %n for counts of zero and more only.
+    if (n < 0)
+        return QCoreApplication::translate("app::Accessibility", "チップ %1枚", "a count below zero").arg(n);
+    return QCoreApplication::translate("app::Accessibility", "チップ %n枚", nullptr, n);
 }
 
 QString spotPockets(int spot, rules::Wheel wheel)
 {
-    return pocketsOf(spot, wheel).join(QStringLiteral("・"));
+    return pocketsOf(spot, wheel).join(pocketSeparator());
 }
 
 QString spotAccessibleName(int spot, rules::Wheel wheel)
@@ -226,14 +255,16 @@ QString spotAccessibleName(int spot, rules::Wheel wheel)
     const QString kind = kindName(s, static_cast<int>(pockets.size()));
     if (s.family == 1)
         return kind + QLatin1Char(' ') + cellText(s);
+    const QString sep = pocketSeparator();
     if (s.kind == "column")
-        return kind + QLatin1Char(' ') + pockets.first() + QStringLiteral("・") + pockets.at(1) + QStringLiteral("・…・")
+        return kind + QLatin1Char(' ') + pockets.first() + sep + pockets.at(1) + sep + QStringLiteral("…") + sep
              + pockets.last();
     if (s.kind == "dozen" || s.kind == "low" || s.kind == "high")
-        return kind + QLatin1Char(' ') + pockets.first() + QStringLiteral("〜") + pockets.last();
+        return QCoreApplication::translate("app::Accessibility", "%1 %2〜%3", "bet name, first and last pocket")
+            .arg(kind, pockets.first(), pockets.last());
     if (s.family == 18)
         return kind;
-    return kind + QLatin1Char(' ') + pockets.join(QStringLiteral("・"));
+    return kind + QLatin1Char(' ') + pockets.join(sep);
 }
 
 void describeForAccessibility(TfrmMain& form)
@@ -253,22 +284,22 @@ void describeForAccessibility(TfrmMain& form)
 
     // Boxes and selectors with no caption of their own. Buttons and the
     // check box are read by their captions, which follow their actions.
-    form.ComboBox1->setAccessibleName(QStringLiteral("ルーレットの種類"));
-    form.CmbMember->setAccessibleName(QStringLiteral("メンバー"));
+    form.ComboBox1->setAccessibleName(QCoreApplication::translate("app::Accessibility", "ルーレットの種類"));
+    form.CmbMember->setAccessibleName(QCoreApplication::translate("app::Accessibility", "メンバー"));
     form.CmbNin->setAccessibleName(form.Label1->text());
     form.Label1->setBuddy(form.CmbNin);
-    form.CmbName->setAccessibleName(QStringLiteral("メンバー名"));
+    form.CmbName->setAccessibleName(QCoreApplication::translate("app::Accessibility", "メンバー名"));
     form.Label2->setBuddy(form.CmbName);
-    form.REdit1->setAccessibleName(QStringLiteral("出目"));
-    form.ShapeSample->setAccessibleName(QStringLiteral("現在のメンバーの色"));
+    form.REdit1->setAccessibleName(QCoreApplication::translate("app::Accessibility", "出目"));
+    form.ShapeSample->setAccessibleName(QCoreApplication::translate("app::Accessibility", "現在のメンバーの色"));
     for (int i = 0; i < rules::kMembers; ++i) {
-        form.REditM[i]->setAccessibleName(QStringLiteral("メンバー%1の所持金").arg(i + 1));
-        form.ShapeM[i]->setAccessibleName(QStringLiteral("メンバー%1の色").arg(i + 1));
+        form.REditM[i]->setAccessibleName(QCoreApplication::translate("app::Accessibility", "メンバー%1の所持金").arg(i + 1));
+        form.ShapeM[i]->setAccessibleName(QCoreApplication::translate("app::Accessibility", "メンバー%1の色").arg(i + 1));
     }
     for (QLabel* wheel : {form.Image3, form.Image4, form.Image5, form.Image6})
-        wheel->setAccessibleName(QStringLiteral("ホイール"));
-    form.Image1->setAccessibleName(QStringLiteral("テーブル（アメリカ式）"));
-    form.Image2->setAccessibleName(QStringLiteral("テーブル（ヨーロッパ式）"));
+        wheel->setAccessibleName(QCoreApplication::translate("app::Accessibility", "ホイール"));
+    form.Image1->setAccessibleName(QCoreApplication::translate("app::Accessibility", "テーブル（アメリカ式）"));
+    form.Image2->setAccessibleName(QCoreApplication::translate("app::Accessibility", "テーブル（ヨーロッパ式）"));
 }
 
 } // namespace app

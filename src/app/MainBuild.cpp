@@ -169,23 +169,23 @@ void TfrmMain::buildActions()
         a->setProperty("category", QString::fromUtf8(category));
         return a;
     };
-    Act_Start = make("Act_Start", "回転", QStringLiteral("スタート"));
+    Act_Start = make("Act_Start", "回転", tr("スタート"));
     Act_Hit = make("Act_Hit", "回転", QStringLiteral("Act_Hit"));
     Act_Clear = make("Act_Clear", "回転", QStringLiteral("Act_Clear"));
     Act_Limit = make("Act_Limit", "メンバー", QStringLiteral("Act_Limit"));
-    Act_Hide = make("Act_Hide", "メンバー", QStringLiteral("登録完"));
-    Act_Visible = make("Act_Visible", "メンバー", QStringLiteral("メンバー登録"));
-    Act_Add = make("Act_Add", "メンバー", QStringLiteral("登録"));
+    Act_Hide = make("Act_Hide", "メンバー", tr("登録完"));
+    Act_Visible = make("Act_Visible", "メンバー", tr("メンバー登録", "button that opens the registration panel"));
+    Act_Add = make("Act_Add", "メンバー", tr("登録"));
     Act_Color = make("Act_Color", "メンバー", QStringLiteral("Act_Color"));
-    Act_Check = make("Act_Check", "基本動作", QStringLiteral("ベットを見る"));
+    Act_Check = make("Act_Check", "基本動作", tr("ベットを見る"));
     Act_AorE = make("Act_AorE", "基本動作", QStringLiteral("Act_AorE"));
     Act_Put = make("Act_Put", "基本動作", QStringLiteral("Act_Put"));
     Act_REReSet = make("Act_REReSet", "基本動作", QStringLiteral("Act_REReSet"));
-    Act_CntCL = make("Act_CntCL", "計算", QStringLiteral("リセット"));
-    Act_UpDate = make("Act_UpDate", "計算", QStringLiteral("ベット確定"));
+    Act_CntCL = make("Act_CntCL", "計算", tr("リセット"));
+    Act_UpDate = make("Act_UpDate", "計算", tr("ベット確定"));
     Act_View = make("Act_View", "計算", QStringLiteral("Act_View"));
     Act_Active = make("Act_Active", "計算", QStringLiteral("Act_Active"));
-    Act_Pay = make("Act_Pay", "計算", QStringLiteral("掛金精算"));
+    Act_Pay = make("Act_Pay", "計算", tr("掛金精算"));
     for (const rules::Spot& s : rules::spots()) {
         auto* a = new QAction(QString::fromStdString(s.action), ActionList1);
         a->setObjectName(QString::fromStdString(s.action));
@@ -207,15 +207,15 @@ void TfrmMain::buildMenus()
         a->setObjectName(QLatin1String(name));
         a->setParent(menu);
     };
-    QMenu* game = bar->addMenu(QStringLiteral("ゲーム"));
+    QMenu* game = bar->addMenu(tr("ゲーム"));
     game->setObjectName(QStringLiteral("N1"));
-    item(game, "N3", QStringLiteral("新規ゲーム"));
-    item(game, "N4", QStringLiteral("メンバー登録"));
-    item(game, "N7", QStringLiteral("終了"));
-    QMenu* help = bar->addMenu(QStringLiteral("ヘルプ"));
+    item(game, "N3", tr("新規ゲーム"));
+    item(game, "N4", tr("メンバー登録", "menu item"));
+    item(game, "N7", tr("終了"));
+    QMenu* help = bar->addMenu(tr("ヘルプ", "menu"));
     help->setObjectName(QStringLiteral("N2"));
-    item(help, "N5", QStringLiteral("ヘルプ"));
-    item(help, "N6", QStringLiteral("バージョン情報"));
+    item(help, "N5", tr("ヘルプ", "menu item"));
+    item(help, "N6", tr("バージョン情報"));
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -236,7 +236,7 @@ void TfrmMain::buildTopPanel(QWidget* client)
 
     // Created in keyboard tab order.
     ComboBox1 = selector(PLBord, "ComboBox1", {8, 8, 105, 23},
-                         {QStringLiteral("アメリカ式"), QStringLiteral("ヨーロッパ式")});
+                         {tr("アメリカ式"), tr("ヨーロッパ式")});
     ComboBox1->setFont(jpFont(15));
     ComboBox1->setCurrentIndex(0);
     btnStart = actionButton(PLBord, "btnStart", {650, 100, 70, 25}, Act_Start);
@@ -250,7 +250,7 @@ void TfrmMain::buildTopPanel(QWidget* client)
     buildRegistrationPanel();
     PL_Member->hide();
     btnMember = actionButton(PLBord, "btnMember", {376, 5, 89, 25}, Act_Visible);
-    CmbMember = selector(PLBord, "CmbMember", {375, 44, 107, 23}, {QStringLiteral("一人ゲーム")});
+    CmbMember = selector(PLBord, "CmbMember", {375, 44, 107, 23}, {tr("一人ゲーム")});
     CmbMember->setFont(jpFont(15));
     CmbMember->setCurrentIndex(0);
     preferHiragana(CmbMember);
@@ -293,19 +293,19 @@ void TfrmMain::buildRegistrationPanel()
         l->setFont(jpFont(13));
         return l;
     };
-    Label1 = label("Label1", {6, 10, 52, 13}, QStringLiteral("参加人数"));
+    Label1 = label("Label1", {6, 10, 52, 13}, tr("参加人数"));
     CmbNin = selector(PL_Member, "CmbNin", {64, 5, 33, 23},
                       {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                        QStringLiteral("5")});
     CmbNin->setCurrentIndex(0);
-    Label2 = label("Label2", {102, 10, 71, 13}, QStringLiteral("メンバー登録"));
+    Label2 = label("Label2", {102, 10, 71, 13}, tr("メンバー登録", "label of the name box"));
     CmbName = selector(PL_Member, "CmbName", {176, 5, 113, 23}, {});
     CmbName->setEditText(QString());
     preferHiragana(CmbName);
     btnSet = actionButton(PL_Member, "btnSet", {288, 5, 62, 25}, Act_Add);
     Button1 = actionButton(PL_Member, "Button1", {360, 5, 62, 25}, Act_Hide);
     Button2 = actionButton(PL_Member, "Button2", {422, 5, 62, 25}, nullptr);
-    Button2->setText(QStringLiteral("閉じる"));
+    Button2->setText(tr("閉じる"));
     for (QPushButton* b : {btnSet, Button1, Button2})
         b->setFont(jpFont(13));
     setTabOrder(CmbName, CmbNin);

@@ -1,5 +1,6 @@
 #include "members/MemberFiles.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -9,15 +10,16 @@
 namespace members::files {
 namespace {
 
+// The message is worded when thrown, in the language in force.
 [[noreturn]] void fail(const char* pattern, const QString& name)
 {
-    throw std::runtime_error(QString::fromUtf8(pattern).arg(name).toStdString());
+    throw std::runtime_error(QCoreApplication::translate("members::files", pattern).arg(name).toStdString());
 }
 
-constexpr char kCannotOpen[] = "ファイル \"%1\" を開けません。";
-constexpr char kCannotRead[] = "ファイル \"%1\" を読み込めません。";
-constexpr char kCannotCreate[] = "ファイル \"%1\" を作成できません。";
-constexpr char kCannotWrite[] = "ファイル \"%1\" に書き込めません。";
+constexpr char kCannotOpen[] = QT_TRANSLATE_NOOP("members::files", "ファイル \"%1\" を開けません。");
+constexpr char kCannotRead[] = QT_TRANSLATE_NOOP("members::files", "ファイル \"%1\" を読み込めません。");
+constexpr char kCannotCreate[] = QT_TRANSLATE_NOOP("members::files", "ファイル \"%1\" を作成できません。");
+constexpr char kCannotWrite[] = QT_TRANSLATE_NOOP("members::files", "ファイル \"%1\" に書き込めません。");
 
 } // namespace
 

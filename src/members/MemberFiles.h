@@ -2,7 +2,8 @@
 // The two member files, "SetData.txt" (names) and "SetCnt.txt" (member
 // count), in the working directory. The byte-level halves are pure and work
 // on byte strings; the file halves read and write them on disk and throw
-// std::runtime_error with a Japanese message that names the file.
+// std::runtime_error with a message that names the file, worded in the
+// language in force.
 
 #include <QByteArray>
 #include <QString>

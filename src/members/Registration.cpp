@@ -1,6 +1,7 @@
 #include "members/Registration.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 
 #include "app/Dialogs.h"
@@ -13,9 +14,16 @@
 namespace members {
 namespace {
 
-const QString kLoadFailed = QStringLiteral("読込に失敗しました。再度登録して下さい。");
-const QString kWriteFailed = QStringLiteral("書込みに失敗しました。");
-const QString kOverLimit = QStringLiteral("参加人数以上のコードは登録出来ません。");
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("members::Registration", text);
+}
+
+constexpr char kLoadFailed[] = QT_TRANSLATE_NOOP("members::Registration", "読込に失敗しました。再度登録して下さい。");
+constexpr char kWriteFailed[] = QT_TRANSLATE_NOOP("members::Registration", "書込みに失敗しました。");
+constexpr char kOverLimit[] = QT_TRANSLATE_NOOP("members::Registration", "参加人数以上のコードは登録出来ません。");
+constexpr char kQuestionTitle[] = QT_TRANSLATE_NOOP("members::Registration", "メンバー");
+constexpr char kLoadQuestion[] = QT_TRANSLATE_NOOP("members::Registration", "前回データを読み込みますか");
 
 // Replaces every entry; the box keeps its text and no entry is selected.
 // Program writes raise none of the user signals the handlers listen to.
@@ -50,7 +58,7 @@ void loadCount(TfrmMain& f)
 
 void openWithLoad(TfrmMain& f)
 {
-    if (!app::dialogs().question(&f, QStringLiteral("メンバー"), QStringLiteral("前回データを読み込みますか"))) {
+    if (!app::dialogs().question(&f, translated(kQuestionTitle), translated(kLoadQuestion))) {
         const QString text = f.CmbName->currentText();
         f.CmbName->clear();
         f.CmbName->setEditText(text);
@@ -65,7 +73,7 @@ void openWithLoad(TfrmMain& f)
     try {
         loadCount(f);
     } catch (...) {
-        app::dialogs().message(&f, kLoadFailed);
+        app::dialogs().message(&f, translated(kLoadFailed));
     }
     f.PL_Member->show();
 }
@@ -87,7 +95,7 @@ void limitWarning(TfrmMain& f)
 {
     const int n = parseCount(f.CmbNin->currentText());
     if (selectedIndex(*f.CmbName) >= n)
-        app::dialogs().message(&f, kOverLimit);
+        app::dialogs().message(&f, translated(kOverLimit));
 }
 
 void countChanged(TfrmMain& f)
@@ -106,7 +114,7 @@ void finish(TfrmMain& f)
     try {
         files::saveCount(f.CmbNin->currentText());
     } catch (...) {
-        app::dialogs().message(&f, kWriteFailed);
+        app::dialogs().message(&f, translated(kWriteFailed));
     }
     f.PL_Member->hide();
     applyCount(f, f.CmbNin->currentText());
