@@ -9,7 +9,8 @@
 namespace rules {
 
 // A text that should hold a whole number and does not. what() is the
-// message the user sees: "'<text>' は整数ではありません" (UTF-8).
+// Japanese message "'<text>' は整数ではありません" (UTF-8); the application
+// words it for the user in the language in force, from text().
 class ConversionError : public std::runtime_error {
 public:
     explicit ConversionError(std::string_view text);

@@ -12,7 +12,8 @@
 namespace rules {
 
 // A new bankroll that would leave the signed 32-bit range. what() is a
-// Japanese message for the user.
+// Japanese message; the application words it for the user in the language
+// in force, from member().
 class BankrollRangeError : public std::runtime_error {
 public:
     explicit BankrollRangeError(int member);

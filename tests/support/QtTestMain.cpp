@@ -1,10 +1,21 @@
 // Test entry for everything that needs widgets: one QApplication for the
-// whole run, set up exactly as the game sets itself up.
+// whole run, set up exactly as the game sets itself up, and then pinned to
+// Japanese whatever the desktop's language, since the tests read texts.
+// A test that wants another language switches with ScopedLanguage
+// (support/Language.h) before it builds a window. With
+// --desktop-language=ja|en the run keeps the desktop's choice instead.
 #include <QApplication>
 #include <QByteArray>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
 #include "app/Application.h"
+#include "app/Language.h"
+#include "support/Language.h"
 
 namespace {
 
@@ -19,7 +30,35 @@ void quietHandler(QtMsgType type, const QMessageLogContext& ctx, const QString& 
     fprintf(stderr, "%s\n", text.constData());
 }
 
+std::optional<app::Language> desktopExpectation;
+
+// Takes --desktop-language=ja|en out of the arguments, before the
+// application reads them.
+void takeDesktopLanguage(int& argc, char** argv)
+{
+    constexpr char kOption[] = "--desktop-language=";
+    int kept = 0;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strncmp(argv[i], kOption, sizeof kOption - 1) == 0) {
+            desktopExpectation = app::languageFromName(QString::fromLocal8Bit(argv[i] + sizeof kOption - 1));
+            if (!desktopExpectation) {
+                std::fprintf(stderr, "unknown language in %s\n", argv[i]);
+                std::exit(2);
+            }
+            continue;
+        }
+        argv[kept++] = argv[i];
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+}
+
 } // namespace
+
+std::optional<app::Language> desktopLanguageExpected()
+{
+    return desktopExpectation;
+}
 
 int main(int argc, char** argv)
 {
@@ -28,6 +67,9 @@ int main(int argc, char** argv)
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
     qInstallMessageHandler(quietHandler);
+    takeDesktopLanguage(argc, argv);
     app::Application application(argc, argv);
+    if (!desktopExpectation)
+        app::setLanguage(app::Language::Japanese);
     return RUN_ALL_TESTS();
 }
