@@ -1,0 +1,337 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ja_JP">
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>バージョン情報</source>
+        <translation>About Orvalle Game</translation>
+    </message>
+    <message>
+        <source>製品名&#x3000;&#x3000;Orvalle Game</source>
+        <translation>Product  Orvalle Game</translation>
+    </message>
+    <message>
+        <source>バージョン  2.0.0.1</source>
+        <translation>Version  2.0.0.1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) Orvalle Game の開発者</source>
+        <translation>Copyright (C) Orvalle Game developers</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>スタート</source>
+        <translation>Spin</translation>
+    </message>
+    <message>
+        <source>登録完</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>メンバー登録</source>
+        <comment>button that opens the registration panel</comment>
+        <translation>Add players</translation>
+    </message>
+    <message>
+        <source>登録</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>ベットを見る</source>
+        <translation>Show bets</translation>
+    </message>
+    <message>
+        <source>リセット</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>ベット確定</source>
+        <translation>Confirm bets</translation>
+    </message>
+    <message>
+        <source>掛金精算</source>
+        <translation>Settle</translation>
+    </message>
+    <message>
+        <source>ゲーム</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>新規ゲーム</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>メンバー登録</source>
+        <comment>menu item</comment>
+        <translation>Register players</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <comment>menu</comment>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <comment>menu item</comment>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>バージョン情報</source>
+        <translation>About Orvalle Game</translation>
+    </message>
+    <message>
+        <source>アメリカ式</source>
+        <translation>American</translation>
+    </message>
+    <message>
+        <source>ヨーロッパ式</source>
+        <translation>European</translation>
+    </message>
+    <message>
+        <source>一人ゲーム</source>
+        <translation>One player</translation>
+    </message>
+    <message>
+        <source>参加人数</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>メンバー登録</source>
+        <comment>label of the name box</comment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>app::Accessibility</name>
+    <message>
+        <source>ストレート</source>
+        <translation>Straight</translation>
+    </message>
+    <message>
+        <source>スプリット</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>トリオ</source>
+        <translation>Trio</translation>
+    </message>
+    <message>
+        <source>コーナー</source>
+        <translation>Corner</translation>
+    </message>
+    <message>
+        <source>ストリート</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>ゼロライン</source>
+        <translation>Zero line</translation>
+    </message>
+    <message>
+        <source>シックスライン</source>
+        <translation>Six line</translation>
+    </message>
+    <message>
+        <source>カラム</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>ダズン</source>
+        <translation>Dozen</translation>
+    </message>
+    <message>
+        <source>ロー</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>ハイ</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>イーブン</source>
+        <translation>Even</translation>
+    </message>
+    <message>
+        <source>オッド</source>
+        <translation>Odd</translation>
+    </message>
+    <message>
+        <source>レッド</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>ブラック</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>・</source>
+        <comment>between the pockets of a bet</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <comment>bet name (its pockets)</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <comment>bet name, chips on it</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 のチップ</source>
+        <translation>Chips on %1</translation>
+    </message>
+    <message>
+        <source>ベット一覧 %1</source>
+        <translation>Bet overview: %1</translation>
+    </message>
+    <message>
+        <source>確定した%1</source>
+        <comment>chips</comment>
+        <translation>%1 confirmed</translation>
+    </message>
+    <message>
+        <source>チップ %1</source>
+        <comment>a count that is no number</comment>
+        <translation>%1 chips</translation>
+    </message>
+    <message>
+        <source>チップ %1枚</source>
+        <comment>a count below zero</comment>
+        <translation>%1 chips</translation>
+    </message>
+    <message numerus="yes">
+        <source>チップ %n枚</source>
+        <translation>
+            <numerusform>%n chip</numerusform>
+            <numerusform>%n chips</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2〜%3</source>
+        <comment>bet name, first and last pocket</comment>
+        <translation>%1 %2 to %3</translation>
+    </message>
+    <message>
+        <source>ルーレットの種類</source>
+        <translation>Wheel type</translation>
+    </message>
+    <message>
+        <source>メンバー</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>メンバー名</source>
+        <translation>Player name</translation>
+    </message>
+    <message>
+        <source>出目</source>
+        <translation>Winning number</translation>
+    </message>
+    <message>
+        <source>現在のメンバーの色</source>
+        <translation>Current player&apos;s color</translation>
+    </message>
+    <message>
+        <source>メンバー%1の所持金</source>
+        <translation>Player %1 bankroll</translation>
+    </message>
+    <message>
+        <source>メンバー%1の色</source>
+        <translation>Player %1 color</translation>
+    </message>
+    <message>
+        <source>ホイール</source>
+        <translation>Wheel</translation>
+    </message>
+    <message>
+        <source>テーブル（アメリカ式）</source>
+        <translation>Table (American)</translation>
+    </message>
+    <message>
+        <source>テーブル（ヨーロッパ式）</source>
+        <translation>Table (European)</translation>
+    </message>
+</context>
+<context>
+    <name>app::Application</name>
+    <message>
+        <source>一つの画面を囲んで一人から五人で遊ぶルーレット</source>
+        <translation>Roulette table for one to five players sharing one screen</translation>
+    </message>
+    <message>
+        <source>画面の言語: ja（日本語）または en（英語）。省略するとデスクトップの言語に従います。</source>
+        <translation>Language of the table: ja (Japanese) or en (English). Without it, the desktop&apos;s language is used.</translation>
+    </message>
+    <message>
+        <source>--lang に「%1」は使えません。ja か en を指定してください。</source>
+        <translation>--lang does not take &quot;%1&quot;; use ja or en.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; は整数ではありません</source>
+        <translation>&apos;%1&apos; is not a whole number</translation>
+    </message>
+    <message>
+        <source>メンバー%1の所持金が扱える範囲(-2147483648～2147483647)を超えるため、精算を中止しました。</source>
+        <translation>Settlement stopped: player %1&apos;s bankroll would leave the range the table can hold (-2147483648 to 2147483647).</translation>
+    </message>
+    <message>
+        <source>予期しないエラーが発生しました。</source>
+        <translation>An unexpected error occurred.</translation>
+    </message>
+</context>
+<context>
+    <name>members::Registration</name>
+    <message>
+        <source>読込に失敗しました。再度登録して下さい。</source>
+        <translation>Could not load the players. Please register them again.</translation>
+    </message>
+    <message>
+        <source>書込みに失敗しました。</source>
+        <translation>Could not save the number of players.</translation>
+    </message>
+    <message>
+        <source>参加人数以上のコードは登録出来ません。</source>
+        <translation>You cannot register more names than the number of players.</translation>
+    </message>
+    <message>
+        <source>メンバー</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>前回データを読み込みますか</source>
+        <translation>Load the players from last time?</translation>
+    </message>
+</context>
+<context>
+    <name>members::files</name>
+    <message>
+        <source>ファイル &quot;%1&quot; を開けません。</source>
+        <translation>Cannot open the file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>ファイル &quot;%1&quot; を読み込めません。</source>
+        <translation>Cannot read the file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>ファイル &quot;%1&quot; を作成できません。</source>
+        <translation>Cannot create the file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>ファイル &quot;%1&quot; に書き込めません。</source>
+        <translation>Cannot write to the file &quot;%1&quot;.</translation>
+    </message>
+</context>
+</TS>
