@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "controls/FocusRing.h"
+
 TComOvalButton::TComOvalButton(QWidget* parent)
     : QWidget(parent)
 {
@@ -72,8 +74,33 @@ void TComOvalButton::paintEvent(QPaintEvent*)
             p.setBrush(currentFill());
             p.drawEllipse(QRectF(l, l, w - 2 * l, h - 2 * l));
         }
+        // Only the keyboard gives an oval the focus: a click leaves no ring.
+        if (hasFocus()) {
+            // On a dark fill the ring takes the place of the outline; a
+            // light oval (a marker, the lit cell) gets a frame on the cloth
+            // around it, where the ring shows best.
+            const QColor fill = currentFill();
+            if (focusring::isDark(fill))
+                focusring::paint(p, QRectF(0, 0, w, h), focusring::Shape::Ellipse,
+                                 focusring::colourBetween(fill, background));
+            else
+                focusring::paint(p, QRectF(0, 0, w, h), focusring::Shape::Rectangle,
+                                 focusring::colourBetween(background, background));
+        }
     }
     QPainter(this).drawImage(0, 0, image);
+}
+
+void TComOvalButton::focusInEvent(QFocusEvent* e)
+{
+    QWidget::focusInEvent(e);
+    update();
+}
+
+void TComOvalButton::focusOutEvent(QFocusEvent* e)
+{
+    QWidget::focusOutEvent(e);
+    update();
 }
 
 void TComOvalButton::enterEvent(QEnterEvent*)

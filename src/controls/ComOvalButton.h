@@ -2,6 +2,7 @@
 // A windowless-looking oval: a filled ellipse inside a coloured ring, with
 // one fill while the pointer is outside, one while it is over it and one
 // while a mouse button is held on it. Raises classic click and mouse events.
+// Takes no focus by itself; given the focus, it draws a focus ring.
 
 #include <QColor>
 #include <QWidget>
@@ -47,6 +48,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void focusInEvent(QFocusEvent*) override;
+    void focusOutEvent(QFocusEvent*) override;
     void enterEvent(QEnterEvent*) override;
     void leaveEvent(QEvent*) override;
     void mousePressEvent(QMouseEvent*) override;

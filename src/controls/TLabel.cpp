@@ -2,6 +2,9 @@
 
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QPainter>
+
+#include "controls/FocusRing.h"
 
 TLabel::TLabel(QWidget* parent)
     : QLabel(parent)
@@ -51,6 +54,39 @@ void TLabel::setBevel(Bevel bevel)
         setLineWidth(1);
         break;
     }
+}
+
+void TLabel::setText(const QString& text)
+{
+    if (text == QLabel::text())
+        return;
+    QLabel::setText(text);
+    emit Change();
+}
+
+void TLabel::paintEvent(QPaintEvent* e)
+{
+    QLabel::paintEvent(e);
+    if (!hasFocus())
+        return;
+    // Against the panel's own colour and the one around it, so a panel
+    // inside a yellow frame gets a ring apart from the frame.
+    const QWidget* around = parentWidget();
+    const QColor outside = around ? around->palette().color(around->backgroundRole()) : color();
+    QPainter p(this);
+    focusring::paint(p, QRectF(rect()), focusring::Shape::Rectangle, focusring::colourBetween(color(), outside));
+}
+
+void TLabel::focusInEvent(QFocusEvent* e)
+{
+    QLabel::focusInEvent(e);
+    update();
+}
+
+void TLabel::focusOutEvent(QFocusEvent* e)
+{
+    QLabel::focusOutEvent(e);
+    update();
 }
 
 void TLabel::setPopupMenu(QMenu* menu)

@@ -3,6 +3,7 @@
 // press released inside (before MouseUp), MouseUp for every release it
 // receives, and, when a popup menu is attached, that menu opened after the
 // MouseUp of a right release. Panels are labels with a bevel and a caption.
+// Takes no focus by itself; given the focus, it draws a focus ring.
 
 #include <QLabel>
 #include <QMenu>
@@ -25,6 +26,10 @@ public:
     QColor fontColor() const;
     void setBevel(Bevel bevel);
 
+    // QLabel's text, announcing a real change with Change. Write through a
+    // TLabel pointer: QLabel's own setText does not announce.
+    void setText(const QString& text);
+
     // The menu opens at the pointer after the MouseUp of a right release.
     void setPopupMenu(QMenu* menu);
     QMenu* popupMenu() const { return popup_; }
@@ -33,8 +38,12 @@ signals:
     void Click();
     void DblClick();
     void MouseUp(Qt::MouseButton button, QPoint pos);
+    void Change();
 
 protected:
+    void paintEvent(QPaintEvent*) override;
+    void focusInEvent(QFocusEvent*) override;
+    void focusOutEvent(QFocusEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseDoubleClickEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;

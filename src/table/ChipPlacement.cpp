@@ -16,9 +16,14 @@ void addChip(TfrmMain& f, int spot)
     counter->setText(QString::number(static_cast<qint64>(count) + 1));
 }
 
-void selectSpot(TfrmMain& f, int spot)
+void select(TfrmMain& f, int spot)
 {
     f.Edit1->setText(QString::fromStdString(rules::spot(spot).code));
+}
+
+void selectSpot(TfrmMain& f, int spot)
+{
+    select(f, spot);
     f.Act_PutExecute();
 }
 

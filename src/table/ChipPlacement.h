@@ -8,6 +8,8 @@ namespace table {
 
 // One more chip on the spot; its counter shows.
 void addChip(TfrmMain& f, int spot);
+// The spot becomes the selected one, the target of the next put.
+void select(TfrmMain& f, int spot);
 // The release over a spot's counter: that spot becomes the selected one,
 // then the chosen count is put on it.
 void selectSpot(TfrmMain& f, int spot);
