@@ -152,7 +152,8 @@ public:
                     QCoreApplication::translate("app::Accessibility", "確定した%1", "chips").arg(chipsText(ownText())));
             return fullDescription(spot_, wheel, chipsText(layoutCount()));
         case QAccessible::Value:
-            return part_ == Part::Control ? QString() : ownText();
+            // A spot's control holds the chips on it, as its counter does.
+            return part_ == Part::Control ? chipsText(layoutCount()) : ownText();
         default:
             return QAccessibleWidget::text(t);
         }

@@ -19,6 +19,7 @@
 #include "controls/REdit.h"
 #include "controls/Selector.h"
 #include "controls/TLabel.h"
+#include "keyboard/KeyboardPlay.h"
 #include "members/Members.h"
 #include "members/Registration.h"
 #include "spin/Spin.h"
@@ -65,6 +66,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     connectHandlers();
     FormCreate();
     app::describeForAccessibility(*this);
+    new keyboard::KeyboardPlay(*this);
 }
 
 TfrmMain::~TfrmMain() = default;
