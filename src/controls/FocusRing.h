@@ -33,21 +33,27 @@ inline QColor colourBetween(const QColor& inside, const QColor& around)
 
 enum class Shape { Ellipse, Rectangle };
 
-// Strokes the ring inside bounds (in logical pixels).
+// Strokes the ring inside bounds (in logical pixels), with a hairline in
+// the opposite tone just inside it, so its inner edge stays sharp on a
+// fill close to its own colour.
 inline void paint(QPainter& p, const QRectF& bounds, Shape shape, const QColor& colour)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, shape == Shape::Ellipse);
-    QPen pen(colour, kWidth);
-    pen.setJoinStyle(Qt::MiterJoin);
-    p.setPen(pen);
     p.setBrush(Qt::NoBrush);
-    const qreal half = kWidth / 2;
-    const QRectF r = bounds.adjusted(half, half, -half, -half);
-    if (shape == Shape::Ellipse)
-        p.drawEllipse(r);
-    else
-        p.drawRect(r);
+    auto stroke = [&](const QColor& c, qreal width, qreal inset) {
+        QPen pen(c, width);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p.setPen(pen);
+        const qreal at = inset + width / 2;
+        const QRectF r = bounds.adjusted(at, at, -at, -at);
+        if (shape == Shape::Ellipse)
+            p.drawEllipse(r);
+        else
+            p.drawRect(r);
+    };
+    stroke(colour, kWidth, 0);
+    stroke(isDark(colour) ? Qt::white : Qt::black, 1.0, kWidth);
     p.restore();
 }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <vector>
@@ -95,6 +96,16 @@ void KeyboardPlay::buildShortcuts()
         connect(shortcut, &QShortcut::activated, button, [button] { button->animateClick(); });
         button->setToolTip(tr("%1 (%2)").arg(b.tip, keys.toString(QKeySequence::NativeText)));
     }
+
+    // The menu bar has no key of its own under every style: F10 opens its
+    // first menu, as desktops do, and the arrows go on from there.
+    auto* menuKey = new QShortcut(QKeySequence(kMenuBarKey), &form_);
+    menuKey->setContext(Qt::WindowShortcut);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        QMenuBar* bar = form_.menuBar();
+        if (!bar->actions().isEmpty())
+            bar->setActiveAction(bar->actions().first());
+    });
 }
 
 std::optional<int> KeyboardPlay::next(int spot, Direction direction) const

@@ -5,7 +5,7 @@
 // it the arrow keys walk from spot to spot by their places, Space or Enter
 // puts a chip as a left click does, the menu key (or Shift+F10) opens the
 // chip-count popup, and the digits pick a count from it. The three game
-// buttons answer to function keys. A screen reader hears every move and
+// buttons answer to function keys, and F10 opens the main menu. A screen reader hears every move and
 // every change of the chips on the focused spot.
 //
 // Nothing here changes the mouse: a click never gives a spot the focus.
@@ -28,6 +28,8 @@ namespace keyboard {
 inline constexpr int kConfirmKey = Qt::Key_F7;   // ベット確定
 inline constexpr int kStartKey = Qt::Key_F8;     // スタート
 inline constexpr int kSettleKey = Qt::Key_F9;    // 掛金精算
+// Opens the main menu.
+inline constexpr int kMenuBarKey = Qt::Key_F10;
 
 // The spot the layout is entered at before any other had the focus.
 inline constexpr int kFirstSpot = 0;  // "S1_01"

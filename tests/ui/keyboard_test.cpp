@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
@@ -378,6 +379,19 @@ TEST_F(KeyboardTest, FunctionKeysPressTheGameButtonsAndLeaveTheFocus)
         }
         form->Timer2->stop();
     }
+}
+
+TEST_F(KeyboardTest, F10OpensTheMainMenuWhichKeepsNoShortcuts)
+{
+    for (QAction* a : form->menuBar()->findChildren<QAction*>())
+        EXPECT_TRUE(a->shortcut().isEmpty()) << a->objectName().toStdString();
+    form->REdit1->setFocus();
+    key(K::Key_F10);
+    auto* game = form->findChild<QMenu*>(QStringLiteral("N1"));
+    ASSERT_TRUE(game);
+    EXPECT_TRUE(game->isVisible());
+    QTest::keyClick(game, K::Key_Escape);
+    EXPECT_FALSE(game->isVisible());
 }
 
 TEST_F(KeyboardTest, F7ConfirmsTheLayoutLikeTheButton)
