@@ -293,6 +293,25 @@
     </message>
 </context>
 <context>
+    <name>keyboard::KeyboardPlay</name>
+    <message>
+        <source>今のメンバーのベットを確定します</source>
+        <translation>Confirm the current player&apos;s bets</translation>
+    </message>
+    <message>
+        <source>ホイールを回します</source>
+        <translation>Spin the wheel</translation>
+    </message>
+    <message>
+        <source>出目で全員の掛金を精算します</source>
+        <translation>Settle every player&apos;s bets on the winning number</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>members::Registration</name>
     <message>
         <source>読込に失敗しました。再度登録して下さい。</source>
