@@ -547,3 +547,32 @@ TEST_F(KeyboardTest, EveryMoveTellsTheReaderTheSpotAndEveryChipChangeItsChips)
 }
 
 } // namespace
+
+namespace {
+
+// Runs at every ratio: at 1 in the plain run, at 2 in the scaled run that
+// picks up the HiDpi tests.
+using HiDpiKeyboardTest = keyboard_support::KeyboardFormTest;
+
+TEST_F(HiDpiKeyboardTest, TheRingIsDrawnAtDeviceResolution)
+{
+    // A marker's frame is square-cornered: across its middle row the ring
+    // takes 2 logical pixels of device pixels, then its 1 px hairline.
+    QWidget* marker = stopOf("S2_04");
+    marker->setFocus();
+    const QImage img = marker->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int ratio = qRound(marker->devicePixelRatioF());
+    ASSERT_EQ(img.size(), marker->size() * ratio);
+    const int y = img.height() / 2;
+    QList<QColor> row;
+    for (int x = 0; x < 3 * ratio; ++x)
+        row << img.pixelColor(x, y);
+    QList<QColor> want;
+    for (int x = 0; x < 2 * ratio; ++x)
+        want << QColor(255, 255, 0);
+    for (int x = 0; x < ratio; ++x)
+        want << QColor(0, 0, 0);
+    EXPECT_EQ(row, want) << "ratio " << ratio;
+}
+
+} // namespace
