@@ -24,6 +24,7 @@ namespace {
 // below reads them; a control without them keeps Qt's own interface.
 constexpr const char* kSpotProperty = "orvalleAccessibleSpot";
 constexpr const char* kPartProperty = "orvalleAccessiblePart";
+constexpr const char* kFocusStopProperty = "orvalleFocusStop";
 
 enum class Part { Control, Counter, Overview };
 
@@ -159,12 +160,25 @@ public:
         }
     }
 
+    // The control that takes the keyboard focus for its spot is focusable
+    // for a reader too, though only the one the layout is entered at is a
+    // tab stop.
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (isFocusStop())
+            s.focusable = true;
+        return s;
+    }
+
     // A spot's control takes chips like a click on it does.
     QStringList actionNames() const override
     {
         QStringList names = QAccessibleWidget::actionNames();
         if (part_ == Part::Control)
             names.prepend(pressAction());
+        if (isFocusStop() && !names.contains(setFocusAction()))
+            names << setFocusAction();
         return names;
     }
 
@@ -180,6 +194,7 @@ public:
 
 private:
     TfrmMain* form() const { return qobject_cast<TfrmMain*>(widget()->window()); }
+    bool isFocusStop() const { return part_ == Part::Control && widget()->property(kFocusStopProperty).toBool(); }
 
     rules::Wheel wheel() const
     {
@@ -231,6 +246,11 @@ void mark(QWidget* w, Part part, int spot)
 }
 
 } // namespace
+
+void markFocusStop(QWidget* control)
+{
+    control->setProperty(kFocusStopProperty, true);
+}
 
 QString chipsText(const QString& count)
 {

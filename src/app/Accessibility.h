@@ -7,6 +7,8 @@
 
 #include <QString>
 
+class QWidget;
+
 #include "rules/Catalogue.h"
 
 class TfrmMain;
@@ -16,6 +18,10 @@ namespace app {
 // Names the window's controls for assistive technology. Run once, at the
 // end of building the window.
 void describeForAccessibility(TfrmMain& form);
+
+// Marks a spot's control as the one that takes the keyboard focus for the
+// spot, so readers may move the focus there.
+void markFocusStop(QWidget* control);
 
 // The bet a spot stands for under a wheel kind: "ストレート 17",
 // "スプリット 14・17", "トリオ 0・00・2", "ダズン 1〜12", "レッド".

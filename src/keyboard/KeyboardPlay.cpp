@@ -68,6 +68,7 @@ KeyboardPlay::KeyboardPlay(TfrmMain& form)
         // layout is one stop in the chain; no spot ever takes a click's focus.
         w->setFocusPolicy(s.index == current_ ? Qt::TabFocus : Qt::NoFocus);
         w->installEventFilter(this);
+        app::markFocusStop(w);
         connect(form.counters[static_cast<std::size_t>(s.index)], &TLabel::Change, this,
                 [this, i = s.index] { announceChips(i); });
     }

@@ -3,6 +3,7 @@
 // keys, the focus ring, and what a screen reader is told.
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -506,6 +507,28 @@ private:
     static inline Recorder* self = nullptr;
     QAccessible::UpdateHandler previous_;
 };
+
+TEST_F(KeyboardTest, AReaderMayMoveTheFocusToAnySpot)
+{
+    for (const rules::Spot& s : rules::spots()) {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(play->stop(s.index));
+        ASSERT_TRUE(i) << s.code;
+        EXPECT_TRUE(i->state().focusable) << s.code;
+        ASSERT_TRUE(i->actionInterface()) << s.code;
+        EXPECT_TRUE(i->actionInterface()->actionNames().contains(QAccessibleActionInterface::setFocusAction())) << s.code;
+    }
+    // The counter is no stop of its own.
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(form->counters[spotIndex("S1_17")])->state().focusable);
+
+    // Moved there, the spot is where Tab enters the layout.
+    QAccessible::queryAccessibleInterface(stopOf("S1_17"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::setFocusAction());
+    EXPECT_EQ(focusedSpot(), "S1_17");
+    form->ComboBox1->setFocus();
+    key(K::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focusedSpot(), "S1_17");
+}
 
 TEST_F(KeyboardTest, EveryMoveTellsTheReaderTheSpotAndEveryChipChangeItsChips)
 {
