@@ -1,6 +1,7 @@
 // Draws every picture the game shows and writes them below <dir>/pictures:
-// the two layout backgrounds, the four wheel pictures, the two overview
-// miniatures and the About picture as JPEG, the program icon as PNG.
+// the two layout backgrounds, the four wheel pictures of each wheel kind,
+// the two overview miniatures and the About picture as JPEG, the program
+// icon as PNG.
 // The pictures the window shows at their own size are written a second time
 // at twice the size ("name@2x.jpg") for screens of device pixel ratio 2: the
 // same drawing, every length doubled, so a one-pixel line is two device
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -28,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include <jpeglib.h>
@@ -170,10 +173,20 @@ void pixelLine(QPainter& p, int x0, int y0, int x1, int y1)
 
 // ---------------------------------------------------------------- the wheel
 
-// Pockets clockwise as they sit on an American wheel; -1 stands for 00.
-constexpr std::array<int, 38> kWheelOrder = {
+// Pockets clockwise as they sit on each wheel, 0 at the top; -1 stands for 00.
+constexpr std::array<int, 38> kAmericanOrder = {
     0, 28, 9, 26, 30, 11, 7, 20, 32, 17, 5, 22, 34, 15, 3, 24, 36, 13, 1,
     -1, 27, 10, 25, 29, 12, 8, 19, 31, 18, 6, 21, 33, 16, 4, 23, 35, 14, 2};
+constexpr std::array<int, 37> kEuropeanOrder = {
+    0, 32, 15, 19, 4, 21, 2, 25, 17, 34, 6, 27, 13, 36, 11, 30, 8, 23, 10,
+    5, 24, 16, 33, 1, 20, 14, 31, 9, 22, 18, 29, 7, 28, 12, 35, 3, 26};
+
+std::span<const int> wheelOrder(bool american)
+{
+    if (american)
+        return kAmericanOrder;
+    return kEuropeanOrder;
+}
 
 bool isRed(int n)
 {
@@ -199,15 +212,15 @@ struct Ball {
     bool moving;    // leaves a faint trail behind it
 };
 
-// The wheel seen from above, filling `box` (a square). `turn` rotates the
-// pocket ring and the turret clockwise.
-void drawWheel(QPainter& p, const QRectF& box, double turn, std::optional<Ball> ball)
+// The wheel seen from above, filling `box` (a square), with its pockets in
+// `order`. `turn` rotates the pocket ring and the turret clockwise.
+void drawWheel(QPainter& p, const QRectF& box, std::span<const int> order, double turn, std::optional<Ball> ball)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     const QPointF c = box.center();
     const double R = box.width() / 2.0;
-    const double step = 360.0 / kWheelOrder.size();
+    const double step = 360.0 / order.size();
 
     // Tiny icons keep only what survives at a few pixels: rim, colours, cone.
     const bool tiny = R < 20;
@@ -235,11 +248,11 @@ void drawWheel(QPainter& p, const QRectF& box, double turn, std::optional<Ball> 
     }
 
     // The coloured number ring and the pockets inside it.
-    for (std::size_t i = 0; i < kWheelOrder.size(); ++i) {
+    for (std::size_t i = 0; i < order.size(); ++i) {
         const double mid = turn + static_cast<double>(i) * step;
         const double a0 = mid - step / 2.0;
         const double a1 = mid + step / 2.0;
-        const QColor colour = pocketColour(kWheelOrder[i]);
+        const QColor colour = pocketColour(order[i]);
         p.setPen(Qt::NoPen);
         // A hair of overlap keeps antialiased seams from showing the rim.
         p.setBrush(colour);
@@ -261,9 +274,9 @@ void drawWheel(QPainter& p, const QRectF& box, double turn, std::optional<Ball> 
         font.setPixelSize(static_cast<int>(std::lround(0.075 * R)));
         p.setFont(font);
         p.setPen(Qt::white);
-        for (std::size_t i = 0; i < kWheelOrder.size(); ++i) {
+        for (std::size_t i = 0; i < order.size(); ++i) {
             const double mid = turn + static_cast<double>(i) * step;
-            const int n = kWheelOrder[i];
+            const int n = order[i];
             const QString text = n < 0 ? QStringLiteral("00") : QString::number(n);
             p.save();
             p.translate(polar(c, (rimIn + numberIn) / 2.0, mid));
@@ -277,12 +290,12 @@ void drawWheel(QPainter& p, const QRectF& box, double turn, std::optional<Ball> 
     if (!tiny) {
         const QColor fret(200, 200, 205);
         p.setPen(QPen(fret, std::max(0.7, R / 70.0)));
-        for (std::size_t i = 0; i < kWheelOrder.size(); ++i) {
+        for (std::size_t i = 0; i < order.size(); ++i) {
             const double a = turn + (static_cast<double>(i) - 0.5) * step;
             p.drawLine(polar(c, pocketIn, a), polar(c, numberIn, a));
         }
         p.setPen(QPen(QColor(215, 190, 120), std::max(0.6, R / 110.0)));
-        for (std::size_t i = 0; i < kWheelOrder.size(); ++i) {
+        for (std::size_t i = 0; i < order.size(); ++i) {
             const double a = turn + (static_cast<double>(i) - 0.5) * step;
             p.drawLine(polar(c, numberIn, a), polar(c, rimIn, a));
         }
@@ -374,13 +387,17 @@ void drawWheel(QPainter& p, const QRectF& box, double turn, std::optional<Ball> 
     p.restore();
 }
 
-// The ball lying in a pocket at the lower right of a wheel that is not turned.
-const Ball kBallAtRest{14 * 360.0 / kWheelOrder.size(), 0.605, false};
+// The ball lying in a pocket at the lower right of a wheel that is not
+// turned: the centre of the 15th pocket from the top.
+Ball ballAtRest(std::span<const int> order)
+{
+    return {14 * 360.0 / order.size(), 0.605, false};
+}
 
-QImage wheelPicture(int size, double turn, std::optional<Ball> ball, int scale = 1)
+QImage wheelPicture(int size, std::span<const int> order, double turn, std::optional<Ball> ball, int scale = 1)
 {
     Canvas canvas(QSize(size, size), scale, kButtonFace);
-    drawWheel(canvas.painter, QRectF(0.5, 0.5, size - 1.0, size - 1.0), turn, ball);
+    drawWheel(canvas.painter, QRectF(0.5, 0.5, size - 1.0, size - 1.0), order, turn, ball);
     return canvas.take();
 }
 
@@ -389,7 +406,7 @@ QImage iconPicture(int size)
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
-    drawWheel(p, QRectF(0, 0, size, size), 0.0, kBallAtRest);
+    drawWheel(p, QRectF(0, 0, size, size), kAmericanOrder, 0.0, ballAtRest(kAmericanOrder));
     p.end();
     return image.convertToFormat(QImage::Format_ARGB32);
 }
@@ -505,6 +522,15 @@ QFont captionFont(int pixels, bool condensed = true)
     return font;
 }
 
+// White digits centred on an oval of the miniature, condensed so that two
+// of them fit inside its 16 pixels. A counter shown on the spot covers them.
+void ovalNumber(QPainter& p, QPointF centre, const QString& text)
+{
+    p.setFont(captionFont(text.size() > 1 ? 9 : 10));
+    p.setPen(Qt::white);
+    p.drawText(QRectF(centre.x() - 10, centre.y() - 8, 20, 16), Qt::AlignCenter | Qt::TextDontClip, text);
+}
+
 void drawDiamond(QPainter& p, QPointF c, double halfW, double halfH, const QColor& fill)
 {
     QPainterPath d;
@@ -580,9 +606,12 @@ QImage overviewPicture(bool american, int scale = 1)
         const QColor zeroFill(40, 170, 60);
         if (american) {
             drawOval(p, QPointF(zx, O::rowY(21)), 16, 26, zeroFill, kOvalLine);
+            ovalNumber(p, QPointF(zx, O::rowY(21)), QStringLiteral("00"));
             drawOval(p, QPointF(zx, O::rowY(70)), 16, 26, zeroFill, kOvalLine);
+            ovalNumber(p, QPointF(zx, O::rowY(70)), QStringLiteral("0"));
         } else {
             drawOval(p, QPointF(zx, O::rowY(46)), 16, 26, zeroFill, kOvalLine);
+            ovalNumber(p, QPointF(zx, O::rowY(46)), QStringLiteral("0"));
         }
     }
 
@@ -592,6 +621,7 @@ QImage overviewPicture(bool american, int scale = 1)
             const int n = 3 * k + 3 - row;
             drawOval(p, QPointF(cellX(k), rowCentre[row]), 16, 26,
                      isRed(n) ? kLayoutRed : Qt::black, kOvalLine);
+            ovalNumber(p, QPointF(cellX(k), rowCentre[row]), QString::number(n));
         }
     }
 
@@ -635,18 +665,22 @@ QImage overviewPicture(bool american, int scale = 1)
 
     const QColor captionColour(255, 255, 255);
 
-    // Column bets: "2:1" above where the counter sits.
+    // Column bets: "2:1" in the strip between the frame and the counter.
     {
         const int boxLeft = O::numbersRight + 2;
         const int boxRight = O::boxesRight - 2;
+        const std::array<int, 3> counterTop = {13, 46, 80};
         p.setFont(captionFont(8));
         for (int row = 0; row < 3; ++row) {
             const int top = O::rowLines[row] + 2;
             const int bottom = O::rowLines[row + 1] - 2;
             drawBox(p, QRectF(boxLeft + 0.5, top + 0.5, boxRight - boxLeft, bottom - top));
             p.setPen(captionColour);
-            p.drawText(QRectF(boxLeft, top + 1, boxRight - boxLeft + 1, 9), Qt::AlignCenter,
-                       QStringLiteral("2:1"));
+            // Digits have no descent: the baseline sits half a pixel above
+            // the counter, which leaves the row under the frame clear.
+            const QFontMetricsF m(p.font());
+            const double width = m.horizontalAdvance(QStringLiteral("2:1"));
+            p.drawText(QPointF((boxLeft + boxRight + 1 - width) / 2.0, counterTop[row] - 0.5), QStringLiteral("2:1"));
         }
     }
 
@@ -674,19 +708,38 @@ QImage overviewPicture(bool american, int scale = 1)
         {lineAt(8), lineAt(10), evenTop, evenBottom, 250 + O::labelHalfWidth, QStringLiteral("ODD"), {}},
         {lineAt(10), lineAt(12), evenTop, evenBottom, 301 + O::labelHalfWidth, QStringLiteral("19-36"), {}},
     }};
+    // Each caption stands in the room between its counter and the right
+    // edge of its box, a pixel clear of the frame. A row takes the largest
+    // size at which all its captions fit.
+    auto roomOf = [](const OutsideBox& b) {
+        const double left = b.counterX + O::labelHalfWidth + 1;
+        return QRectF(left, b.top + 1, b.right - 3 - left, b.bottom - b.top);
+    };
+    auto rowSize = [&](int top) {
+        for (int pixels = 10; pixels > 7; --pixels) {
+            const QFontMetricsF m(captionFont(pixels));
+            bool fits = true;
+            for (const OutsideBox& b : boxes)
+                if (b.top == top && !b.caption.isEmpty())
+                    fits = fits && m.horizontalAdvance(b.caption) <= roomOf(b).width();
+            if (fits)
+                return pixels;
+        }
+        return 7;
+    };
+    const int dozenPixels = rowSize(dozenTop);
+    const int evenPixels = rowSize(evenTop);
     for (const OutsideBox& b : boxes) {
         const int left = b.left + 2;
         const int right = b.right - 2;
         drawBox(p, QRectF(left + 0.5, b.top + 0.5, right - left, b.bottom - b.top));
-        // The caption fills the room between the counter and the right edge.
-        const QRectF room(b.counterX + O::labelHalfWidth + 1, b.top + 1,
-                          right - (b.counterX + O::labelHalfWidth + 1), b.bottom - b.top);
+        const QRectF room = roomOf(b);
         if (b.diamond.isValid()) {
             drawDiamond(p, room.center(), 6.0, 9.0, b.diamond);
         } else {
-            p.setFont(captionFont(8));
+            p.setFont(captionFont(b.top == dozenTop ? dozenPixels : evenPixels));
             p.setPen(captionColour);
-            p.drawText(room, Qt::AlignCenter, b.caption);
+            p.drawText(room, Qt::AlignCenter | Qt::TextDontClip, b.caption);
         }
     }
     return canvas.take();
@@ -713,34 +766,38 @@ int main(int argc, char** argv)
     };
 
     bool ok = true;
-    // Each spin picture turns the wheel on and moves the ball; the first is
-    // the wheel at rest with the ball in a pocket.
-    const double step = 360.0 / kWheelOrder.size();
-    const std::array<double, 4> turns = {0.0, 2.3 * step, 4.6 * step, 6.9 * step};
-    const std::array<Ball, 4> balls = {{
-        {turns[0] + kBallAtRest.angle, kBallAtRest.radius, false},
-        {300.0, 0.915, true},
-        {200.0, 0.915, true},
-        {60.0, 0.915, true},
-    }};
     for (int scale : {1, 2}) {
         const QByteArray suffix = scale == 1 ? QByteArray(".jpg") : QByteArray("@2x.jpg");
-        auto write = [&](const QImage& image, const char* stem) {
-            const QByteArray name = stem + suffix;
-            return writeJpeg(image, path(name.constData()));
+        auto write = [&](const QImage& image, const QByteArray& stem) {
+            return writeJpeg(image, path((stem + suffix).constData()));
         };
         ok &= write(layoutPicture(true, scale), "layout_american");
         ok &= write(layoutPicture(false, scale), "layout_european");
         ok &= write(overviewPicture(true, scale), "overview_american");
         ok &= write(overviewPicture(false, scale), "overview_european");
-        for (int i = 0; i < 4; ++i) {
-            const QByteArray stem = "wheel_" + QByteArray::number(i);
-            ok &= write(wheelPicture(120, turns[i], balls[i], scale), stem.constData());
+        // Each spin picture turns the wheel on and moves the ball; the first
+        // is the wheel at rest with the ball in a pocket. Both kinds of wheel
+        // turn alike, so only the pockets tell them apart.
+        for (bool american : {true, false}) {
+            const std::span<const int> order = wheelOrder(american);
+            const double step = 360.0 / order.size();
+            const std::array<double, 4> turns = {0.0, 2.3 * step, 4.6 * step, 6.9 * step};
+            const Ball rest = ballAtRest(order);
+            const std::array<Ball, 4> balls = {{
+                {turns[0] + rest.angle, rest.radius, false},
+                {300.0, 0.915, true},
+                {200.0, 0.915, true},
+                {60.0, 0.915, true},
+            }};
+            for (int i = 0; i < 4; ++i) {
+                const QByteArray stem = (american ? "wheel_" : "wheel_european_") + QByteArray::number(i);
+                ok &= write(wheelPicture(120, order, turns[i], balls[i], scale), stem);
+            }
         }
     }
     // The About box shows its picture scaled down, so it has enough pixels
     // for a ratio of 2 as it is.
-    ok &= writeJpeg(wheelPicture(140, 0.0, kBallAtRest), path("about.jpg"));
+    ok &= writeJpeg(wheelPicture(140, kAmericanOrder, 0.0, ballAtRest(kAmericanOrder)), path("about.jpg"));
 
     for (int size : {16, 32, 48, 64, 128, 256}) {
         const QByteArray name = "icon_" + QByteArray::number(size) + ".png";

@@ -77,38 +77,20 @@ QPushButton* actionButton(QWidget* parent, const char* name, QRect r, const QAct
     return b;
 }
 
-// Decodes a picture when it is first shown, so start-up decodes only what
-// the opening window shows.
-class LoadOnShow : public QObject {
-public:
-    LoadOnShow(QLabel* label, app::Picture which)
-        : QObject(label)
-        , which_(which)
-    {
-        label->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() == QEvent::Show) {
-            static_cast<QLabel*>(watched)->setPixmap(app::picture(which_));
-            watched->removeEventFilter(this);
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    app::Picture which_;
-};
-
 // Pictures are drawn at the size of their place, so they are not scaled.
-QLabel* picture(QWidget* parent, const char* name, QRect r, app::Picture which, bool shown)
+// Each is decoded when it is first shown, so start-up decodes only what the
+// opening window shows.
+QLabel* picture(QWidget* parent, const char* name, QRect r, std::function<app::Picture()> which, bool shown)
 {
     auto* l = place(new QLabel(parent), name, r);
-    new LoadOnShow(l, which);
+    app::pictureOnShow(l, std::move(which));
     l->setVisible(shown);
     return l;
+}
+
+QLabel* picture(QWidget* parent, const char* name, QRect r, app::Picture which, bool shown)
+{
+    return picture(parent, name, r, [which] { return which; }, shown);
 }
 
 QString fullWidthNumber(int n)
@@ -270,10 +252,14 @@ void TfrmMain::buildTopPanel(QWidget* client)
     Button3 = actionButton(PLBord, "Button3", {376, 102, 89, 25}, Act_UpDate);
 
     // Controls that take no focus. The wheel pictures stack, later in front.
-    Image3 = picture(PLBord, "Image3", {506, 9, 120, 120}, app::Picture::Wheel0, true);
-    Image4 = picture(PLBord, "Image4", {506, 9, 120, 120}, app::Picture::Wheel1, false);
-    Image5 = picture(PLBord, "Image5", {506, 9, 120, 120}, app::Picture::Wheel2, false);
-    Image6 = picture(PLBord, "Image6", {506, 9, 120, 120}, app::Picture::Wheel3, false);
+    // What they show follows the wheel kind.
+    auto wheel = [this](int frame) {
+        return [this, frame] { return app::wheelPicture(frame, rules::wheelOfIndex(wheelIndex())); };
+    };
+    Image3 = picture(PLBord, "Image3", {506, 9, 120, 120}, wheel(0), true);
+    Image4 = picture(PLBord, "Image4", {506, 9, 120, 120}, wheel(1), false);
+    Image5 = picture(PLBord, "Image5", {506, 9, 120, 120}, wheel(2), false);
+    Image6 = picture(PLBord, "Image6", {506, 9, 120, 120}, wheel(3), false);
     ShapeSample = place(new TShape(PLBord), "ShapeSample", {484, 51, 15, 15});
     for (int i = 0; i < rules::kMembers; ++i) {
         ShapeM[i] = place(new TShape(PLBord), QStringLiteral("ShapeM%1").arg(i + 1), {378 + 68 * i, 144, 15, 15});

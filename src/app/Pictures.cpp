@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QIconEngine>
+#include <QLabel>
 #include <QPainter>
 #include <QString>
 #include <QtGlobal>
@@ -88,6 +89,10 @@ const char* resourceStem(Picture p)
     case Picture::Wheel1: return "wheel_1";
     case Picture::Wheel2: return "wheel_2";
     case Picture::Wheel3: return "wheel_3";
+    case Picture::WheelEuropean0: return "wheel_european_0";
+    case Picture::WheelEuropean1: return "wheel_european_1";
+    case Picture::WheelEuropean2: return "wheel_european_2";
+    case Picture::WheelEuropean3: return "wheel_european_3";
     case Picture::OverviewAmerican: return "overview_american";
     case Picture::OverviewEuropean: return "overview_european";
     case Picture::About: return "about";
@@ -141,6 +146,65 @@ QPixmap picture(Picture p)
         slot = std::move(image);
     }
     return QPixmap::fromImage(*slot);
+}
+
+Picture wheelPicture(int frame, rules::Wheel wheel)
+{
+    const int first = static_cast<int>(wheel == rules::Wheel::American ? Picture::Wheel0 : Picture::WheelEuropean0);
+    return static_cast<Picture>(first + std::clamp(frame, 0, 3));
+}
+
+namespace {
+
+// Watches a label's show events and puts the chosen picture on it.
+class PictureOnShow : public QObject {
+public:
+    static constexpr const char* kProperty = "orvallePictureOnShow";
+
+    PictureOnShow(QLabel* label, std::function<Picture()> which)
+        : QObject(label)
+        , label_(label)
+        , which_(std::move(which))
+    {
+        label->installEventFilter(this);
+        label->setProperty(kProperty, QVariant::fromValue(static_cast<QObject*>(this)));
+    }
+
+    void update()
+    {
+        if (!label_->isVisible())
+            return;
+        const Picture now = which_();
+        if (shown_ == now)
+            return;
+        label_->setPixmap(picture(now));
+        shown_ = now;
+    }
+
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show)
+            update();
+        return false;
+    }
+
+private:
+    QLabel* label_;
+    std::function<Picture()> which_;
+    std::optional<Picture> shown_;
+};
+
+} // namespace
+
+void pictureOnShow(QLabel* label, std::function<Picture()> which)
+{
+    new PictureOnShow(label, std::move(which));
+}
+
+void showPicture(QLabel* label)
+{
+    if (auto* watcher = static_cast<PictureOnShow*>(label->property(PictureOnShow::kProperty).value<QObject*>()))
+        watcher->update();
 }
 
 namespace {

@@ -2,10 +2,15 @@
 // The game's pictures: JPEG resources decoded with libjpeg, and the icon.
 
 #include <QByteArray>
+#include <functional>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
+
+#include "rules/Catalogue.h"
+
+class QLabel;
 
 namespace app {
 
@@ -20,6 +25,10 @@ enum class Picture {
     Wheel1,
     Wheel2,
     Wheel3,
+    WheelEuropean0,
+    WheelEuropean1,
+    WheelEuropean2,
+    WheelEuropean3,
     OverviewAmerican,
     OverviewEuropean,
     About,
@@ -36,6 +45,19 @@ QString picturePath(Picture p, bool doubleSize);
 // ratio of 2, so it still covers its logical size. A picture whose resource
 // cannot be decoded comes back null (and is reported once).
 QPixmap picture(Picture p);
+
+// The wheel picture of a spin frame (0 the rest picture, 1 to 3 the turning
+// ones) for a wheel kind: Wheel0 ... for the American wheel, WheelEuropean0
+// ... for the European one.
+Picture wheelPicture(int frame, rules::Wheel wheel);
+
+// Makes a label show a picture chosen when it is shown: `which` is asked at
+// every show, and the picture is decoded only then. A label shown already
+// follows a new choice at showPicture().
+void pictureOnShow(QLabel* label, std::function<Picture()> which);
+// Puts the picture chosen now on a label set up by pictureOnShow, if it is
+// shown; a hidden one takes it at its next show.
+void showPicture(QLabel* label);
 
 // The wheel seen from above, in every size it was drawn in.
 QIcon appIcon();

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "app/Main.h"
+#include "app/Pictures.h"
 #include "controls/ComOvalButton.h"
 #include "controls/TLabel.h"
 
@@ -24,6 +25,10 @@ void switchWheel(TfrmMain& f)
     // The zero counters hide under either kind and keep their counts.
     for (int spot : {rules::kSpotA00, rules::kSpotA0, rules::kSpotE0})
         f.counters[spot]->hide();
+    // The wheel picture on show turns into the new kind's; the others take
+    // theirs when a spin shows them.
+    for (QLabel* wheel : {f.Image3, f.Image4, f.Image5, f.Image6})
+        app::showPicture(wheel);
 
     if (!f.CheckBox1->isChecked())
         return;

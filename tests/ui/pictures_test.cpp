@@ -11,8 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "app/Pictures.h"
 
@@ -150,6 +153,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeCase{Picture::Wheel1, "Wheel1", 120, 120},
                       SizeCase{Picture::Wheel2, "Wheel2", 120, 120},
                       SizeCase{Picture::Wheel3, "Wheel3", 120, 120},
+                      SizeCase{Picture::WheelEuropean0, "WheelEuropean0", 120, 120},
+                      SizeCase{Picture::WheelEuropean1, "WheelEuropean1", 120, 120},
+                      SizeCase{Picture::WheelEuropean2, "WheelEuropean2", 120, 120},
+                      SizeCase{Picture::WheelEuropean3, "WheelEuropean3", 120, 120},
                       SizeCase{Picture::OverviewAmerican, "OverviewAmerican", 361, 157},
                       SizeCase{Picture::OverviewEuropean, "OverviewEuropean", 361, 157},
                       SizeCase{Picture::About, "About", 140, 140}),
@@ -278,9 +285,10 @@ TEST(LayoutPicture, EuropeanDiffersFromAmericanInTheZeroAreaOnly)
 
 TEST(WheelPictures, SitOnTheButtonFaceAndDifferFromEachOther)
 {
-    const std::array<Picture, 5> wheels = {Picture::Wheel0, Picture::Wheel1, Picture::Wheel2,
-                                           Picture::Wheel3, Picture::About};
-    std::array<QImage, 5> images;
+    const std::array<Picture, 9> wheels = {Picture::Wheel0,         Picture::Wheel1,         Picture::Wheel2,
+                                           Picture::Wheel3,         Picture::WheelEuropean0, Picture::WheelEuropean1,
+                                           Picture::WheelEuropean2, Picture::WheelEuropean3, Picture::About};
+    std::array<QImage, 9> images;
     for (std::size_t i = 0; i < wheels.size(); ++i) {
         images[i] = image(wheels[i]);
         const int last = images[i].width() - 1;
@@ -290,10 +298,53 @@ TEST(WheelPictures, SitOnTheButtonFaceAndDifferFromEachOther)
         EXPECT_FALSE(near(images[i], last / 2, 2, kButtonFace, 30)) << "wheel " << i;
         EXPECT_FALSE(near(images[i], 2, last / 2, kButtonFace, 30)) << "wheel " << i;
     }
-    for (std::size_t i = 0; i < 4; ++i)
-        for (std::size_t j = i + 1; j < 4; ++j)
-            EXPECT_GT(differingPixels(images[i], images[j], 0, 120, 40), 500)
-                << "wheels " << i << " and " << j;
+    // The frames of a spin differ from each other on either wheel.
+    for (std::size_t kind : {0u, 4u})
+        for (std::size_t i = kind; i < kind + 4; ++i)
+            for (std::size_t j = i + 1; j < kind + 4; ++j)
+                EXPECT_GT(differingPixels(images[i], images[j], 0, 120, 40), 500)
+                    << "wheels " << i << " and " << j;
+}
+
+// Pixels of the coloured pocket ring of a 120-pixel wheel that are green.
+int greenPocketPixels(const QImage& wheel)
+{
+    int count = 0;
+    const QPointF centre(59.5, 59.5);
+    for (int y = 0; y < wheel.height(); ++y)
+        for (int x = 0; x < wheel.width(); ++x) {
+            const double r = std::hypot(x - centre.x(), y - centre.y());
+            if (r < 42 || r > 48)
+                continue;
+            const QColor c = wheel.pixelColor(x, y);
+            count += c.green() > 80 && c.green() > 2 * c.red() && c.green() > c.blue() + 40;
+        }
+    return count;
+}
+
+TEST(WheelPictures, EachKindShowsItsZeros)
+{
+    // Two green pockets, 0 and 00, on every American frame; one on every
+    // European frame, which is otherwise drawn alike.
+    for (int frame = 0; frame < 4; ++frame) {
+        SCOPED_TRACE(frame);
+        ASSERT_EQ(app::wheelPicture(frame, rules::Wheel::American), static_cast<Picture>(static_cast<int>(Picture::Wheel0) + frame));
+        ASSERT_EQ(app::wheelPicture(frame, rules::Wheel::European),
+                  static_cast<Picture>(static_cast<int>(Picture::WheelEuropean0) + frame));
+        const int american = greenPocketPixels(image(app::wheelPicture(frame, rules::Wheel::American)));
+        const int european = greenPocketPixels(image(app::wheelPicture(frame, rules::Wheel::European)));
+        EXPECT_GT(european, 25);
+        EXPECT_GT(american, european * 3 / 2);
+        EXPECT_LT(american, european * 5 / 2);
+    }
+    // At rest the zero stands at the top of both wheels; the European wheel
+    // has no green pocket at the bottom, where the American one has 00.
+    const QImage american = image(Picture::Wheel0);
+    const QImage european = image(Picture::WheelEuropean0);
+    for (const QImage& img : {american, european})
+        EXPECT_GT(img.pixelColor(60, 13).green(), 2 * img.pixelColor(60, 13).red());
+    EXPECT_GT(american.pixelColor(60, 106).green(), 2 * american.pixelColor(60, 106).red());
+    EXPECT_LT(european.pixelColor(60, 106).green(), 100);
 }
 
 TEST(WheelPictures, RestPictureShowsTheGreyConeAndPockets)
@@ -318,19 +369,79 @@ TEST(WheelPictures, RestPictureShowsTheGreyConeAndPockets)
 constexpr std::array<int, 12> kColumnLeft = {46, 70, 95, 120, 145, 170, 195, 219, 244, 268, 295, 319};
 constexpr std::array<int, 3> kRowTop = {13, 46, 80}; // top, middle, bottom
 
-TEST(OverviewPicture, EveryNumberCounterSitsOnAnOvalOfItsColour)
+// Whether a box of the picture holds some white text pixels.
+bool hasWhite(const QImage& img, const QRect& box)
+{
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (near(img, x, y, kWhite, 50))
+                return true;
+    return false;
+}
+
+// Each picture at its own size and at twice the size, as a ratio of 2 shows it.
+std::vector<std::pair<QImage, int>> overviewsAtEverySize(Picture p)
+{
+    QFile file(app::picturePath(p, true));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return {{image(p), 1}, {app::decodeJpeg(file.readAll()), 2}};
+}
+
+TEST(OverviewPicture, EveryNumberCounterSitsOnAnOvalOfItsColourWithItsNumber)
 {
     for (Picture p : {Picture::OverviewAmerican, Picture::OverviewEuropean}) {
-        const QImage img = image(p);
-        for (int n = 1; n <= 36; ++n) {
-            const int column = (n - 1) / 3;
-            const int row = 2 - (n - 1) % 3;
-            const int x = kColumnLeft[column] + 3;
-            const int y = kRowTop[row] + 6;
-            // Probe the spot and its neighbourhood a counter would cover.
-            for (auto [dx, dy] : {std::pair{0, 0}, {-3, -5}, {3, 5}})
-                EXPECT_TRUE(near(img, x + dx, y + dy, isRedNumber(n) ? kRed : kBlack, 40))
-                    << "number " << n;
+        for (const auto& [img, k] : overviewsAtEverySize(p)) {
+            SCOPED_TRACE(k);
+            for (int n = 1; n <= 36; ++n) {
+                const int column = (n - 1) / 3;
+                const int row = 2 - (n - 1) % 3;
+                const int x = kColumnLeft[column] + 3;
+                const int y = kRowTop[row] + 6;
+                // Above and below the digits, the oval in its colour.
+                for (int dy : {-9, 9})
+                    EXPECT_TRUE(near(img, k * x, k * (y + dy), isRedNumber(n) ? kRed : kBlack, 40)) << "number " << n;
+                // On it, white digits where the counter sits.
+                EXPECT_TRUE(hasWhite(img, QRect(k * (x - 4), k * (y - 3), k * 9, k * 7))) << "number " << n;
+            }
+        }
+    }
+}
+
+TEST(OverviewPicture, ColumnCaptionsStandWholeBetweenFrameAndCounter)
+{
+    for (const auto& [img, k] : overviewsAtEverySize(Picture::OverviewAmerican)) {
+        SCOPED_TRACE(k);
+        // The frame's top line lies 2 pixels below each row line; the
+        // counter (left 345) starts at its top.
+        for (auto [rowLine, counterTop] : {std::pair{3, 13}, {36, 46}, {69, 80}}) {
+            const int frame = rowLine + 2;
+            EXPECT_TRUE(near(img, k * 346, k * frame, QColor(255, 255, 0), 60)) << "frame above row " << rowLine;
+            // "2:1" in the strip: with a clear row under the frame, so no
+            // stroke runs into it, and ending above the counter.
+            EXPECT_TRUE(hasWhite(img, QRect(k * 338, k * (frame + 2), k * 18, k * (counterTop - frame - 2))))
+                << "row " << rowLine;
+            EXPECT_FALSE(hasWhite(img, QRect(k * 338, k * frame + k, k * 18, 1))) << "cut by the frame, row " << rowLine;
+        }
+    }
+}
+
+TEST(OverviewPicture, OutsideCaptionsStayInsideTheirBoxes)
+{
+    // Right of each counter, the caption; its last column stays clear of
+    // the frame, so nothing runs over or is cut.
+    const struct {
+        const char* caption;
+        int counterLeft, top, frameRight;
+    } boxes[] = {
+        {"1st12", 84, 111, 134}, {"2nd12", 184, 111, 233}, {"3rd12", 282, 111, 332},
+        {"1-18", 50, 137, 84},   {"EVEN", 101, 137, 134},   {"ODD", 250, 137, 282},   {"19-36", 301, 137, 332},
+    };
+    for (const auto& [img, k] : overviewsAtEverySize(Picture::OverviewAmerican)) {
+        for (const auto& b : boxes) {
+            SCOPED_TRACE(std::string(b.caption) + " at ratio " + std::to_string(k));
+            EXPECT_TRUE(near(img, k * b.frameRight, k * (b.top + 6), QColor(255, 255, 0), 60)) << "frame";
+            EXPECT_TRUE(hasWhite(img, QRect(k * (b.counterLeft + 8), k * (b.top + 2), k * (b.frameRight - b.counterLeft - 9), k * 9)));
+            EXPECT_FALSE(hasWhite(img, QRect(k * b.frameRight - 1, k * (b.top + 1), 1, k * 10))) << "runs into the frame";
         }
     }
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Pictures.h"
 #include "controls/ComOvalButton.h"
 #include "controls/REdit.h"
 #include "controls/TLabel.h"
@@ -164,6 +165,52 @@ TEST_F(WheelSwitchTest, ATickedOverviewStaysShownAndSwapsItsPicture)
     ASSERT_FALSE(form->PLScore1->isVisible());
     input("Down");
     EXPECT_FALSE(form->PLScore1->isVisible());
+}
+
+// The picture a wheel label shows, as an image to compare.
+QImage shown(QLabel* label)
+{
+    return label->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage drawn(app::Picture p)
+{
+    return app::picture(p).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(WheelSwitchTest, WheelPicturesFollowTheKindWhereverTheSpinIs)
+{
+    using app::Picture;
+    EXPECT_EQ(shown(form->Image3), drawn(Picture::Wheel0));
+
+    // The rest picture turns European at once.
+    input("Down");
+    ASSERT_EQ(form->wheelIndex(), 1);
+    EXPECT_EQ(shown(form->Image3), drawn(Picture::WheelEuropean0));
+
+    // A spin shows the European frames, at the same moments as ever.
+    click(form->btnStart);
+    form->Timer2Timer();
+    ASSERT_TRUE(form->Image4->isVisible());
+    EXPECT_EQ(shown(form->Image4), drawn(Picture::WheelEuropean1));
+    form->Timer2Timer();
+    ASSERT_TRUE(form->Image5->isVisible());
+    EXPECT_EQ(shown(form->Image5), drawn(Picture::WheelEuropean2));
+
+    // Switched mid-spin, the frame on show changes kind and the spin goes on.
+    input("Up");
+    ASSERT_EQ(form->wheelIndex(), 0);
+    EXPECT_TRUE(form->Image5->isVisible());
+    EXPECT_EQ(shown(form->Image5), drawn(Picture::Wheel2));
+    form->Timer2Timer();
+    ASSERT_TRUE(form->Image6->isVisible());
+    EXPECT_EQ(shown(form->Image6), drawn(Picture::Wheel3));
+
+    // Typed text selects no kind: the table and its wheel read European.
+    input("x");
+    ASSERT_EQ(form->wheelIndex(), -1);
+    expectAmerican(false);
+    EXPECT_EQ(shown(form->Image3), drawn(Picture::WheelEuropean0));
 }
 
 } // namespace
