@@ -115,12 +115,8 @@ bool nameIsShort(const rules::Spot& s)
 
 QString fullDescription(int spot, rules::Wheel wheel, const QString& chips)
 {
-    const rules::Spot& s = rules::spot(spot);
-    QString text = spotAccessibleName(spot, wheel);
-    if (nameIsShort(s))
-        text = QCoreApplication::translate("app::Accessibility", "%1（%2）", "bet name (its pockets)")
-                   .arg(text, spotPockets(spot, wheel));
-    return QCoreApplication::translate("app::Accessibility", "%1、%2", "bet name, chips on it").arg(text, chips);
+    return QCoreApplication::translate("app::Accessibility", "%1、%2", "bet name, chips on it")
+        .arg(spotSummary(spot, wheel), chips);
 }
 
 // The interface of a spot's control or counter. It reads the counter and
@@ -267,6 +263,41 @@ QString chipsText(const QString& count)
 QString spotPockets(int spot, rules::Wheel wheel)
 {
     return pocketsOf(spot, wheel).join(pocketSeparator());
+}
+
+QString spotPayout(int spot, rules::Wheel wheel)
+{
+    // Pockets grouped by what they pay, in the order the pockets are read.
+    std::vector<std::pair<int, QStringList>> groups;
+    for (const QString& pocket : pocketsOf(spot, wheel)) {
+        const int m = rules::multiplier(spot, pocket.toStdString(), wheel);
+        auto it = std::find_if(groups.begin(), groups.end(), [m](const auto& g) { return g.first == m; });
+        if (it == groups.end())
+            groups.push_back({m, {pocket}});
+        else
+            it->second << pocket;
+    }
+    if (groups.empty())
+        return QCoreApplication::translate("app::Accessibility", "この種類のルーレットでは配当なし",
+                                           "what a spot pays: nothing under this wheel kind");
+    if (groups.size() == 1)
+        return QCoreApplication::translate("app::Accessibility", "%1倍", "what a spot pays: the multiplier")
+            .arg(groups.front().first);
+    QStringList parts;
+    for (const auto& [m, pockets] : groups)
+        parts << QCoreApplication::translate("app::Accessibility", "%1は%2倍", "these pockets pay this multiplier")
+                     .arg(pockets.join(pocketSeparator()))
+                     .arg(m);
+    return parts.join(QCoreApplication::translate("app::Accessibility", "、", "between the parts of a payout"));
+}
+
+QString spotSummary(int spot, rules::Wheel wheel)
+{
+    QString text = spotAccessibleName(spot, wheel);
+    if (nameIsShort(rules::spot(spot)))
+        text = QCoreApplication::translate("app::Accessibility", "%1（%2）", "bet name (its pockets)")
+                   .arg(text, spotPockets(spot, wheel));
+    return QCoreApplication::translate("app::Accessibility", "%1 — %2", "bet, what it pays").arg(text, spotPayout(spot, wheel));
 }
 
 QString spotAccessibleName(int spot, rules::Wheel wheel)

@@ -30,6 +30,17 @@ QString spotAccessibleName(int spot, rules::Wheel wheel);
 // Every pocket a spot wins under a wheel kind, zeros first: "0・1・2".
 QString spotPockets(int spot, rules::Wheel wheel);
 
+// What one chip on a spot returns under a wheel kind, the chip included,
+// from the catalogue: "18倍"; a spot that pays differently by pocket says
+// which pays what ("0・00は7倍、1・2・3は6倍"); a spot that wins nothing
+// under the kind says so.
+QString spotPayout(int spot, rules::Wheel wheel);
+
+// The bet and what it pays: "スプリット 14・17 — 18倍"; outside bets list
+// their numbers after the name. A spot's tooltip says this, and its
+// accessible description begins with it.
+QString spotSummary(int spot, rules::Wheel wheel);
+
 // A chip count as spoken: "チップ 3枚"; a text that is no count is read as it stands.
 QString chipsText(const QString& count);
 

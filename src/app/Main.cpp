@@ -20,6 +20,7 @@
 #include "controls/Selector.h"
 #include "controls/TLabel.h"
 #include "keyboard/KeyboardPlay.h"
+#include "help/Tooltips.h"
 #include "members/Members.h"
 #include "members/Registration.h"
 #include "spin/Spin.h"
@@ -67,6 +68,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     FormCreate();
     app::describeForAccessibility(*this);
     new keyboard::KeyboardPlay(*this);
+    help::installTooltips(*this);
 }
 
 TfrmMain::~TfrmMain() = default;

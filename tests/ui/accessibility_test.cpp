@@ -1,6 +1,7 @@
 // The table as a screen reader meets it: walked from the window down, every
 // spot's controls and counters are there with a name and a description that
-// follows the chips, and every button says its caption.
+// says what the spot pays and follows the chips, and every button says its
+// caption.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QCheckBox>
@@ -116,7 +117,7 @@ TEST_F(AccessibilityTest, OutsideBetsListEveryNumberInTheirDescription)
 {
     const rules::Spot& red = *rules::spotByCode("S18_R");
     EXPECT_EQ(text(w(QStringLiteral("PLRed")), QAccessible::Description),
-              QStringLiteral("レッド（1・3・5・7・9・12・14・16・18・19・21・23・25・27・30・32・34・36）、チップ 0枚"));
+              QStringLiteral("レッド（1・3・5・7・9・12・14・16・18・19・21・23・25・27・30・32・34・36） — 2倍、チップ 0枚"));
     EXPECT_EQ(text(form->counters[red.index], QAccessible::Description),
               text(w(QStringLiteral("PLRed")), QAccessible::Description));
 }
@@ -125,20 +126,20 @@ TEST_F(AccessibilityTest, DescriptionsFollowTheChips)
 {
     const rules::Spot& s = *rules::spotByCode("S1_17");
     auto* cell = w<TComOvalButton>(QStringLiteral("COB17"));
-    EXPECT_EQ(text(cell, QAccessible::Description), QStringLiteral("ストレート 17、チップ 0枚"));
+    EXPECT_EQ(text(cell, QAccessible::Description), QStringLiteral("ストレート 17 — 36倍、チップ 0枚"));
     for (int k = 0; k < 3; ++k)
         click(cell);
     ASSERT_EQ(counterText("S1_17"), QStringLiteral("3"));
-    EXPECT_EQ(text(cell, QAccessible::Description), QStringLiteral("ストレート 17、チップ 3枚"));
-    EXPECT_EQ(text(w(QStringLiteral("LL17")), QAccessible::Description), QStringLiteral("ストレート 17、チップ 3枚"));
-    EXPECT_EQ(text(form->counters[s.index], QAccessible::Description), QStringLiteral("ストレート 17、チップ 3枚"));
+    EXPECT_EQ(text(cell, QAccessible::Description), QStringLiteral("ストレート 17 — 36倍、チップ 3枚"));
+    EXPECT_EQ(text(w(QStringLiteral("LL17")), QAccessible::Description), QStringLiteral("ストレート 17 — 36倍、チップ 3枚"));
+    EXPECT_EQ(text(form->counters[s.index], QAccessible::Description), QStringLiteral("ストレート 17 — 36倍、チップ 3枚"));
     EXPECT_EQ(text(form->counters[s.index], QAccessible::Value), QStringLiteral("3"));
     // The overview holds confirmed chips only, and reads its own count.
     EXPECT_EQ(text(form->overviewCounters[s.index], QAccessible::Description),
-              QStringLiteral("ストレート 17、確定したチップ 0枚"));
+              QStringLiteral("ストレート 17 — 36倍、確定したチップ 0枚"));
     form->overviewCounters[s.index]->setText(QStringLiteral("5"));
     EXPECT_EQ(text(form->overviewCounters[s.index], QAccessible::Description),
-              QStringLiteral("ストレート 17、確定したチップ 5枚"));
+              QStringLiteral("ストレート 17 — 36倍、確定したチップ 5枚"));
 }
 
 TEST_F(AccessibilityTest, ACountThatIsNoNumberIsReadAsItStands)

@@ -1,0 +1,140 @@
+// Tooltips: every control of every spot names its bet and what the
+// catalogue pays for it under the wheel kind in force, in the words of its
+// accessible description; the boxes and marks without a caption say whose
+// they are, by the member's name once names are loaded.
+#include <QAccessible>
+#include <QComboBox>
+#include <QCursor>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QToolTip>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/Accessibility.h"
+#include "controls/ComOvalButton.h"
+#include "controls/REdit.h"
+#include "controls/TLabel.h"
+#include "controls/TShape.h"
+#include "rules/Catalogue.h"
+#include "support/FormFixture.h"
+#include "ui/member_support.h"
+
+namespace {
+
+// What the toolkit shows when the pointer rests on a widget.
+QString tooltipOf(QWidget* w)
+{
+    const QPoint at = w->rect().center();
+    QHelpEvent e(QEvent::ToolTip, at, w->mapToGlobal(at));
+    QCoreApplication::sendEvent(w, &e);
+    return w->toolTip();
+}
+
+class TooltipTest : public member_support::MemberFormTest {
+protected:
+    void chooseWheel(int index)
+    {
+        if (form->wheelIndex() != index)
+            pick(form->ComboBox1, index);
+        ASSERT_EQ(form->wheelIndex(), index);
+    }
+    std::vector<QWidget*> spotWidgets(const rules::Spot& s) const
+    {
+        std::vector<QWidget*> out{static_cast<QWidget*>(form->counters[s.index])};
+        for (const std::string& name : s.controls)
+            out.push_back(w(QString::fromStdString(name)));
+        return out;
+    }
+};
+
+TEST_F(TooltipTest, EverySpotNamesWhatTheCataloguePaysUnderEitherWheel)
+{
+    for (int index : {0, 1}) {
+        chooseWheel(index);
+        const rules::Wheel wheel = rules::wheelOfIndex(index);
+        for (const rules::Spot& s : rules::spots()) {
+            SCOPED_TRACE(s.code + (index ? " European" : " American"));
+            std::set<int> pays;
+            for (std::string_view pocket : rules::pockets(wheel))
+                if (int m = rules::multiplier(s.index, pocket, wheel))
+                    pays.insert(m);
+            for (QWidget* part : spotWidgets(s)) {
+                ASSERT_TRUE(part);
+                const QString tip = tooltipOf(part);
+                EXPECT_TRUE(tip.startsWith(app::spotAccessibleName(s.index, wheel))) << tip.toStdString();
+                for (int m : pays)
+                    EXPECT_TRUE(tip.contains(QStringLiteral("%1倍").arg(m))) << tip.toStdString() << " lacks " << m;
+                if (pays.empty())
+                    EXPECT_TRUE(tip.contains(QStringLiteral("配当なし"))) << tip.toStdString();
+                // The same words a screen reader hears, before the chips.
+                QAccessibleInterface* i = QAccessible::queryAccessibleInterface(part);
+                ASSERT_TRUE(i);
+                EXPECT_TRUE(i->text(QAccessible::Description).startsWith(tip + QStringLiteral("、")))
+                    << i->text(QAccessible::Description).toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(TooltipTest, ReadAsAPlayerReadsThem)
+{
+    struct Case {
+        int wheel;
+        const char* control;
+        const char* tip;
+    };
+    const Case cases[] = {
+        {0, "CobC17", "スプリット 14・17 — 18倍"},
+        {0, "btnL3_06", "ストリート 16・17・18 — 9倍"},
+        {0, "COB17", "ストレート 17 — 36倍"},
+        {0, "LL17", "ストレート 17 — 36倍"},
+        {0, "RE4_20D", "コーナー 16・17・19・20 — 9倍"},
+        {0, "CobC02", "トリオ 0・00・2 — 12倍"},
+        {1, "CobC02", "スプリット 0・2 — 18倍"},
+        {0, "btnL6_01", "ゼロライン 0・00・1・2・3 — 0・00は7倍、1・2・3は6倍"},
+        {1, "btnL6_01", "ゼロライン 0・1・2・3 — 0は8倍、1・2・3は6倍"},
+        {0, "PL1to18", "ロー 1〜18（1・2・3・4・5・6・7・8・9・10・11・12・13・14・15・16・17・18） — 2倍"},
+        {1, "COB0", "ストレート 0 — この種類のルーレットでは配当なし"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        chooseWheel(c.wheel);
+        EXPECT_EQ(tooltipOf(w(QLatin1String(c.control))), QString::fromUtf8(c.tip));
+    }
+}
+
+TEST_F(TooltipTest, ShowWhenThePointerRests)
+{
+    form->activateWindow();
+    QTest::qWaitForWindowActive(form.get());
+    auto* marker = w(QStringLiteral("CobC17"));
+    QTest::mouseMove(marker, marker->rect().center());
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 5000);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("スプリット 14・17 — 18倍"));
+    QToolTip::hideText();
+}
+
+TEST_F(TooltipTest, BoxesAndMarksSayWhoseTheyAreByName)
+{
+    // At start the one entry of the member list names the first member.
+    EXPECT_TRUE(tooltipOf(form->REditM[0]).startsWith(QStringLiteral("一人ゲームの所持金\n"))) << tooltipOf(form->REditM[0]).toStdString();
+    EXPECT_TRUE(tooltipOf(form->REditM[1]).startsWith(QStringLiteral("メンバー2の所持金\n")));
+    EXPECT_EQ(tooltipOf(form->ShapeM[4]), QStringLiteral("メンバー5の色"));
+
+    loadMembers({QStringLiteral("あき"), QStringLiteral("ベン"), QString()});
+    EXPECT_TRUE(tooltipOf(form->REditM[0]).startsWith(QStringLiteral("あきの所持金\n")));
+    EXPECT_TRUE(tooltipOf(form->REditM[1]).startsWith(QStringLiteral("ベンの所持金\n")));
+    EXPECT_TRUE(tooltipOf(form->REditM[2]).startsWith(QStringLiteral("メンバー3の所持金\n"))) << "an empty name";
+    EXPECT_TRUE(tooltipOf(form->REditM[3]).startsWith(QStringLiteral("メンバー4の所持金\n")));
+    EXPECT_EQ(tooltipOf(form->ShapeM[1]), QStringLiteral("ベンの色"));
+    EXPECT_EQ(tooltipOf(form->ShapeM[2]), QStringLiteral("メンバー3の色"));
+
+    // The controls without captions all explain themselves.
+    for (QWidget* box : std::initializer_list<QWidget*>{form->REdit1, form->ShapeSample, form->EditCnt})
+        EXPECT_FALSE(tooltipOf(box).isEmpty()) << box->objectName().toStdString();
+    EXPECT_TRUE(tooltipOf(form->REdit1).startsWith(QStringLiteral("出目")));
+}
+
+} // namespace
