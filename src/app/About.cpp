@@ -1,13 +1,10 @@
 #include "app/About.h"
 
-#include <QDesktopServices>
-#include <QDir>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QUrl>
 #include <QWindow>
 
 #include "app/Pictures.h"
@@ -107,15 +104,3 @@ void TAboutBox::keyPressEvent(QKeyEvent* e)
     }
     QDialog::keyPressEvent(e);
 }
-
-namespace app {
-
-void openHelp(QWidget* owner)
-{
-    // The desktop has no owner window to pass, and a missing file or a
-    // missing program for its type is not this program's to report.
-    Q_UNUSED(owner);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath(QLatin1String(kHelpFile))));
-}
-
-} // namespace app

@@ -1,5 +1,5 @@
 #pragma once
-// The About box, and the help file.
+// The About box.
 
 #include <QDialog>
 
@@ -38,12 +38,3 @@ protected:
 private:
     QWidget* owner_ = nullptr;
 };
-
-namespace app {
-// The help file, looked for in the working directory.
-inline constexpr const char* kHelpFile = "ORVALLEGM.HLP";
-
-// Asks the desktop to open the help file of the working directory; a
-// failure is silent.
-void openHelp(QWidget* owner);
-}

@@ -19,8 +19,9 @@
 #include "controls/REdit.h"
 #include "controls/Selector.h"
 #include "controls/TLabel.h"
-#include "keyboard/KeyboardPlay.h"
+#include "help/Guide.h"
 #include "help/Tooltips.h"
+#include "keyboard/KeyboardPlay.h"
 #include "members/Members.h"
 #include "members/Registration.h"
 #include "spin/Spin.h"
@@ -212,7 +213,7 @@ void TfrmMain::Button2Click() { members::close(*this); }
 
 void TfrmMain::N3Click() { members::newGame(*this); }
 void TfrmMain::N4Click() { members::openWithoutLoad(*this); }
-void TfrmMain::N5Click() { app::openHelp(this); }
+void TfrmMain::N5Click() { help::openHelp(*this); }
 void TfrmMain::N6Click() { AboutBox->showInFront(); }
 void TfrmMain::N7Click() { close(); }
 

@@ -1,15 +1,12 @@
-// The About box and the help item: one box that never blocks the table,
-// closed by OK or Enter and not by Escape, and a help file that may be
-// missing without a word from the program.
+// The About box: one box that never blocks the table, closed by OK or Enter
+// and not by Escape.
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -173,32 +170,6 @@ TEST_F(AboutTest, TheTableTakesChipsAndStartsASpinWhileTheBoxIsOpen)
     EXPECT_EQ(form->game.book.entry(0, rules::spotByCode("S1_17")->index), 2);
     EXPECT_TRUE(box->isVisible());
     EXPECT_TRUE(dialogs.messages.isEmpty());
-}
-
-TEST_F(AboutTest, HelpWithoutItsFileShowsNothing)
-{
-    QTemporaryDir empty;
-    ASSERT_TRUE(empty.isValid());
-    const QString before = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(empty.path()));
-    ASSERT_FALSE(QFile::exists(QLatin1String(app::kHelpFile)));
-
-    const int windowsBefore = [] {
-        int n = 0;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            n += top->isVisible();
-        return n;
-    }();
-    menu("N5");
-    QCoreApplication::processEvents();
-    int windowsAfter = 0;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        windowsAfter += top->isVisible();
-
-    QDir::setCurrent(before);
-    EXPECT_TRUE(dialogs.messages.isEmpty());
-    EXPECT_EQ(windowsAfter, windowsBefore);
-    EXPECT_FALSE(box->isVisible());
 }
 
 } // namespace

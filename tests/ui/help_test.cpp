@@ -1,0 +1,213 @@
+// The help item and the guide: with a help file in the working directory
+// the desktop is asked to open it; without one the table's own guide opens,
+// one window owned by the table, whose pages all load with their pictures.
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
+#include <QUrl>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include "controls/ComOvalButton.h"
+#include "help/Guide.h"
+#include "support/FormFixture.h"
+#include "ui/member_support.h"
+
+// Stands in for the desktop: records what it was asked to open.
+class DesktopRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+namespace {
+
+class HelpTest : public FormTest {
+protected:
+    void SetUp() override
+    {
+        FormTest::SetUp();
+        // The guide is read in the language the program is set to.
+        QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+    }
+    void TearDown() override
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QLocale::setDefault(previousLocale);
+        FormTest::TearDown();
+    }
+
+    void chooseHelp()
+    {
+        QAction* item = form->menuBar()->findChild<QAction*>(QStringLiteral("N5"));
+        ASSERT_TRUE(item);
+        item->trigger();
+        QCoreApplication::processEvents();
+    }
+
+    int guides() const { return static_cast<int>(form->findChildren<help::GuideWindow*>().size()); }
+
+    member_support::WorkDir dir;
+    DesktopRecorder desktop;
+    QLocale previousLocale;
+};
+
+TEST_F(HelpTest, WithTheHelpFileTheDesktopOpensIt)
+{
+    member_support::writeBytes(QLatin1String(help::kHelpFile), "help");
+    chooseHelp();
+    ASSERT_EQ(desktop.opened.size(), 1);
+    EXPECT_EQ(desktop.opened.front(), QUrl::fromLocalFile(QDir(dir.path()).absoluteFilePath(QLatin1String(help::kHelpFile))));
+    EXPECT_EQ(guides(), 0) << "no guide beside the file";
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(HelpTest, WithoutItTheGuideOpensOnceOwnedByTheTable)
+{
+    ASSERT_FALSE(QFile::exists(QLatin1String(help::kHelpFile)));
+    chooseHelp();
+    EXPECT_TRUE(desktop.opened.isEmpty()) << "nothing is asked of the desktop";
+    help::GuideWindow* guide = help::guideOf(*form);
+    ASSERT_TRUE(guide);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(guide));
+    EXPECT_TRUE(guide->isWindow());
+    EXPECT_EQ(guide->parentWidget(), form.get());
+    ASSERT_TRUE(guide->windowHandle());
+    EXPECT_EQ(guide->windowHandle()->transientParent(), form->windowHandle());
+    EXPECT_FALSE(guide->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(guide->windowTitle(), QStringLiteral("Orvalle Game ヘルプ"));
+    EXPECT_EQ(guide->browser()->source().toString(), QStringLiteral("qrc:/help/ja/index.html"));
+
+    // The table plays on while the guide is open.
+    click(w<TComOvalButton>(QStringLiteral("COB17")));
+    EXPECT_EQ(counterText("S1_17"), QStringLiteral("1"));
+
+    // Chosen again, closed and chosen again: always the same one window.
+    chooseHelp();
+    EXPECT_EQ(guides(), 1);
+    guide->close();
+    EXPECT_FALSE(guide->isVisible());
+    chooseHelp();
+    EXPECT_EQ(help::guideOf(*form), guide);
+    EXPECT_TRUE(guide->isVisible());
+    EXPECT_EQ(guides(), 1);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    // It goes with the table.
+    QPointer<help::GuideWindow> open = guide;
+    form.reset();
+    EXPECT_TRUE(open.isNull());
+}
+
+// Every picture and link of a loaded page, resolved as the browser does.
+struct PageParts {
+    QStringList images;
+    QStringList links;
+};
+
+PageParts partsOf(const QTextDocument& doc)
+{
+    PageParts parts;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (f.isImageFormat())
+                parts.images << f.toImageFormat().name();
+            if (f.isAnchor() && !f.anchorHref().isEmpty())
+                parts.links << f.anchorHref();
+        }
+    return parts;
+}
+
+TEST_F(HelpTest, EveryPageOfEitherLanguageLoadsWithEveryPictureAndLink)
+{
+    struct Language {
+        QLocale locale;
+        QString folder;
+    };
+    const Language languages[] = {
+        {QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral(":/help/ja")},
+        {QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral(":/help/en")},
+    };
+    const QStringList pages = help::GuideWindow::pages();
+    ASSERT_GE(pages.size(), 8);
+    for (const Language& language : languages) {
+        SCOPED_TRACE(language.folder.toStdString());
+        QLocale::setDefault(language.locale);
+        ASSERT_EQ(help::GuideWindow::folder(), language.folder);
+        help::GuideWindow guide(form.get());
+        ASSERT_EQ(guide.contents()->count(), pages.size());
+        int pictures = 0;
+        for (int i = 0; i < pages.size(); ++i) {
+            SCOPED_TRACE(pages[i].toStdString());
+            ASSERT_TRUE(QFile::exists(language.folder + QLatin1Char('/') + pages[i] + QStringLiteral(".html")));
+            guide.showPage(pages[i]);
+            const QTextDocument* doc = guide.browser()->document();
+            const QString title = doc->metaInformation(QTextDocument::DocumentTitle);
+            EXPECT_FALSE(title.isEmpty());
+            EXPECT_EQ(guide.contents()->item(i)->text(), title) << "the contents name the page by its title";
+            EXPECT_EQ(guide.contents()->currentRow(), i);
+
+            const PageParts parts = partsOf(*doc);
+            for (const QString& image : parts.images) {
+                const QUrl url = guide.browser()->source().resolved(QUrl(image));
+                const QVariant loaded = guide.browser()->loadResource(QTextDocument::ImageResource, url);
+                QImage picture;
+                if (loaded.canConvert<QByteArray>())
+                    picture.loadFromData(loaded.toByteArray());
+                EXPECT_FALSE(picture.isNull()) << image.toStdString() << " does not load";
+                ++pictures;
+            }
+            for (const QString& link : parts.links) {
+                const QUrl url = guide.browser()->source().resolved(QUrl(link));
+                EXPECT_EQ(url.scheme(), QStringLiteral("qrc")) << link.toStdString();
+                EXPECT_TRUE(QFile::exists(QLatin1Char(':') + url.path())) << link.toStdString();
+                EXPECT_TRUE(pages.contains(url.fileName().chopped(5))) << link.toStdString() << " is no page";
+            }
+        }
+        EXPECT_GE(pictures, 7) << "the table, chips, spots, members, overview and both wheels";
+    }
+}
+
+TEST_F(HelpTest, ContentsAndButtonsMoveBetweenPages)
+{
+    chooseHelp();
+    help::GuideWindow* guide = help::guideOf(*form);
+    ASSERT_TRUE(guide);
+    auto* back = guide->findChild<QPushButton*>(QStringLiteral("HelpBack"));
+    auto* forward = guide->findChild<QPushButton*>(QStringLiteral("HelpForward"));
+    auto* home = guide->findChild<QPushButton*>(QStringLiteral("HelpHome"));
+    ASSERT_TRUE(back && forward && home);
+    EXPECT_FALSE(back->isEnabled());
+
+    const int bets = static_cast<int>(help::GuideWindow::pages().indexOf(QStringLiteral("bets")));
+    guide->contents()->setCurrentRow(bets);
+    EXPECT_TRUE(guide->browser()->source().toString().endsWith(QLatin1String("/bets.html")));
+    ASSERT_TRUE(back->isEnabled());
+    QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_TRUE(guide->browser()->source().toString().endsWith(QLatin1String("/index.html")));
+    EXPECT_EQ(guide->contents()->currentRow(), 0) << "the contents follow the page";
+    QTest::mouseClick(forward, Qt::LeftButton);
+    EXPECT_EQ(guide->contents()->currentRow(), bets);
+    QTest::mouseClick(home, Qt::LeftButton);
+    EXPECT_EQ(guide->contents()->currentRow(), 0);
+}
+
+} // namespace
+
+#include "help_test.moc"
