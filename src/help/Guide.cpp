@@ -1,5 +1,6 @@
 #include "help/Guide.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -56,7 +57,10 @@ GuideWindow::GuideWindow(QWidget* table)
 {
     setObjectName(QStringLiteral("HelpGuide"));
     setWindowTitle(tr("Orvalle Game ヘルプ"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
+    // Reading text, not the table's small fixed font.
+    QFont reading = QApplication::font();
+    reading.setPixelSize(14);
+    setFont(reading);
 
     back_ = new QPushButton(tr("← 戻る"), this);
     back_->setObjectName(QStringLiteral("HelpBack"));
@@ -122,7 +126,8 @@ GuideWindow::GuideWindow(QWidget* table)
 
     back_->setEnabled(false);
     forward_->setEnabled(false);
-    resize(880, 680);
+    // Wide enough for a picture of the whole table beside the contents.
+    resize(contents_->width() + 800, 720);
     showPage(QStringLiteral("index"));
 }
 
@@ -147,10 +152,12 @@ void GuideWindow::sourceChanged(const QUrl& source)
 void GuideWindow::showInFront()
 {
     if (!isVisible()) {
-        // At the centre of the screen, like the About box.
+        // At the centre of the screen, like the About box, and no larger
+        // than the screen.
         if (QScreen* s = parentWidget() ? parentWidget()->screen() : screen()) {
             const QRect free = s->availableGeometry();
-            QRect r(QPoint(), size());
+            resize(size().boundedTo(free.size() - QSize(40, 60)));
+            QRect r(QPoint(), frameGeometry().size());
             r.moveCenter(free.center());
             move(r.topLeft());
         }

@@ -84,6 +84,10 @@ void installTooltips(TfrmMain& form)
     }
     live(form.ShapeSample, [] { return Tooltips::tr("選んだメンバーの色"); });
     live(form.EditCnt, [] { return Tooltips::tr("回転の進み（0〜6）"); });
+
+    // Also while another window is in front, such as the guide that tells
+    // the player to rest the pointer on a spot.
+    form.setAttribute(Qt::WA_AlwaysShowToolTips);
 }
 
 } // namespace help
