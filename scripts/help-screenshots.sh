@@ -11,17 +11,25 @@ shots="$root/build/help/orvalle-help-shots"
 out="$root/help/images"
 runtime="$root/build/tests/xdg-runtime"
 mkdir -p "$runtime" && chmod 700 "$runtime"
+# Every picture from the Japanese table; the ones with captions again from
+# the English table for the English pages.
+take() {
+    if [ -n "${ORVALLE_XVFB_DISPLAY:-}" ]; then
+        DISPLAY=$ORVALLE_XVFB_DISPLAY XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb "$shots" "$@"
+    else
+        XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$shots" "$@"
+    fi
+}
 if [ -n "${ORVALLE_XVFB_DISPLAY:-}" ]; then
     Xvfb "$ORVALLE_XVFB_DISPLAY" -screen 0 1280x1024x24 >/dev/null 2>&1 &
     xvfb=$!
     trap 'kill $xvfb 2>/dev/null || true' EXIT
     sleep 1
-    DISPLAY=$ORVALLE_XVFB_DISPLAY XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb "$shots" "$out"
-else
-    XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$shots" "$out"
 fi
+take "$out" ja
+take "$out/en" en
 # A palette of 256 colours keeps the pictures sharp at a fraction of the size.
-for picture in "$out"/*.png; do
+for picture in "$out"/*.png "$out"/en/*.png; do
     convert "$picture" -colors 256 -define png:compression-level=9 -strip "$picture"
 done
-ls -l "$out"
+ls -l "$out" "$out/en"

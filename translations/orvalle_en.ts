@@ -113,6 +113,37 @@
     </message>
 </context>
 <context>
+    <name>Tooltips</name>
+    <message>
+        <source>メンバー%1</source>
+        <translation>Player %1</translation>
+    </message>
+    <message>
+        <source>出目：ルーレットが止まった番号です。
+掛金精算はここに見える出目で払います。実物のルーレットで遊ぶときは出目を入力できます。</source>
+        <translation>Winning number: where the wheel stopped.
+Settle pays on the number shown here. Playing with a real wheel, type the number in.</translation>
+    </message>
+    <message>
+        <source>%1の所持金
+掛金精算で書き換わります。入力して変えることもできます。</source>
+        <translation>%1: bankroll
+Settle rewrites it; you can also type an amount.</translation>
+    </message>
+    <message>
+        <source>%1の色</source>
+        <translation>%1: color</translation>
+    </message>
+    <message>
+        <source>選んだメンバーの色</source>
+        <translation>Color of the selected player</translation>
+    </message>
+    <message>
+        <source>回転の進み（0〜6）</source>
+        <translation>Spin progress (0 to 6)</translation>
+    </message>
+</context>
+<context>
     <name>app::Accessibility</name>
     <message>
         <source>ストレート</source>
@@ -264,6 +295,31 @@
         <source>テーブル（ヨーロッパ式）</source>
         <translation>Table (European)</translation>
     </message>
+    <message>
+        <source>この種類のルーレットでは配当なし</source>
+        <comment>what a spot pays: nothing under this wheel kind</comment>
+        <translation>pays nothing on this wheel</translation>
+    </message>
+    <message>
+        <source>%1倍</source>
+        <comment>what a spot pays: the multiplier</comment>
+        <translation>%1 for 1</translation>
+    </message>
+    <message>
+        <source>%1は%2倍</source>
+        <comment>these pockets pay this multiplier</comment>
+        <translation>%2 for 1 on %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between the parts of a payout</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>bet, what it pays</comment>
+        <translation>%1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>app::Application</name>
@@ -290,6 +346,25 @@
     <message>
         <source>予期しないエラーが発生しました。</source>
         <translation>An unexpected error occurred.</translation>
+    </message>
+</context>
+<context>
+    <name>help::GuideWindow</name>
+    <message>
+        <source>Orvalle Game ヘルプ</source>
+        <translation>Orvalle Game Help</translation>
+    </message>
+    <message>
+        <source>← 戻る</source>
+        <translation>← Back</translation>
+    </message>
+    <message>
+        <source>進む →</source>
+        <translation>Forward →</translation>
+    </message>
+    <message>
+        <source>目次</source>
+        <translation>Contents</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,11 @@
 // about, with numbered badges on the controls the pages explain, written as
 // PNG files below <dir> (the guide's images folder).
 //
-//   orvalle-help-shots <dir>
+//   orvalle-help-shots <dir> [ja|en]
+//
+// In Japanese (the default) it takes every picture; in English only those
+// that show the window's captions, since the layout and the wheels read the
+// same in both.
 //
 // Run under a display (scripts/help-screenshots.sh starts one) so that the
 // window is drawn by the same platform as on a player's desktop. The window
@@ -21,10 +25,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "app/Application.h"
+#include "app/Language.h"
 #include "app/Main.h"
 #include "app/Pictures.h"
 #include "controls/REdit.h"
@@ -146,10 +152,14 @@ void chips(TfrmMain& f, const char* code, int n)
 int main(int argc, char** argv)
 {
     app::Application application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <directory>\n", argv[0]);
+    const std::optional<app::Language> language =
+        argc == 2 ? app::Language::Japanese : argc == 3 ? app::languageFromName(QString::fromLocal8Bit(argv[2])) : std::nullopt;
+    if (!language) {
+        std::fprintf(stderr, "usage: %s <directory> [ja|en]\n", argv[0]);
         return 2;
     }
+    app::setLanguage(*language);
+    const bool english = *language == app::Language::English;
     const QDir out(QString::fromLocal8Bit(argv[1]));
     if (!out.exists() && !QDir().mkpath(out.path())) {
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
@@ -179,7 +189,7 @@ int main(int argc, char** argv)
     }
 
     // Chips on the layout: the part with 17, red and the first dozen.
-    {
+    if (!english) {
         const QImage layout = form.PLBase->grab().toImage();
         ok &= save(layout.copy(QRect(0, 0, 480, 380)), out, "chips.png");
     }
@@ -187,7 +197,7 @@ int main(int argc, char** argv)
     // Every kind of spot, ringed, one picture each for the rows of the bet page.
     form.Act_REReSet->trigger();
     settle();
-    {
+    if (!english) {
         const QImage layout = form.PLBase->grab().toImage();
         const std::pair<const char*, const char*> spots[] = {
             {"COB17", "spot-straight.png"},      {"CobC20", "spot-split-side.png"},
@@ -206,7 +216,8 @@ int main(int argc, char** argv)
     {
         form.CmbNin->setCurrentIndex(2);
         members::applyCount(form, QStringLiteral("3"));
-        const QStringList names = {QStringLiteral("あき"), QStringLiteral("ベン"), QStringLiteral("ちか")};
+        const QStringList names = english ? QStringList{QStringLiteral("Aki"), QStringLiteral("Ben"), QStringLiteral("Chika")}
+                                          : QStringList{QStringLiteral("あき"), QStringLiteral("ベン"), QStringLiteral("ちか")};
         form.CmbMember->clear();
         form.CmbMember->addItems(names);
         form.CmbMember->setCurrentIndex(1);
@@ -242,6 +253,8 @@ int main(int argc, char** argv)
     // The rest picture of each wheel kind.
     for (auto [picture, name] : {std::pair{app::Picture::Wheel0, "wheel-american.png"},
                                  std::pair{app::Picture::WheelEuropean0, "wheel-european.png"}}) {
+        if (english)
+            break;
         ok &= save(app::picture(picture).toImage(), out, name);
     }
     return ok ? 0 : 1;

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -22,6 +21,7 @@
 #include "controls/ComOvalButton.h"
 #include "help/Guide.h"
 #include "support/FormFixture.h"
+#include "support/Language.h"
 #include "ui/member_support.h"
 
 // Stands in for the desktop: records what it was asked to open.
@@ -40,14 +40,11 @@ protected:
     void SetUp() override
     {
         FormTest::SetUp();
-        // The guide is read in the language the program is set to.
-        QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
     }
     void TearDown() override
     {
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        QLocale::setDefault(previousLocale);
         FormTest::TearDown();
     }
 
@@ -63,7 +60,6 @@ protected:
 
     member_support::WorkDir dir;
     DesktopRecorder desktop;
-    QLocale previousLocale;
 };
 
 TEST_F(HelpTest, WithTheHelpFileTheDesktopOpensIt)
@@ -136,21 +132,23 @@ PageParts partsOf(const QTextDocument& doc)
 
 TEST_F(HelpTest, EveryPageOfEitherLanguageLoadsWithEveryPictureAndLink)
 {
-    struct Language {
-        QLocale locale;
+    struct Case {
+        app::Language language;
         QString folder;
+        QString title;
     };
-    const Language languages[] = {
-        {QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral(":/help/ja")},
-        {QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral(":/help/en")},
+    const Case languages[] = {
+        {app::Language::Japanese, QStringLiteral(":/help/ja"), QStringLiteral("Orvalle Game ヘルプ")},
+        {app::Language::English, QStringLiteral(":/help/en"), QStringLiteral("Orvalle Game Help")},
     };
     const QStringList pages = help::GuideWindow::pages();
     ASSERT_GE(pages.size(), 8);
-    for (const Language& language : languages) {
+    for (const Case& language : languages) {
         SCOPED_TRACE(language.folder.toStdString());
-        QLocale::setDefault(language.locale);
+        ScopedLanguage chosen(language.language);
         ASSERT_EQ(help::GuideWindow::folder(), language.folder);
         help::GuideWindow guide(form.get());
+        EXPECT_EQ(guide.windowTitle(), language.title);
         ASSERT_EQ(guide.contents()->count(), pages.size());
         int pictures = 0;
         for (int i = 0; i < pages.size(); ++i) {
