@@ -348,18 +348,18 @@ TEST_F(EnglishTableTest, TheScreenReaderHearsEnglishBetNames)
     chips("S2_17", 1);
     const auto counter = [this](const char* code) { return form->counters[rules::spotByCode(code)->index]; };
     EXPECT_EQ(name(counter("S2_17")), "Chips on Split 14, 17");
-    EXPECT_EQ(description(counter("S2_17")), "Split 14, 17: 1 chip");
+    EXPECT_EQ(description(counter("S2_17")), "Split 14, 17 — 18 for 1: 1 chip");
     chips("S12_F", 3);
     EXPECT_EQ(description(counter("S12_F")),
-              "Dozen 1 to 12 (1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12): 3 chips");
+              "Dozen 1 to 12 (1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12) — 3 for 1: 3 chips");
     EXPECT_EQ(name(counter("S12_1")), "Chips on Column 1, 4, …, 34");
     QLabel* overview = form->overviewCounters[rules::spotByCode("S2_17")->index];
     EXPECT_EQ(name(overview), "Bet overview: Split 14, 17");
-    EXPECT_EQ(description(overview), "Split 14, 17: 0 chips confirmed");
+    EXPECT_EQ(description(overview), "Split 14, 17 — 18 for 1: 0 chips confirmed");
     overview->setText("1");
-    EXPECT_EQ(description(overview), "Split 14, 17: 1 chip confirmed");
+    EXPECT_EQ(description(overview), "Split 14, 17 — 18 for 1: 1 chip confirmed");
     overview->setText("-2");
-    EXPECT_EQ(description(overview), "Split 14, 17: -2 chips confirmed");
+    EXPECT_EQ(description(overview), "Split 14, 17 — 18 for 1: -2 chips confirmed");
     EXPECT_EQ(form->REditM[1]->accessibleName(), "Player 2 bankroll");
 }
 

@@ -19,6 +19,7 @@
 #include "controls/TShape.h"
 #include "rules/Catalogue.h"
 #include "support/FormFixture.h"
+#include "support/Language.h"
 #include "ui/member_support.h"
 
 namespace {
@@ -135,6 +136,20 @@ TEST_F(TooltipTest, BoxesAndMarksSayWhoseTheyAreByName)
     for (QWidget* box : std::initializer_list<QWidget*>{form->REdit1, form->ShapeSample, form->EditCnt})
         EXPECT_FALSE(tooltipOf(box).isEmpty()) << box->objectName().toStdString();
     EXPECT_TRUE(tooltipOf(form->REdit1).startsWith(QStringLiteral("出目")));
+}
+
+class EnglishTooltipTest : public TooltipTest {
+protected:
+    ScopedLanguage english{app::Language::English};  // made before SetUp builds the window
+};
+
+TEST_F(EnglishTooltipTest, ReadInEnglish)
+{
+    EXPECT_EQ(tooltipOf(w(QStringLiteral("CobC17"))), QStringLiteral("Split 14, 17 — 18 for 1"));
+    EXPECT_EQ(tooltipOf(w(QStringLiteral("btnL6_01"))),
+              QStringLiteral("Zero line 0, 00, 1, 2, 3 — 7 for 1 on 0, 00; 6 for 1 on 1, 2, 3"));
+    EXPECT_TRUE(tooltipOf(form->REditM[0]).startsWith(QStringLiteral("One player: bankroll\n")));
+    EXPECT_EQ(tooltipOf(form->ShapeM[1]), QStringLiteral("Player 2: color"));
 }
 
 } // namespace
