@@ -23,14 +23,17 @@ class Tooltips {
 };
 
 // Sets a control's tooltip afresh each time the toolkit is about to show
-// it, and once at the start so that the property is never empty.
+// it. `now` also sets it at once, for controls whose accessible
+// description falls back on the tooltip; the spots have their own
+// descriptions and need no work at start-up.
 class LiveTooltip : public QObject {
 public:
-    LiveTooltip(QWidget* w, std::function<QString()> text)
+    LiveTooltip(QWidget* w, std::function<QString()> text, bool now)
         : QObject(w)
         , text_(std::move(text))
     {
-        w->setToolTip(text_());
+        if (now)
+            w->setToolTip(text_());
         w->installEventFilter(this);
     }
 
@@ -45,10 +48,10 @@ private:
     std::function<QString()> text_;
 };
 
-void live(QWidget* w, std::function<QString()> text)
+void live(QWidget* w, std::function<QString()> text, bool now = true)
 {
     if (w)
-        new LiveTooltip(w, std::move(text));
+        new LiveTooltip(w, std::move(text), now);
 }
 
 } // namespace
@@ -68,8 +71,8 @@ void installTooltips(TfrmMain& form)
     for (const rules::Spot& s : rules::spots()) {
         auto summary = [f, spot = s.index] { return app::spotSummary(spot, rules::wheelOfIndex(f->wheelIndex())); };
         for (const std::string& name : s.controls)
-            live(form.PLBase->findChild<QWidget*>(QString::fromStdString(name)), summary);
-        live(form.counters[s.index], summary);
+            live(form.PLBase->findChild<QWidget*>(QString::fromStdString(name)), summary, false);
+        live(form.counters[s.index], summary, false);
     }
 
     live(form.REdit1, [] {
