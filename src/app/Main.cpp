@@ -70,6 +70,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     app::describeForAccessibility(*this);
     new keyboard::KeyboardPlay(*this);
     help::installTooltips(*this);
+    help::installHelpKey(*this);
 }
 
 TfrmMain::~TfrmMain() = default;

@@ -172,6 +172,13 @@ GuideWindow* guideOf(TfrmMain& form)
     return form.findChild<GuideWindow*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+void installHelpKey(TfrmMain& form)
+{
+    auto* key = new QShortcut(QKeySequence::HelpContents, &form);
+    key->setContext(Qt::WindowShortcut);
+    QObject::connect(key, &QShortcut::activated, &form, &TfrmMain::N5Click);
+}
+
 void openHelp(TfrmMain& form)
 {
     const QString file = QDir::current().absoluteFilePath(QLatin1String(kHelpFile));

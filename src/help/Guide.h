@@ -53,6 +53,9 @@ private:
     QPushButton* home_ = nullptr;
 };
 
+// F1, the desktop's help key, on the table runs the help item.
+void installHelpKey(TfrmMain& form);
+
 // The table's guide if it has been opened, else nullptr.
 GuideWindow* guideOf(TfrmMain& form);
 

@@ -182,6 +182,17 @@ TEST_F(HelpTest, EveryPageOfEitherLanguageLoadsWithEveryPictureAndLink)
     }
 }
 
+TEST_F(HelpTest, F1OnTheTableOpensTheGuide)
+{
+    form->activateWindow();
+    QApplication::setActiveWindow(form.get());
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    help::GuideWindow* guide = help::guideOf(*form);
+    ASSERT_TRUE(guide);
+    EXPECT_TRUE(guide->isVisible());
+    EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
 TEST_F(HelpTest, ContentsAndButtonsMoveBetweenPages)
 {
     chooseHelp();
