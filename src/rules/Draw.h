@@ -1,6 +1,7 @@
 #pragma once
 // The draw of a pocket: a fixed linear congruential generator that starts
-// at 0 with every run, so a run replays the same pockets.
+// at 0 with every run, so a run replays the same pockets unless the player
+// asks for a state taken from the clock.
 
 #include <cstdint>
 #include <string_view>
@@ -18,6 +19,11 @@ public:
     std::string_view pocket(int wheelIndex);
 
     std::uint32_t state() const { return s_; }
+
+    // Sets the state from a clock reading (any unit). The reading is mixed
+    // so that readings close together give unrelated states, and the state
+    // is never 0, the state every run starts from.
+    void seed(std::uint64_t clockReading);
 
 private:
     std::uint32_t s_ = 0;

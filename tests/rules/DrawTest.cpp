@@ -164,3 +164,51 @@ INSTANTIATE_TEST_SUITE_P(Wheels, DrawFairness,
                          });
 
 } // namespace
+
+namespace {
+
+std::vector<std::string> nextDraws(rules::Draw& d, int wheelIndex, int count)
+{
+    std::vector<std::string> out;
+    for (int i = 0; i < count; ++i)
+        out.emplace_back(d.pocket(wheelIndex));
+    return out;
+}
+
+// Readings of a millisecond clock: its epoch, one tick after it, two
+// readings a millisecond apart, an ordinary date, and the largest reading.
+constexpr std::uint64_t kClockReadings[] = {0u, 1u, 1797465600000u, 1797465600001u, 1797465601234u,
+                                            ~std::uint64_t{0}};
+
+TEST(Draw, SeedFromTheClockLeavesTheSequenceOfEveryRun)
+{
+    const std::vector<std::string> american = firstDraws(0, 6);
+    const std::vector<std::string> european = firstDraws(1, 6);
+    std::vector<std::uint32_t> states;
+    for (std::uint64_t reading : kClockReadings) {
+        SCOPED_TRACE(reading);
+        rules::Draw d;
+        d.seed(reading);
+        EXPECT_NE(d.state(), 0u);
+        states.push_back(d.state());
+        rules::Draw e = d;
+        EXPECT_NE(nextDraws(d, 0, 6), american);
+        EXPECT_NE(nextDraws(e, 1, 6), european);
+    }
+    // Readings a millisecond apart give unrelated states.
+    std::sort(states.begin(), states.end());
+    EXPECT_EQ(std::adjacent_find(states.begin(), states.end()), states.end());
+}
+
+TEST(Draw, SeedIsAFunctionOfTheReadingAlone)
+{
+    rules::Draw a;
+    rules::Draw b;
+    a.pocket(0);
+    a.seed(1797465600000u);
+    b.seed(1797465600000u);
+    EXPECT_EQ(a.state(), b.state());
+    EXPECT_EQ(nextDraws(a, 0, 6), nextDraws(b, 0, 6));
+}
+
+} // namespace
