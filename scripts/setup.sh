@@ -4,7 +4,8 @@
 set -eu
 
 PACKAGES="g++ make cmake pkgconf libgtest-dev libbenchmark-dev qt6-base-dev
-qt6-base-private-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libjpeg62-turbo-dev libturbojpeg0-dev
+qt6-base-private-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+qt6-charts-dev libqt6opengl6-dev libjpeg62-turbo-dev libturbojpeg0-dev
 libxkbcommon-dev fonts-ipafont-gothic fontconfig xvfb xauth x11-utils imagemagick xdotool
 desktop-file-utils appstream"
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -21,6 +22,8 @@
 #include "controls/TLabel.h"
 #include "help/Guide.h"
 #include "help/Tooltips.h"
+#include "history/History.h"
+#include "history/HistoryWindow.h"
 #include "keyboard/KeyboardPlay.h"
 #include "members/Members.h"
 #include "members/Registration.h"
@@ -65,6 +68,12 @@ TfrmMain::TfrmMain(QWidget* parent)
     buildTopPanel(client);
     buildLayoutPanel(client);
     AboutBox = new TAboutBox(this);
+    game.clock = [] { return static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()); };
+    History = new history::History(this);
+    History->setObjectName(QStringLiteral("History"));
+    connect(this, &TfrmMain::spinEnded, History, &history::History::spinEnded);
+    connect(this, &TfrmMain::settled, History, &history::History::settled);
+    connect(this, &TfrmMain::gameBegun, History, &history::History::gameBegun);
     connectHandlers();
     FormCreate();
     app::describeForAccessibility(*this);
@@ -109,7 +118,8 @@ void TfrmMain::connectHandlers()
         {Act_Put, &TfrmMain::Act_PutExecute},         {Act_REReSet, &TfrmMain::Act_REReSetExecute},
         {Act_CntCL, &TfrmMain::Act_CntCLExecute},     {Act_UpDate, &TfrmMain::Act_UpDateExecute},
         {Act_View, &TfrmMain::Act_ViewExecute},       {Act_Active, &TfrmMain::Act_ActiveExecute},
-        {Act_Pay, &TfrmMain::Act_PayExecute},
+        {Act_Pay, &TfrmMain::Act_PayExecute},         {Act_History, &TfrmMain::Act_HistoryExecute},
+        {Act_Randomize, &TfrmMain::Act_RandomizeExecute},
     };
     for (const auto& [action, fn] : actions)
         on(action, &QAction::triggered, this, [this, fn = fn] { (this->*fn)(); });
@@ -196,6 +206,8 @@ void TfrmMain::closeEvent(QCloseEvent* e)
     Timer2->stop();
     if (AboutBox)
         AboutBox->close();
+    if (History && History->window())
+        History->window()->close();
     QMainWindow::closeEvent(e);
 }
 
@@ -248,6 +260,8 @@ void TfrmMain::Act_UpDateExecute() { table::confirm(*this); }
 void TfrmMain::Act_ViewExecute() { table::view(*this); }
 void TfrmMain::Act_ActiveExecute() { table::active(*this); }
 void TfrmMain::Act_PayExecute() { table::pay(*this); }
+void TfrmMain::Act_HistoryExecute() { History->showWindow(); }
+void TfrmMain::Act_RandomizeExecute() { spin::seedFromClock(*this); }
 
 void TfrmMain::addChipExecute(int spot) { table::addChip(*this, spot); }
 void TfrmMain::counterMouseUp(int spot) { table::selectSpot(*this, spot); }

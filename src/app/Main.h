@@ -6,7 +6,10 @@
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <cstdint>
+#include <functional>
 
+#include "history/Events.h"
 #include "rules/BetBook.h"
 #include "rules/Catalogue.h"
 #include "rules/Draw.h"
@@ -25,6 +28,9 @@ class TComOvalButton;
 class TLabel;
 class TREdit;
 class TShape;
+namespace history {
+class History;
+}
 
 // State that no control shows. Everything else lives in the controls.
 struct GameState {
@@ -32,6 +38,12 @@ struct GameState {
     rules::Draw draw;
     // The chip count last picked from the popup menu; empty until the first pick.
     QString chosenCount;
+    // Set while a tick shows its draw, so the end check can tell a drawn
+    // result from a typed one.
+    bool showingDraw = false;
+    // Milliseconds of the wall clock, read when the player asks for a draw
+    // seeded from it.
+    std::function<std::uint64_t()> clock;
 };
 
 class TfrmMain : public QMainWindow {
@@ -112,8 +124,12 @@ public:
     QAction* Act_View = nullptr;
     QAction* Act_Active = nullptr;
     QAction* Act_Pay = nullptr;
+    QAction* Act_History = nullptr;
+    QAction* Act_Randomize = nullptr;
 
     TAboutBox* AboutBox = nullptr;
+    // Watches the game through the signals below; its window opens on demand.
+    history::History* History = nullptr;
 
     GameState game;
 
@@ -168,12 +184,23 @@ public slots:
     void Act_ViewExecute();
     void Act_ActiveExecute();
     void Act_PayExecute();
+    void Act_HistoryExecute();
+    void Act_RandomizeExecute();
 
     // The 159 add-chip handlers (Act_btn01Execute and its siblings) and the
     // 159 counter release handlers (RE1_01MouseUp ...) share one body each,
     // told apart by the spot's book index.
     void addChipExecute(int spot);
     void counterMouseUp(int spot);
+
+signals:
+    // What observers learn of the game, emitted where the steps run.
+    // A spin ended at its end check with a drawn pocket shown.
+    void spinEnded(const QString& pocket, int wheelIndex);
+    // A settlement left the shown members' bankrolls so, paid on this text.
+    void settled(const QString& result, const history::Seats& seats);
+    // A new game set the shown members' bankrolls.
+    void gameBegun(const history::Seats& seats);
 
 protected:
     void showEvent(QShowEvent* e) override;

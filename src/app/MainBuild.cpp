@@ -168,6 +168,8 @@ void TfrmMain::buildActions()
     Act_View = make("Act_View", "計算", QStringLiteral("Act_View"));
     Act_Active = make("Act_Active", "計算", QStringLiteral("Act_Active"));
     Act_Pay = make("Act_Pay", "計算", tr("掛金精算"));
+    Act_History = make("Act_History", "基本動作", tr("履歴"));
+    Act_Randomize = make("Act_Randomize", "回転", tr("乱数を時刻で初期化"));
     for (const rules::Spot& s : rules::spots()) {
         auto* a = new QAction(QString::fromStdString(s.action), ActionList1);
         a->setObjectName(QString::fromStdString(s.action));
@@ -193,6 +195,8 @@ void TfrmMain::buildMenus()
     game->setObjectName(QStringLiteral("N1"));
     item(game, "N3", tr("新規ゲーム"));
     item(game, "N4", tr("メンバー登録", "menu item"));
+    game->addAction(Act_History);
+    game->addAction(Act_Randomize);
     item(game, "N7", tr("終了"));
     QMenu* help = bar->addMenu(tr("ヘルプ", "menu"));
     help->setObjectName(QStringLiteral("N2"));

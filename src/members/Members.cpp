@@ -1,5 +1,7 @@
 #include "members/Members.h"
 
+#include <QComboBox>
+
 #include "app/Colours.h"
 #include "app/Main.h"
 #include "controls/REdit.h"
@@ -45,6 +47,22 @@ void newGame(TfrmMain& f)
     f.Act_REReSetExecute();
     for (TREdit* box : f.REditM)
         box->setText(QStringLiteral("1000"));
+    rules::Bankrolls start;
+    start.fill(1000);
+    emit f.gameBegun(shownSeats(f, start, start));
+}
+
+history::Seats shownSeats(const TfrmMain& f, const rules::Bankrolls& before, const rules::Bankrolls& after)
+{
+    history::Seats seats;
+    for (int i = 0; i < rules::kMembers; ++i) {
+        if (f.REditM[i]->isHidden())
+            continue;
+        // Member i is entry i of the registration list.
+        const QString name = i < f.CmbName->count() ? f.CmbName->itemText(i) : QString();
+        seats.append({i, name, before[i], after[i]});
+    }
+    return seats;
 }
 
 } // namespace members

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <array>
@@ -124,19 +125,33 @@ void tick(TfrmMain& f)
     }
     // A new pocket runs the hit step inside setText, with the counter still
     // at k; the same pocket again changes nothing and the spin goes on.
-    f.REdit1->setText(QString::fromUtf8(f.game.draw.pocket(f.wheelIndex())));
+    {
+        QScopedValueRollback<bool> drawing(f.game.showingDraw, true);
+        f.REdit1->setText(QString::fromUtf8(f.game.draw.pocket(f.wheelIndex())));
+    }
     f.EditCnt->setText(QString::number(k + 1));
 }
 
 void hit(TfrmMain& f)
 {
+    // Only a running spin's own draw ends it with a result; typed text, or
+    // a tick run by hand after the end, stops nothing worth recording.
+    bool drawnEnd = false;
     if (tickCount(f) >= kAnimatedTicks) {
+        drawnEnd = f.game.showingDraw && f.Timer2->isActive();
         f.Act_ClearExecute();
         f.Timer2->stop();
         showRestPicture(f);
     }
     if (const auto cell = cellOf(f.REdit1->text(), f.wheelIndex(), Step::Hit))
         paintCell(f, *cell, colours::kYellow, colours::kBlack);
+    if (drawnEnd)
+        emit f.spinEnded(f.REdit1->text(), f.wheelIndex());
+}
+
+void seedFromClock(TfrmMain& f)
+{
+    f.game.draw.seed(f.game.clock());
 }
 
 void clear(TfrmMain& f)

@@ -10,5 +10,7 @@ void start(TfrmMain& f);
 void tick(TfrmMain& f);
 void hit(TfrmMain& f);
 void clear(TfrmMain& f);
+// Sets the draw generator's state once from the form's clock.
+void seedFromClock(TfrmMain& f);
 
 } // namespace spin

@@ -5,6 +5,7 @@
 #include "app/Main.h"
 #include "controls/REdit.h"
 #include "controls/TLabel.h"
+#include "members/Members.h"
 #include "rules/Decimal.h"
 #include "rules/Settlement.h"
 
@@ -45,10 +46,14 @@ void pay(TfrmMain& f)
     // Nothing changes on the window unless all five new bankrolls are sound.
     const rules::Bankrolls result = rules::settle(views, f.REdit1->text().toStdString(),
                                                   rules::wheelOfIndex(f.wheelIndex()), f.game.book);
+    rules::Bankrolls before{};
+    for (int k = 0; k < rules::kMembers; ++k)
+        before[k] = rules::parseInt(texts[k]);  // sound: settle has read them
     for (int k = 0; k < rules::kMembers; ++k)
         f.REditM[k]->setText(QString::number(result[k]));
     f.Act_REReSetExecute();
     f.Act_ClearExecute();
+    emit f.settled(f.REdit1->text(), members::shownSeats(f, before, result));
 }
 
 } // namespace table

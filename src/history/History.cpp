@@ -1,0 +1,45 @@
+#include "history/History.h"
+
+#include <QWidget>
+
+#include "history/HistoryWindow.h"
+
+namespace history {
+
+History::History(QWidget* table)
+    : QObject(table)
+    , table_(table)
+{
+}
+
+History::~History() = default;
+
+void History::showWindow()
+{
+    if (!window_) {
+        window_ = new HistoryWindow(record_, table_);
+        connect(this, &History::resultsChanged, window_, &HistoryWindow::refreshResults);
+        connect(this, &History::bankrollsChanged, window_, &HistoryWindow::refreshBankrolls);
+    }
+    window_->showBesideTable();
+}
+
+void History::spinEnded(const QString& pocket, int wheelIndex)
+{
+    record_.addResult(pocket, wheelIndex);
+    emit resultsChanged();
+}
+
+void History::settled(const QString& result, const Seats& seats)
+{
+    record_.settle(result, seats);
+    emit bankrollsChanged();
+}
+
+void History::gameBegun(const Seats& seats)
+{
+    record_.beginGame(seats);
+    emit bankrollsChanged();
+}
+
+} // namespace history

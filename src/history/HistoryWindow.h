@@ -1,0 +1,78 @@
+#pragma once
+// The history window: the board of the last results, the statistics with
+// the hot and cold numbers, the bankroll chart and what the last
+// settlement did. It only shows the record; the table never reads it.
+
+#include <QWidget>
+
+#include <array>
+
+#include "history/Record.h"
+
+class QChart;
+class QChartView;
+class QGridLayout;
+class QLabel;
+
+namespace history {
+
+class PocketChip;
+
+class HistoryWindow : public QWidget {
+    Q_OBJECT
+public:
+    HistoryWindow(const Record& record, QWidget* table);
+
+    // Shows the window, beside the table the first time, and brings it to
+    // the front.
+    void showBesideTable();
+
+    // The board's places, newest first, and the chart, as tests read them.
+    const std::array<PocketChip*, kBoardSize>& boardChips() const { return board_; }
+    QChart* chart() const { return chart_; }
+
+    // The name a member goes by in the window: the registered name, else
+    // "メンバー1" and so on.
+    static QString memberLabel(int member, const QString& name);
+    // A gain as the window writes it: "+107", "−5", "±0".
+    static QString gainText(qint64 gain);
+    // A wheel kind's mark on the board, and its name for a screen reader.
+    static QString wheelMark(int wheelIndex);
+    static QString wheelName(int wheelIndex);
+
+public slots:
+    void refreshResults();
+    void refreshBankrolls();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    QWidget* buildBoard();
+    QWidget* buildStatistics();
+    QWidget* buildHotCold();
+    QWidget* buildChart();
+    QWidget* buildLastSettlement();
+    void placeBesideTable();
+
+    const Record& record_;
+    QWidget* table_;
+    bool placed_ = false;
+    bool resultsStale_ = true;
+    bool bankrollsStale_ = true;
+
+    std::array<PocketChip*, kBoardSize> board_{};
+    QLabel* spins_ = nullptr;
+    std::vector<std::pair<QLabel*, QLabel*>> statLabels_;  // count and share, one pair per row
+    std::array<PocketChip*, kHotColdSize> hotChips_{};
+    std::array<QLabel*, kHotColdSize> hotFigures_{};
+    std::array<PocketChip*, kHotColdSize> coldChips_{};
+    std::array<QLabel*, kHotColdSize> coldFigures_{};
+    QChart* chart_ = nullptr;
+    QChartView* chartView_ = nullptr;
+    QWidget* lastSettlement_ = nullptr;
+    QGridLayout* lastRows_ = nullptr;
+};
+
+} // namespace history
