@@ -17,6 +17,10 @@ install(FILES ${ORVALLE_PACKAGING_DIR}/orvalle-game.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${ORVALLE_PACKAGING_DIR}/${ORVALLE_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# Debian's place for the licence of a package: the machine-readable
+# copyright file under the package's own documentation directory.
+install(FILES ${ORVALLE_PACKAGING_DIR}/copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orvalle-game)
 # Every size the picture program drew, under the name the entry asks for.
 file(GLOB ORVALLE_ICONS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/assets/pictures/icon_*.png)
 foreach(icon ${ORVALLE_ICONS})
@@ -49,7 +53,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://orvalle-game.example/")
 # system plugin, the Japanese font and Qt's Japanese button texts are loaded
 # at run time and no library lookup finds them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), qt6-qpa-plugins (>= 6.4), libjpeg62-turbo (>= 1:2.0), fonts-ipafont-gothic, qt6-translations-l10n")
+    "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), qt6-qpa-plugins (>= 6.4), libqt6charts6 (>= 6.4), libjpeg62-turbo (>= 1:2.0), fonts-ipafont-gothic, qt6-translations-l10n")
 find_program(ORVALLE_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(ORVALLE_DPKG_SHLIBDEPS)
   # Adds the C and C++ runtime with the versions this build needs.
