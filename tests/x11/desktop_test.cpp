@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -22,6 +23,8 @@
 #include "app/Dialogs.h"
 #include "app/Main.h"
 #include "controls/Selector.h"
+#include "history/History.h"
+#include "history/HistoryWindow.h"
 
 namespace {
 
@@ -109,6 +112,24 @@ TEST_F(DesktopTest, TheAboutBoxIsTheTablesDialog)
     form->N6Click();
     QGuiApplication::sync();
     EXPECT_EQ(windowIdOf(property(box->winId(), "WM_TRANSIENT_FOR")), form->winId());
+}
+
+TEST_F(DesktopTest, TheHistoryIsAUtilityWindowOfTheTable)
+{
+    form->Act_History->trigger();
+    QWidget* win = form->History->window();
+    ASSERT_TRUE(win);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(win));
+    QGuiApplication::sync();
+    EXPECT_EQ(property(win->winId(), "_NET_WM_NAME"), "\"履歴\"");
+    EXPECT_EQ(windowIdOf(property(win->winId(), "WM_TRANSIENT_FOR")), form->winId());
+    EXPECT_TRUE(propertyText(win->winId(), "_NET_WM_WINDOW_TYPE").contains(QStringLiteral("_NET_WM_WINDOW_TYPE_UTILITY")))
+        << property(win->winId(), "_NET_WM_WINDOW_TYPE");
+    // On the screen, and beside the table, not over it, where there is room.
+    const QRect screen = form->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(win->frameGeometry())) << win->frameGeometry().x() << "," << win->frameGeometry().y();
+    if (screen.width() >= form->frameGeometry().width() + 2 * win->frameGeometry().width())
+        EXPECT_FALSE(win->frameGeometry().intersects(form->frameGeometry()));
 }
 
 TEST_F(DesktopTest, MessageBoxesCarryTheirOwnTitlesOnly)
