@@ -1,6 +1,8 @@
-// One spin tick of the table, painted, with the history window closed and
-// open. Every tick of a spin counts, the ending one included (that is where
-// the history takes a result); starting the next spin is not timed.
+// One spin tick of the table with the history window closed and open: the
+// tick's handler and the table's repaint, timed apart for the animated
+// ticks and the tick that ends the spin (where the history takes a result).
+// The history window follows afterwards, at the next turn of the event
+// loop; that cost is reported per spin as "follow_us".
 //
 //   orvalle_gui_spin_tick   (offscreen unless QT_QPA_PLATFORM says otherwise)
 
@@ -17,43 +19,60 @@
 
 namespace {
 
-void settle()
+using Clock = std::chrono::steady_clock;
+
+void drain()
 {
     QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents();
 }
 
 void spinTick(benchmark::State& state)
 {
-    const bool historyOpen = state.range(0) != 0;
+    const bool timeEnding = state.range(0) != 0;
+    const bool historyOpen = state.range(1) != 0;
     TfrmMain form;
     form.showCentred();
     // Ticks come from the loop, not from the timer.
     form.Timer2->setInterval(std::chrono::hours(1));
     if (historyOpen)
         form.Act_History->trigger();
-    settle();
-    form.Act_Start->trigger();
-    settle();
+    drain();
+    double followSeconds = 0;
     for (auto _ : state) {
-        form.Timer2Timer();
-        settle();
-        if (!form.Timer2->isActive()) {
-            state.PauseTiming();
-            form.Act_Start->trigger();
-            settle();
-            state.ResumeTiming();
+        form.Act_Start->trigger();
+        drain();
+        double seconds = 0;
+        int timed = 0;
+        while (form.Timer2->isActive()) {
+            const Clock::time_point t0 = Clock::now();
+            form.Timer2Timer();
+            // The table's repaint is a posted update request.
+            QCoreApplication::sendPostedEvents();
+            const Clock::time_point t1 = Clock::now();
+            const bool ended = !form.Timer2->isActive();
+            if (ended == timeEnding) {
+                seconds += std::chrono::duration<double>(t1 - t0).count();
+                ++timed;
+            }
+            drain();
+            if (ended)
+                followSeconds += std::chrono::duration<double>(Clock::now() - t1).count();
         }
+        state.SetIterationTime(timed ? seconds / timed : 0.0);
     }
+    state.counters["follow_us"] = benchmark::Counter(followSeconds * 1e6, benchmark::Counter::kAvgIterations);
     state.counters["results"] = form.History->record().tally().spins;
     if (historyOpen && !(form.History->window() && form.History->window()->isVisible()))
         state.SkipWithError("the history window did not stay open");
 }
 
 BENCHMARK(spinTick)
-    ->ArgName("history_open")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"ending", "history_open"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);

@@ -18,8 +18,8 @@ void History::showWindow()
 {
     if (!window_) {
         window_ = new HistoryWindow(record_, table_);
-        connect(this, &History::resultsChanged, window_, &HistoryWindow::refreshResults);
-        connect(this, &History::bankrollsChanged, window_, &HistoryWindow::refreshBankrolls);
+        connect(this, &History::resultsChanged, window_, &HistoryWindow::resultsChanged);
+        connect(this, &History::bankrollsChanged, window_, &HistoryWindow::bankrollsChanged);
     }
     window_->showBesideTable();
 }

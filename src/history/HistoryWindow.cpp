@@ -11,6 +11,7 @@
 #include <QLegend>
 #include <QLineSeries>
 #include <QScreen>
+#include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -131,6 +132,11 @@ HistoryWindow::HistoryWindow(const Record& record, QWidget* table)
     top->addWidget(buildLastSettlement(), 1, 2);
     top->addWidget(buildChart(), 2, 0, 1, 3);
     top->setSizeConstraint(QLayout::SetFixedSize);
+
+    refreshTimer_ = new QTimer(this);
+    refreshTimer_->setSingleShot(true);
+    refreshTimer_->setInterval(0);
+    connect(refreshTimer_, &QTimer::timeout, this, &HistoryWindow::refreshStale);
 }
 
 QString HistoryWindow::memberLabel(int member, const QString& name)
@@ -314,8 +320,7 @@ QWidget* HistoryWindow::buildLastSettlement()
 void HistoryWindow::showBesideTable()
 {
     if (!placed_) {
-        refreshResults();
-        refreshBankrolls();
+        refreshStale();
         placeBesideTable();
         placed_ = true;
     }
@@ -356,10 +361,7 @@ void HistoryWindow::placeBesideTable()
 void HistoryWindow::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    if (resultsStale_)
-        refreshResults();
-    if (bankrollsStale_)
-        refreshBankrolls();
+    refreshStale();
 }
 
 void HistoryWindow::keyPressEvent(QKeyEvent* e)
@@ -373,14 +375,33 @@ void HistoryWindow::keyPressEvent(QKeyEvent* e)
 
 // ---- filling ----------------------------------------------------------------
 
-void HistoryWindow::refreshResults()
+void HistoryWindow::resultsChanged()
 {
-    // A hidden window is brought up to date when it shows: a spin costs
-    // nothing more while nobody looks.
-    if (!isVisible() && placed_) {
-        resultsStale_ = true;
-        return;
-    }
+    resultsStale_ = true;
+    // Hidden, nothing is drawn until the window shows: a spin costs nothing
+    // more while nobody looks.
+    if (isVisible())
+        refreshTimer_->start();
+}
+
+void HistoryWindow::bankrollsChanged()
+{
+    bankrollsStale_ = true;
+    if (isVisible())
+        refreshTimer_->start();
+}
+
+void HistoryWindow::refreshStale()
+{
+    refreshTimer_->stop();
+    if (resultsStale_)
+        fillResults();
+    if (bankrollsStale_)
+        fillBankrolls();
+}
+
+void HistoryWindow::fillResults()
+{
     resultsStale_ = false;
     const std::deque<Result>& results = record_.board();
     for (int i = 0; i < kBoardSize; ++i) {
@@ -437,12 +458,8 @@ void HistoryWindow::refreshResults()
     fill(record_.cold(), coldChips_, coldFigures_, false);
 }
 
-void HistoryWindow::refreshBankrolls()
+void HistoryWindow::fillBankrolls()
 {
-    if (!isVisible() && placed_) {
-        bankrollsStale_ = true;
-        return;
-    }
     bankrollsStale_ = false;
 
     // The chart: one line per member that has points.

@@ -13,6 +13,7 @@ class QChart;
 class QChartView;
 class QGridLayout;
 class QLabel;
+class QTimer;
 
 namespace history {
 
@@ -41,8 +42,11 @@ public:
     static QString wheelName(int wheelIndex);
 
 public slots:
-    void refreshResults();
-    void refreshBankrolls();
+    // The record changed. An open window follows at the next turn of the
+    // event loop, after the table has painted what the step changed; a
+    // hidden one when it shows.
+    void resultsChanged();
+    void bankrollsChanged();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -55,12 +59,16 @@ private:
     QWidget* buildChart();
     QWidget* buildLastSettlement();
     void placeBesideTable();
+    void refreshStale();
+    void fillResults();
+    void fillBankrolls();
 
     const Record& record_;
     QWidget* table_;
     bool placed_ = false;
     bool resultsStale_ = true;
     bool bankrollsStale_ = true;
+    QTimer* refreshTimer_ = nullptr;
 
     std::array<PocketChip*, kBoardSize> board_{};
     QLabel* spins_ = nullptr;

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
 
 #include <chrono>
 #include <vector>
@@ -180,8 +181,12 @@ protected:
         EXPECT_FALSE(form->Timer2->isActive());
         return form->REdit1->text();
     }
+    // The window follows the record once the table's step is done.
+    static void followed() { QCoreApplication::processEvents(); }
+
     QStringList board(HistoryWindow* win) const
     {
+        followed();
         QStringList out;
         for (const history::PocketChip* chip : win->boardChips())
             if (!chip->pocket().isEmpty())
@@ -190,6 +195,7 @@ protected:
     }
     QString stat(HistoryWindow* win, const char* name) const
     {
+        followed();
         auto* l = win->findChild<QLabel*>(QLatin1String(name));
         EXPECT_TRUE(l) << name;
         return l ? l->text() : QString();
@@ -202,6 +208,7 @@ protected:
     // Lines of the chart by name, each as its points' bankrolls.
     QMap<QString, QList<QPointF>> chartLines(HistoryWindow* win) const
     {
+        followed();
         QMap<QString, QList<QPointF>> out;
         for (QAbstractSeries* s : win->chart()->series())
             out[s->name()] = static_cast<QLineSeries*>(s)->points();
@@ -307,6 +314,15 @@ TEST_F(HistoryTest, ChartHoldsTheBankrollsOfEachSettlementAndRestartsWithANewGam
         EXPECT_EQ(pts, (QList<QPointF>{{0, 1000}, {1, first[m].toDouble()}, {2, second[m].toDouble()}})) << m;
     }
     EXPECT_EQ(first[0], "1175");
+
+    // A point tells its settlement and bankroll.
+    auto* taro = static_cast<QLineSeries*>(win->chart()->series().front());
+    ASSERT_EQ(taro->name(), QStringLiteral("太郎"));
+    emit taro->hovered(QPointF(0.9, 1150), true);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("太郎\n1回目の精算: 1175"));
+    emit taro->hovered(QPointF(0.2, 1100), true);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("太郎\n開始: 1000"));
+    emit taro->hovered(QPointF(0.2, 1100), false);
 
     // What the last settlement did, member by member.
     auto* gain1 = win->findChild<QLabel*>(QStringLiteral("historyGain1"));
