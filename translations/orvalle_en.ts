@@ -111,6 +111,14 @@
         <source>閉じる</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>履歴</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>乱数を時刻で初期化</source>
+        <translation>Seed Draw from Clock</translation>
+    </message>
 </context>
 <context>
     <name>Tooltips</name>
@@ -365,6 +373,205 @@ Settle rewrites it; you can also type an amount.</translation>
     <message>
         <source>目次</source>
         <translation>Contents</translation>
+    </message>
+</context>
+<context>
+    <name>history::HistoryWindow</name>
+    <message>
+        <source>レッド</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>ブラック</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>ゼロ 0・00</source>
+        <translation>Zero 0, 00</translation>
+    </message>
+    <message>
+        <source>オッド</source>
+        <translation>Odd</translation>
+    </message>
+    <message>
+        <source>イーブン</source>
+        <translation>Even</translation>
+    </message>
+    <message>
+        <source>ロー 1〜18</source>
+        <translation>Low 1–18</translation>
+    </message>
+    <message>
+        <source>ハイ 19〜36</source>
+        <translation>High 19–36</translation>
+    </message>
+    <message>
+        <source>ダズン 1〜12</source>
+        <translation>Dozen 1–12</translation>
+    </message>
+    <message>
+        <source>ダズン 13〜24</source>
+        <translation>Dozen 13–24</translation>
+    </message>
+    <message>
+        <source>ダズン 25〜36</source>
+        <translation>Dozen 25–36</translation>
+    </message>
+    <message>
+        <source>カラム 1・4・…・34</source>
+        <translation>Column 1, 4 … 34</translation>
+    </message>
+    <message>
+        <source>カラム 2・5・…・35</source>
+        <translation>Column 2, 5 … 35</translation>
+    </message>
+    <message>
+        <source>カラム 3・6・…・36</source>
+        <translation>Column 3, 6 … 36</translation>
+    </message>
+    <message>
+        <source>赤</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>黒</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>緑</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>履歴</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>メンバー%1</source>
+        <translation>Member %1</translation>
+    </message>
+    <message>
+        <source>米</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>欧</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>アメリカ式</source>
+        <translation>American</translation>
+    </message>
+    <message>
+        <source>ヨーロッパ式</source>
+        <translation>European</translation>
+    </message>
+    <message>
+        <source>最近の結果</source>
+        <translation>Last Results</translation>
+    </message>
+    <message>
+        <source>新しい順</source>
+        <translation>newest first</translation>
+    </message>
+    <message>
+        <source>統計</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>回転数</source>
+        <translation>Spins</translation>
+    </message>
+    <message>
+        <source>ホットとコールド</source>
+        <translation>Hot and Cold</translation>
+    </message>
+    <message>
+        <source>よく出る数字（出た回数）</source>
+        <translation>Hot numbers (times drawn)</translation>
+    </message>
+    <message>
+        <source>出ていない数字（経過回転数）</source>
+        <translation>Cold numbers (spins since)</translation>
+    </message>
+    <message>
+        <source>所持金の推移</source>
+        <translation>Bankrolls</translation>
+    </message>
+    <message>
+        <source>精算</source>
+        <translation>Settlement</translation>
+    </message>
+    <message>
+        <source>所持金</source>
+        <translation>Bankroll</translation>
+    </message>
+    <message>
+        <source>所持金の推移のグラフ</source>
+        <translation>Chart of the bankrolls</translation>
+    </message>
+    <message>
+        <source>前回の精算</source>
+        <translation>Last Settlement</translation>
+    </message>
+    <message>
+        <source>結果なし</source>
+        <translation>no result</translation>
+    </message>
+    <message>
+        <source>最新の結果 %1</source>
+        <translation>Latest result %1</translation>
+    </message>
+    <message>
+        <source>%1回前の結果 %2</source>
+        <translation>Result %1 back %2</translation>
+    </message>
+    <message>
+        <source>回転数 %1</source>
+        <translation>Spins %1</translation>
+    </message>
+    <message>
+        <source>%1 %2回 %3</source>
+        <translation>%1 %2 times %3</translation>
+    </message>
+    <message>
+        <source>よく出る数字 %1 %2回</source>
+        <translation>Hot number %1, %2 times</translation>
+    </message>
+    <message>
+        <source>出ていない数字 %1 %2回転出ていない</source>
+        <translation>Cold number %1, not drawn for %2 spins</translation>
+    </message>
+    <message>
+        <source>出ていない数字 %1 まだ一度も出ていない</source>
+        <translation>Cold number %1, not drawn yet</translation>
+    </message>
+    <message>
+        <source>開始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>%1回目の精算</source>
+        <translation>Settlement %1</translation>
+    </message>
+    <message>
+        <source>精算するとここに各メンバーの所持金が描かれます</source>
+        <translation>Each member&apos;s bankroll is drawn here after a settlement</translation>
+    </message>
+    <message>
+        <source>まだ精算していません</source>
+        <translation>No settlement yet</translation>
+    </message>
+    <message>
+        <source>出目 %1</source>
+        <translation>Winning number %1</translation>
+    </message>
+    <message>
+        <source>出目</source>
+        <translation>Winning number</translation>
+    </message>
+    <message>
+        <source>所持金 %1</source>
+        <translation>Bankroll %1</translation>
     </message>
 </context>
 <context>

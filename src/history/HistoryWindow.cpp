@@ -503,7 +503,7 @@ void HistoryWindow::fillBankrolls()
             const int n = qRound(nearest->x());
             const QString when = n == 0 ? tr("開始") : tr("%1回目の精算").arg(n);
             QToolTip::showText(QCursor::pos(),
-                               tr("%1\n%2: %3").arg(series->name(), when).arg(qRound64(nearest->y())), chartView_);
+                               QStringLiteral("%1\n%2: %3").arg(series->name(), when).arg(qRound64(nearest->y())), chartView_);
         });
     }
     const int settlements = std::max(1, record_.settlements());
@@ -554,7 +554,7 @@ void HistoryWindow::fillBankrolls()
         if (s.gain() != 0)
             pal.setColor(QPalette::WindowText, s.gain() > 0 ? QColor(0, 128, 0) : QColor(200, 0, 0));
         gain->setPalette(pal);
-        gain->setAccessibleName(tr("%1 %2").arg(name, gainText(s.gain())));
+        gain->setAccessibleName(name + QLatin1Char(' ') + gainText(s.gain()));
         gain->setToolTip(tr("所持金 %1").arg(s.after));
         lastRows_->addWidget(swatch, line, 0);
         lastRows_->addWidget(label(name, lastSettlement_), line, 1);
