@@ -12,7 +12,11 @@ History::History(QWidget* table)
 {
 }
 
-History::~History() = default;
+// The window shows this record: it goes first.
+History::~History()
+{
+    delete window_;
+}
 
 void History::showWindow()
 {
