@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>乱数を時刻で初期化</source>
-        <translation>Seed Draw from Clock</translation>
+        <translation>Seed draw from clock</translation>
     </message>
 </context>
 <context>

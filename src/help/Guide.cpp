@@ -44,7 +44,7 @@ QStringList GuideWindow::pages()
 {
     return {QStringLiteral("index"),    QStringLiteral("first-round"), QStringLiteral("bets"),
             QStringLiteral("members"),  QStringLiteral("rules"),       QStringLiteral("overview"),
-            QStringLiteral("wheels"),   QStringLiteral("keys")};
+            QStringLiteral("wheels"),   QStringLiteral("keys"),        QStringLiteral("history")};
 }
 
 QString GuideWindow::folder()
