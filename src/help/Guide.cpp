@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "app/Main.h"
+#include "app/Placement.h"
 
 namespace help {
 
@@ -152,14 +153,21 @@ void GuideWindow::sourceChanged(const QUrl& source)
 void GuideWindow::showInFront()
 {
     if (!isVisible()) {
-        // At the centre of the screen, like the About box, and no larger
-        // than the screen.
-        if (QScreen* s = parentWidget() ? parentWidget()->screen() : screen()) {
+        // Beside the table where the screen has room, so a reader can try
+        // what a page says on the table; no larger than the screen.
+        QWidget* table = parentWidget();
+        if (QScreen* s = table ? table->screen() : screen()) {
             const QRect free = s->availableGeometry();
             resize(size().boundedTo(free.size() - QSize(40, 60)));
-            QRect r(QPoint(), frameGeometry().size());
-            r.moveCenter(free.center());
-            move(r.topLeft());
+            if (table) {
+                // The frame is not known before the first show; the window
+                // manager's usual border and title are allowed for.
+                move(app::besideTable(size() + QSize(8, 32), table->frameGeometry(), free));
+            } else {
+                QRect r(QPoint(), frameGeometry().size());
+                r.moveCenter(free.center());
+                move(r.topLeft());
+            }
         }
     }
     show();

@@ -20,6 +20,7 @@
 #include <cmath>
 
 #include "app/Colours.h"
+#include "app/Placement.h"
 #include "history/PocketChip.h"
 
 namespace history {
@@ -336,26 +337,9 @@ void HistoryWindow::placeBesideTable()
         return;
     ensurePolished();
     layout()->activate();
-    const QRect avail = screen->availableGeometry();
-    const QRect t = table_->frameGeometry();
     // The frame is not known before the first show; the window manager's
     // usual border and title are allowed for.
-    const QSize size = this->size() + QSize(8, 32);
-    constexpr int gap = 6;
-    const int roomRight = avail.right() - t.right() - gap;
-    const int roomLeft = t.left() - avail.left() - gap;
-    int x;
-    if (roomRight >= size.width())
-        x = t.right() + 1 + gap;
-    else if (roomLeft >= size.width())
-        x = t.left() - gap - size.width();
-    else if (roomRight >= roomLeft)
-        x = avail.right() + 1 - size.width();
-    else
-        x = avail.left();
-    x = std::clamp(x, avail.left(), std::max(avail.left(), avail.right() + 1 - size.width()));
-    const int y = std::clamp(t.top(), avail.top(), std::max(avail.top(), avail.bottom() + 1 - size.height()));
-    move(x, y);
+    move(app::besideTable(size() + QSize(8, 32), table_->frameGeometry(), screen->availableGeometry()));
 }
 
 void HistoryWindow::showEvent(QShowEvent* e)

@@ -1,0 +1,26 @@
+#include "app/Placement.h"
+
+#include <algorithm>
+
+namespace app {
+
+QPoint besideTable(QSize frame, const QRect& table, const QRect& available, int gap)
+{
+    const int roomRight = available.right() - table.right() - gap;
+    const int roomLeft = table.left() - available.left() - gap;
+    int x;
+    if (roomRight >= frame.width())
+        x = table.right() + 1 + gap;
+    else if (roomLeft >= frame.width())
+        x = table.left() - gap - frame.width();
+    else if (roomRight >= roomLeft)
+        x = available.right() + 1 - frame.width();
+    else
+        x = available.left();
+    x = std::clamp(x, available.left(), std::max(available.left(), available.right() + 1 - frame.width()));
+    const int y = std::clamp(table.top(), available.top(),
+                             std::max(available.top(), available.bottom() + 1 - frame.height()));
+    return {x, y};
+}
+
+} // namespace app

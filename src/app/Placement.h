@@ -1,0 +1,18 @@
+#pragma once
+// Where a window of the table goes when it is first shown.
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace app {
+
+// The top-left corner for a window of frame size `frame` beside the table's
+// frame `table` on the screen area `available`: right of the table where it
+// fits, else left of it, top edges level. Where neither side has room, the
+// window goes against the screen's edge on the roomier side, so as much of
+// the table as possible stays in sight. The window is always kept on the
+// screen area.
+QPoint besideTable(QSize frame, const QRect& table, const QRect& available, int gap = 6);
+
+} // namespace app
