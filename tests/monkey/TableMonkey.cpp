@@ -1,0 +1,711 @@
+#include "monkey/TableMonkey.h"
+
+#include <QAbstractItemView>
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTimerEvent>
+#include <QUrl>
+
+#include <algorithm>
+#include <chrono>
+
+#include "app/About.h"
+#include "app/Main.h"
+#include "controls/REdit.h"
+#include "controls/TLabel.h"
+#include "members/MemberFiles.h"
+#include "monkey/Monkey.h"
+#include "rules/Decimal.h"
+#include "rules/Settlement.h"
+#include "spin/Speeds.h"
+
+namespace monkey {
+namespace {
+
+// ---- what a player types --------------------------------------------------
+
+// One stroke: a key, or text as the keyboard (ASCII) or an input method
+// (anything else) delivers it.
+struct Stroke {
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    QString text;
+};
+
+QString digits(Rng& r, int n, bool fullWidth = false)
+{
+    QString s;
+    for (int i = 0; i < n; ++i)
+        s += QChar((fullWidth ? 0xFF10 : u'0') + r.below(10));
+    return s;
+}
+
+Stroke randomStroke(Rng& r)
+{
+    static const std::vector<QString> edges = {
+        QStringLiteral("2147483647"), QStringLiteral("-2147483648"), QStringLiteral("2147483648"),
+        QStringLiteral("-2147483649"), QStringLiteral("4294967296"), QStringLiteral("0"), QStringLiteral("00"),
+        QStringLiteral("-0"), QStringLiteral("+0"), QStringLiteral("36"), QStringLiteral("37"), QStringLiteral("05")};
+    static const std::vector<QString> odd = {
+        QStringLiteral("\x01"), QStringLiteral("\x08"), QStringLiteral("\x1a"), QStringLiteral("\x7f"),
+        QString(QChar(0)), QStringLiteral("\t"), QStringLiteral("\u3000"), QStringLiteral("\u2028"),
+        QStringLiteral("\r"), QStringLiteral("\n"), QStringLiteral("\u00a0"), QStringLiteral("\U0001F600")};
+    static const std::vector<QString> words = {
+        QStringLiteral("山田"), QStringLiteral("あ"), QStringLiteral("ﾃｽﾄ"), QStringLiteral("①"),
+        QStringLiteral("アメリカ式"), QStringLiteral("ヨーロッパ式"), QStringLiteral("一人ゲーム"),
+        QStringLiteral("a\\b"), QStringLiteral("\""), QStringLiteral("e"), QStringLiteral("x")};
+    static const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys = {
+        {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::NoModifier},  {Qt::Key_Tab, Qt::NoModifier},
+        {Qt::Key_Backspace, Qt::NoModifier}, {Qt::Key_Delete, Qt::NoModifier}, {Qt::Key_Escape, Qt::NoModifier},
+        {Qt::Key_Home, Qt::NoModifier},   {Qt::Key_End, Qt::NoModifier},     {Qt::Key_Left, Qt::NoModifier},
+        {Qt::Key_Up, Qt::NoModifier},     {Qt::Key_Down, Qt::NoModifier},    {Qt::Key_A, Qt::ControlModifier},
+        {Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_Backtab, Qt::ShiftModifier}};
+    switch (r.below(10)) {
+    case 0:
+    case 1: return {Qt::Key_unknown, Qt::NoModifier, digits(r, 1 + r.below(4))};
+    case 2: return {Qt::Key_unknown, Qt::NoModifier, r.percent(50) ? QStringLiteral("-") : QStringLiteral("+")};
+    case 3: return {Qt::Key_unknown, Qt::NoModifier, QStringLiteral(" ")};
+    case 4: return {Qt::Key_unknown, Qt::NoModifier, digits(r, 1 + r.below(3), true)};
+    case 5: return {Qt::Key_unknown, Qt::NoModifier, digits(r, 11 + r.below(30))};
+    case 6: return {Qt::Key_unknown, Qt::NoModifier, r.pick(edges)};
+    case 7: return {Qt::Key_unknown, Qt::NoModifier, r.pick(odd)};
+    case 8: return {Qt::Key_unknown, Qt::NoModifier, r.pick(words)};
+    default: {
+        const auto& [key, mods] = r.pick(keys);
+        return {key, mods, {}};
+    }
+    }
+}
+
+bool plainAscii(const QString& s)
+{
+    for (QChar c : s)
+        if (c.unicode() < 0x20 || c.unicode() >= 0x7f)
+            return false;
+    return true;
+}
+
+void send(QWidget* target, const Stroke& s)
+{
+    if (s.key != Qt::Key_unknown) {
+        QTest::keyClick(target, s.key, s.modifiers);
+    } else if (plainAscii(s.text)) {
+        QTest::keyClicks(target, s.text);
+    } else {
+        QInputMethodEvent commit;
+        commit.setCommitString(s.text);
+        QApplication::sendEvent(target, &commit);
+    }
+}
+
+QString describe(const std::vector<Stroke>& strokes)
+{
+    QString out;
+    for (const Stroke& s : strokes) {
+        if (s.key != Qt::Key_unknown)
+            out += QStringLiteral("<%1>").arg(QKeySequence(s.key | s.modifiers).toString());
+        else
+            for (QChar c : s.text)
+                out += c.unicode() < 0x20 || c.unicode() == 0x7f ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'))
+                                                                  : QString(c);
+    }
+    return out;
+}
+
+// ---- what is on the screen --------------------------------------------------
+
+bool shown(const QWidget* w)
+{
+    return w && w->isVisible() && w->width() > 0 && w->height() > 0;
+}
+
+// Every visible control of the shown windows of the program, in a fixed
+// order so a seed replays.
+std::vector<QWidget*> visibleControls(TfrmMain& f)
+{
+    std::vector<QWidget*> out;
+    for (QWidget* top : {static_cast<QWidget*>(&f), static_cast<QWidget*>(f.AboutBox)}) {
+        if (!shown(top))
+            continue;
+        for (QWidget* w : top->findChildren<QWidget*>())
+            if (shown(w) && w->window() == top)
+                out.push_back(w);
+    }
+    return out;
+}
+
+QComboBox* comboOf(QWidget* popup)
+{
+    // The list of a selector opens in a frame of its own whose parent is
+    // the selector.
+    for (QObject* o = popup; o; o = o->parent())
+        if (auto* c = qobject_cast<QComboBox*>(o))
+            return c;
+    return nullptr;
+}
+
+// Whether a popup belongs to a control: made by it, or by one of its parts.
+bool ownedBy(const QObject* popup, const QObject* control)
+{
+    for (const QObject* o = popup; o; o = o->parent())
+        if (o == control)
+            return true;
+    return false;
+}
+
+QByteArray expectedNames(const QComboBox* box)
+{
+    QByteArray out;
+    for (int i = 0; i < box->count(); ++i)
+        out += box->itemText(i).toUtf8() + "\r\n";
+    return out;
+}
+
+std::optional<QByteArray> fileBytes(const char* name)
+{
+    QFile file{QString::fromLatin1(name)};
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+bool canonicalInt(const QString& text)
+{
+    std::int32_t v = 0;
+    return rules::tryParseInt(text.toStdString(), v) && QString::number(v) == text;
+}
+
+QString quoted(const QString& s)
+{
+    QString out = s.left(60);
+    out.replace(QLatin1String("\r"), QLatin1String("\\r")).replace(QLatin1String("\n"), QLatin1String("\\n"));
+    return QLatin1Char('"') + out + (s.size() > 60 ? QStringLiteral("…\"") : QStringLiteral("\""));
+}
+
+// Opens the help file: the desktop is not asked during a run.
+class HelpCatcher : public QObject {
+    Q_OBJECT
+public:
+    long opened = 0;
+public slots:
+    void open(const QUrl&) { ++opened; }
+};
+
+} // namespace
+
+void RandomDialogs::message(QWidget*, const QString& text)
+{
+    ++messages;
+    if (qEnvironmentVariableIsSet("ORVALLE_MONKEY_LOG"))
+        std::fprintf(stderr, "       message %s\n", text.toUtf8().constData());
+    // "'<text>' は整数ではありません" and the like count as one.
+    const qsizetype quote = text.lastIndexOf(QLatin1Char('\''));
+    ++kinds[quote >= 0 ? text.mid(quote + 1) : text];
+}
+
+bool RandomDialogs::question(QWidget*, const QString&, const QString&)
+{
+    ++questions;
+    return rng_.percent(60);
+}
+
+TableMonkey::TableMonkey(Monkey& monkey, TfrmMain& form)
+    : m_(monkey)
+    , f_(form)
+{
+    // Ticks come only as the monkey's events: the real timer runs, too
+    // slowly to fire on its own during a run.
+    f_.Timer2->setInterval(std::chrono::hours(1));
+    auto* help = new HelpCatcher;
+    help->setParent(this);
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), help, "open");
+    QApplication::setActiveWindow(&f_);
+    names_ = fileBytes(members::files::kNamesFile);
+    count_ = fileBytes(members::files::kCountFile);
+    displayBefore_ = f_.REdit1->text();
+    hook();
+    teachKinds();
+    teachChecks();
+}
+
+TableMonkey::~TableMonkey()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
+// ---- the monkey's own account ------------------------------------------------------
+
+TableMonkey::Snapshot TableMonkey::snapshot() const
+{
+    Snapshot s;
+    for (int k = 0; k < rules::kMembers; ++k) {
+        s.bankrolls[k] = f_.REditM[k]->text();
+        s.stakes[k] = f_.game.book.stake(k);
+    }
+    return s;
+}
+
+void TableMonkey::hook()
+{
+    m_.beforeEach([this] {
+        eventStart_ = beforePay_ = snapshot();
+        displayBefore_ = f_.REdit1->text();
+        paid_ = newGame_ = outsideWrite_ = false;
+        savedNames_.clear();
+        savedCounts_.clear();
+        typedNow_ = {};
+        wasSpinning_ = f_.Timer2->isActive();
+    });
+    // Connected after the window's own handlers, so these run once the
+    // handler is done.
+    connect(f_.Act_UpDate, &QAction::triggered, this, [this] { confirmSeen(f_.REdit1->text()); });
+    connect(f_.btnStart, &QPushButton::clicked, this, [this] {
+        // Start confirms while the display still shows what it showed
+        // before the click.
+        confirmSeen(displayBefore_);
+        displayBefore_ = f_.REdit1->text();
+    });
+    connect(f_.Act_Pay, &QAction::triggered, this, [this] { settlementSeen(); });
+    connect(f_.menuBar()->findChild<QAction*>(QStringLiteral("N3")), &QAction::triggered, this,
+            [this] { newGameSeen(); });
+    connect(f_.Act_Hide, &QAction::triggered, this, [this] {
+        // The same event may change the panel afterwards (a double click
+        // whose second press lands on what the closed panel uncovers).
+        savedNames_ << expectedNames(f_.CmbName);
+        savedCounts_ << f_.CmbNin->currentText().toUtf8() + "\r\n";
+    });
+}
+
+void TableMonkey::confirmSeen(const QString& display)
+{
+    const int member = f_.memberIndex();
+    bool whole = true;
+    if (member >= 0 && member < rules::kMembers) {
+        rules::BetBook::Row& row = rows_[member];
+        // A counter that does not read stops the confirm there; the spots
+        // before it keep what was read.
+        for (int spot = 0; spot < rules::kSpotCount && whole; ++spot) {
+            std::int32_t v = 0;
+            whole = rules::tryParseInt(f_.counters[spot]->text().toStdString(), v);
+            if (whole)
+                row[spot] = v;
+        }
+    }
+    if (!whole)
+        return;
+    ++stats_.confirms;
+    const bool half = display == QLatin1String("0") || display == QLatin1String("00");
+    for (int k = 0; k < rules::kMembers; ++k) {
+        std::int64_t sum = 0;
+        for (std::int32_t v : rows_[k])
+            sum += v;
+        const std::int64_t expected = half ? sum / 2 : sum;
+        if (f_.game.book.stake(k) != expected)
+            m_.fail(QStringLiteral("after a confirm the stake total of member %1 is %2, not %3")
+                        .arg(k + 1)
+                        .arg(f_.game.book.stake(k))
+                        .arg(expected));
+    }
+}
+
+void TableMonkey::settlementSeen()
+{
+    paid_ = true;
+    ++stats_.settlements;
+    const Snapshot& before = beforePay_;
+    const std::string pocket = f_.REdit1->text().toStdString();
+    const rules::Wheel wheel = rules::wheelOfIndex(f_.wheelIndex());
+    std::array<QString, rules::kMembers> expected = before.bankrolls;
+    bool sound = true;
+    for (int k = 0; k < rules::kMembers && sound; ++k) {
+        std::int32_t old = 0;
+        sound = rules::tryParseInt(before.bankrolls[k].toStdString(), old);
+        const std::int64_t next =
+            std::int64_t{old} + rules::payout(f_.game.book, k, pocket, wheel) - before.stakes[k];
+        sound = sound && next >= INT32_MIN && next <= INT32_MAX;
+        expected[k] = QString::number(next);
+    }
+    // A settlement that cannot be worked out changes nothing.
+    if (!sound)
+        expected = before.bankrolls;
+    bool moved = false;
+    for (int k = 0; k < rules::kMembers; ++k) {
+        const QString now = f_.REditM[k]->text();
+        moved = moved || now != before.bankrolls[k];
+        if (now != expected[k])
+            m_.fail(QStringLiteral("settlement of pocket %1: member %2 had %3, payout %4, stake %5, and now has %6, not %7")
+                        .arg(quoted(QString::fromStdString(pocket)))
+                        .arg(k + 1)
+                        .arg(quoted(before.bankrolls[k]))
+                        .arg(rules::payout(f_.game.book, k, pocket, wheel))
+                        .arg(before.stakes[k])
+                        .arg(quoted(now), quoted(expected[k])));
+    }
+    if (moved)
+        ++stats_.paidOut;
+    beforePay_ = snapshot();
+}
+
+void TableMonkey::newGameSeen()
+{
+    newGame_ = true;
+    ++stats_.newGames;
+    rows_ = {};
+    for (int k = 0; k < rules::kMembers; ++k)
+        if (f_.REditM[k]->text() != QLatin1String("1000"))
+            m_.fail(QStringLiteral("after New Game bankroll %1 is %2").arg(k + 1).arg(quoted(f_.REditM[k]->text())));
+    beforePay_ = snapshot();
+}
+
+// ---- checks after every event -----------------------------------------------------
+
+void TableMonkey::teachChecks()
+{
+    m_.teach(Check{QStringLiteral("alive"), [this] {
+        QStringList wrong;
+        if (!f_.isVisible())
+            wrong << QStringLiteral("the table window is gone");
+        return wrong;
+    }});
+
+    m_.teach(Check{QStringLiteral("bankrolls"), [this] {
+        QStringList wrong;
+        for (int k = 0; k < rules::kMembers; ++k) {
+            const QString now = f_.REditM[k]->text();
+            if (typedNow_[k])
+                typed_[k] = now;
+            if (now != eventStart_.bankrolls[k] && !typedNow_[k] && !paid_ && !newGame_)
+                wrong << QStringLiteral("bankroll %1 went from %2 to %3 without settlement, New Game or typing")
+                             .arg(k + 1)
+                             .arg(quoted(eventStart_.bankrolls[k]), quoted(now));
+            if (!canonicalInt(now) && now != typed_[k])
+                wrong << QStringLiteral("bankroll %1 holds %2: neither typed nor a 32-bit number")
+                             .arg(k + 1)
+                             .arg(quoted(now));
+        }
+        return wrong;
+    }});
+
+    m_.teach(Check{QStringLiteral("bet book"), [this] {
+        QStringList wrong;
+        for (int k = 0; k < rules::kMembers; ++k) {
+            const rules::BetBook::Row& row = f_.game.book.row(k);
+            for (int spot = 0; spot < rules::kSpotCount; ++spot)
+                if (row[spot] != rows_[k][spot]) {
+                    wrong << QStringLiteral("member %1 has %2 booked on %3, the last confirm read %4")
+                                 .arg(k + 1)
+                                 .arg(row[spot])
+                                 .arg(QString::fromStdString(rules::spot(spot).code))
+                                 .arg(rows_[k][spot]);
+                    break;
+                }
+        }
+        if (wasSpinning_ && !f_.Timer2->isActive())
+            ++stats_.spinsEnded;
+        return wrong;
+    }});
+
+    m_.teach(Check{QStringLiteral("member files"), [this] {
+        QStringList wrong;
+        const auto names = fileBytes(members::files::kNamesFile);
+        const auto count = fileBytes(members::files::kCountFile);
+        if (!outsideWrite_) {
+            // Either untouched, or written whole from what the panel holds.
+            if (names != names_ && !(names && savedNames_.contains(*names)))
+                wrong << QStringLiteral("the names file holds %1, neither the old %2 nor the panel's %3")
+                             .arg(names ? quoted(QString::fromUtf8(*names)) : QStringLiteral("nothing"),
+                                  names_ ? quoted(QString::fromUtf8(*names_)) : QStringLiteral("nothing"),
+                                  quoted(QString::fromUtf8(savedNames_.value(0))));
+            if (count != count_ && !(count && savedCounts_.contains(*count)))
+                wrong << QStringLiteral("the count file holds %1, neither the old one nor the panel's count")
+                             .arg(count ? quoted(QString::fromUtf8(*count)) : QStringLiteral("nothing"));
+        }
+        if (!savedNames_.isEmpty() && (names != names_ || count != count_))
+            ++stats_.saves;
+        names_ = names;
+        count_ = count;
+        const QStringList entries = QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        for (const QString& e : entries)
+            if (e != QLatin1String(members::files::kNamesFile) && e != QLatin1String(members::files::kCountFile))
+                wrong << QStringLiteral("a stray file %1 beside the member files").arg(e);
+        return wrong;
+    }});
+}
+
+// ---- what a player does -------------------------------------------------------------
+
+void TableMonkey::teachKinds()
+{
+    auto popup = [] { return QApplication::activePopupWidget(); };
+    // An open menu or list takes every input until it is answered.
+    auto add = [this, popup](const char* name, int weight, std::function<bool()> ready, std::function<QString()> run) {
+        m_.teach(EventKind{QLatin1String(name), weight,
+                           [popup, ready] { return !popup() && (!ready || ready()); }, std::move(run)});
+    };
+    Rng& r = m_.rng();
+
+    add("click", 12, nullptr, [this, &r] {
+        const auto all = visibleControls(f_);
+        QWidget* w = r.pick(all);
+        const QPoint at = m_.somewhere(w);
+        const int b = r.below(10);
+        const Qt::MouseButton button = b < 7 ? Qt::LeftButton : b < 9 ? Qt::RightButton : Qt::MiddleButton;
+        Monkey::click(w, at, button);
+        return QStringLiteral("%1 button %2 at %3,%4").arg(w->objectName()).arg(int(button)).arg(at.x()).arg(at.y());
+    });
+    add("double click", 4, nullptr, [this, &r] {
+        const auto all = visibleControls(f_);
+        QWidget* w = r.pick(all);
+        const QPoint at = m_.somewhere(w);
+        Monkey::doubleClick(w, at);
+        return QStringLiteral("%1 at %2,%3").arg(w->objectName()).arg(at.x()).arg(at.y());
+    });
+    add("hover", 2, nullptr, [this, &r] {
+        const auto all = visibleControls(f_);
+        QWidget* w = r.pick(all);
+        Monkey::hover(w, m_.somewhere(w));
+        return w->objectName();
+    });
+
+    // Chips: a click on any visible control of a spot, the counter too.
+    add("chip", 24, nullptr, [this, &r] {
+        const rules::Spot& s = rules::spot(r.below(rules::kSpotCount));
+        std::vector<QWidget*> controls;
+        for (const std::string& name : s.controls)
+            if (auto* w = f_.PLBase->findChild<QWidget*>(QString::fromStdString(name)); shown(w))
+                controls.push_back(w);
+        if (shown(f_.counters[s.index]))
+            controls.push_back(f_.counters[s.index]);
+        if (controls.empty())
+            return QStringLiteral("%1 hidden").arg(QString::fromStdString(s.code));
+        QWidget* w = r.pick(controls);
+        const QPoint at = m_.somewhere(w);
+        if (r.percent(10))
+            Monkey::doubleClick(w, at);
+        else
+            Monkey::click(w, at);
+        return QStringLiteral("%1 via %2").arg(QString::fromStdString(s.code), w->objectName());
+    });
+    add("count popup", 4, [this] { return std::any_of(f_.counters.begin(), f_.counters.end(), shown); }, [this, &r] {
+        std::vector<QWidget*> visible;
+        for (TLabel* c : f_.counters)
+            if (shown(c))
+                visible.push_back(c);
+        QWidget* c = r.pick(visible);
+        Monkey::click(c, m_.somewhere(c), Qt::RightButton);
+        return c->objectName();
+    });
+
+    // Menus and lists that are open: an item, Escape, or a click elsewhere.
+    m_.teach(EventKind{QStringLiteral("answer popup"), 1000, [popup] { return popup() != nullptr; }, [this, popup, &r] {
+        QWidget* p = popup();
+        const int how = r.below(10);
+        if (how == 0) {
+            QTest::keyClick(p, Qt::Key_Escape);
+            return QStringLiteral("escape");
+        }
+        if (how == 1) {
+            Monkey::click(&f_, m_.somewhere(&f_));
+            return QStringLiteral("click outside");
+        }
+        if (auto* menu = qobject_cast<QMenu*>(p)) {
+            std::vector<QAction*> items;
+            for (QAction* a : menu->actions())
+                // Quitting ends the run, not the game's state.
+                if (a->isVisible() && !a->isSeparator() && a->objectName() != QLatin1String("N7"))
+                    items.push_back(a);
+            if (items.empty()) {
+                QTest::keyClick(p, Qt::Key_Escape);
+                return QStringLiteral("escape");
+            }
+            QAction* a = r.pick(items);
+            // An edit box's own menu (paste, undo, delete) types into it.
+            for (int k = 0; k < rules::kMembers; ++k)
+                typedNow_[k] = typedNow_[k] || ownedBy(menu, f_.REditM[k]);
+            // Such a menu deletes itself once an item is picked.
+            const QString what = QStringLiteral("%1 %2").arg(menu->objectName(), a->objectName());
+            Monkey::click(menu, menu->actionGeometry(a).center());
+            return what;
+        }
+        if (QComboBox* box = comboOf(p)) {
+            QAbstractItemView* view = box->view();
+            if (box->count() == 0) {
+                QTest::keyClick(p, Qt::Key_Escape);
+                return QStringLiteral("escape from an empty list");
+            }
+            const QModelIndex index = box->model()->index(r.below(box->count()), 0);
+            view->scrollTo(index);
+            Monkey::click(view->viewport(), view->visualRect(index).center());
+            return QStringLiteral("%1 row %2").arg(box->objectName()).arg(index.row());
+        }
+        Monkey::click(p, m_.somewhere(p));
+        return QStringLiteral("click in %1").arg(p->metaObject()->className());
+    }});
+
+    // Typing into every edit box and selector that shows.
+    add("type", 14, nullptr, [this, &r] {
+        std::vector<QWidget*> boxes;
+        for (QWidget* w : {static_cast<QWidget*>(f_.REdit1), static_cast<QWidget*>(f_.ComboBox1),
+                           static_cast<QWidget*>(f_.CmbMember), static_cast<QWidget*>(f_.CmbNin),
+                           static_cast<QWidget*>(f_.CmbName)})
+            if (shown(w))
+                boxes.push_back(w);
+        for (TREdit* b : f_.REditM)
+            if (shown(b))
+                boxes.push_back(b);
+        QWidget* target = r.pick(boxes);
+        // Clicked into first, away from a selector's arrow.
+        const QPoint at(r.below(qMax(1, target->width() - 22)), r.below(target->height()));
+        Monkey::click(target, at);
+        std::vector<Stroke> strokes;
+        const bool bankroll = std::find(f_.REditM.begin(), f_.REditM.end(), target) != f_.REditM.end();
+        if (bankroll && r.percent(70)) {
+            // Mostly a new amount, so settlements have sound bankrolls to
+            // work on.
+            strokes.push_back({Qt::Key_A, Qt::ControlModifier, {}});
+            strokes.push_back({Qt::Key_unknown, Qt::NoModifier, QString::number(r.below(20001) - 10000)});
+        } else {
+            if (r.percent(50))
+                strokes.push_back({Qt::Key_A, Qt::ControlModifier, {}});
+            for (int n = 1 + r.below(6); n > 0; --n)
+                strokes.push_back(randomStroke(r));
+        }
+        for (const Stroke& s : strokes)
+            if (!QApplication::activePopupWidget())  // a completer's list takes the keys then
+                send(target, s);
+        for (int k = 0; k < rules::kMembers; ++k)
+            typedNow_[k] = typedNow_[k] || target == f_.REditM[k];
+        return QStringLiteral("%1 %2").arg(target->objectName(), describe(strokes));
+    });
+
+    // Picks from a selector's list, and the mouse wheel over one.
+    add("pick", 8, nullptr, [this, &r] {
+        std::vector<QComboBox*> boxes;
+        for (QComboBox* b : {f_.ComboBox1, f_.CmbMember, f_.CmbNin, f_.CmbName})
+            if (shown(b))
+                boxes.push_back(b);
+        QComboBox* box = r.pick(boxes);
+        // The arrow at the right end opens the list; the answer follows.
+        Monkey::click(box, {box->width() - 6, box->height() / 2});
+        return box->objectName();
+    });
+    add("wheel", 3, nullptr, [this, &r] {
+        std::vector<QComboBox*> boxes;
+        for (QComboBox* b : {f_.ComboBox1, f_.CmbMember, f_.CmbNin, f_.CmbName})
+            if (shown(b))
+                boxes.push_back(b);
+        QComboBox* box = r.pick(boxes);
+        const int steps = r.percent(50) ? 1 : -1;
+        Monkey::wheel(box, m_.somewhere(box), steps);
+        return QStringLiteral("%1 %2").arg(box->objectName()).arg(steps);
+    });
+
+    // The buttons of a turn.
+    auto button = [this, &r](QAbstractButton* b) {
+        if (r.percent(10))
+            Monkey::doubleClick(b, m_.somewhere(b));
+        else
+            Monkey::click(b, m_.somewhere(b));
+        return b->objectName();
+    };
+    add("start", 5, [this] { return shown(f_.btnStart); }, [this, button] { return button(f_.btnStart); });
+    add("confirm", 6, [this] { return shown(f_.Button3); }, [this, button] { return button(f_.Button3); });
+    add("settle", 5, [this] { return shown(f_.btnPay); }, [this, button] { return button(f_.btnPay); });
+    add("overview", 3, [this] { return shown(f_.CheckBox1); }, [this, button] { return button(f_.CheckBox1); });
+    add("tick", 30, [this] { return f_.Timer2->isActive(); }, [this] {
+        // What the timer itself delivers when its time is up.
+        QTimerEvent e(f_.Timer2->timerId());
+        QApplication::sendEvent(f_.Timer2, &e);
+        return f_.REdit1->text();
+    });
+
+    // The menu bar: a menu opens here, the answer is the next event.
+    add("menu", 4, nullptr, [this, &r] {
+        QMenuBar* bar = f_.menuBar();
+        const QList<QAction*> menus = bar->actions();
+        QAction* a = menus[r.below(static_cast<int>(menus.size()))];
+        Monkey::click(bar, bar->actionGeometry(a).center());
+        return a->text();
+    });
+    auto menuItem = [this](const char* menuName, const char* item) {
+        QMenuBar* bar = f_.menuBar();
+        auto* menu = bar->findChild<QMenu*>(QLatin1String(menuName));
+        Monkey::click(bar, bar->actionGeometry(menu->menuAction()).center());
+        QAction* a = menu->findChild<QAction*>(QLatin1String(item));
+        if (QApplication::activePopupWidget() == menu)
+            Monkey::click(menu, menu->actionGeometry(a).center());
+        return QString::fromLatin1(item);
+    };
+    add("new game", 1, nullptr, [menuItem] { return menuItem("N1", "N3"); });
+    add("about", 1, nullptr, [menuItem] { return menuItem("N2", "N6"); });
+    add("help", 1, nullptr, [menuItem] { return menuItem("N2", "N5"); });
+    add("about answer", 4, [this] { return shown(f_.AboutBox); }, [this, &r] {
+        switch (r.below(3)) {
+        case 0: Monkey::click(f_.AboutBox->OKButton, m_.somewhere(f_.AboutBox->OKButton)); return QStringLiteral("OK");
+        case 1: QTest::keyClick(f_.AboutBox, Qt::Key_Escape); return QStringLiteral("escape");
+        default: QTest::keyClick(f_.AboutBox->OKButton, Qt::Key_Return); return QStringLiteral("return");
+        }
+    });
+
+    // Registration: open the panel (with or without loading the files),
+    // add names, finish (which writes both files) or close.
+    add("registration", 3, [this] { return !shown(f_.PL_Member); }, [this, &r, menuItem] {
+        if (r.percent(70)) {
+            Monkey::click(f_.btnMember, m_.somewhere(f_.btnMember));
+            return QStringLiteral("btnMember");
+        }
+        return menuItem("N1", "N4");
+    });
+    add("register", 10, [this] { return shown(f_.PL_Member); }, [this, &r, button] {
+        switch (r.below(6)) {
+        case 0:
+        case 1:
+        case 2: return button(f_.btnSet);
+        case 3:
+        case 4: return button(f_.Button1);
+        default: return button(f_.Button2);
+        }
+    });
+
+    // Another program (or the player in a file manager) replaces the files.
+    add("files", 1, nullptr, [this, &r] {
+        static const std::vector<QByteArray> names = {
+            QByteArray(), QByteArray("A\r\nB\r\nC\r\n"), QByteArray("\x8e\x52\x93\x63\r\n\x82\xa0", 8),
+            QByteArray("\xe6\x9d\xb1\r\n\xe3\x81", 7), QByteArray("x\0y\r\n", 5), QByteArray("a\rb\nc")};
+        static const std::vector<QByteArray> counts = {QByteArray("3\r\n"), QByteArray("\x8a", 1), QByteArray("9"),
+                                                       QByteArray(), QByteArray("5\x1a"), QByteArray("-1\r\n")};
+        outsideWrite_ = true;
+        QString what;
+        for (const auto& [name, choices] : {std::pair{members::files::kNamesFile, &names},
+                                            std::pair{members::files::kCountFile, &counts}}) {
+            QFile file{QString::fromLatin1(name)};
+            if (r.percent(15)) {
+                file.remove();
+                what += QStringLiteral("%1 removed ").arg(QLatin1String(name));
+                continue;
+            }
+            const QByteArray& bytes = r.pick(*choices);
+            if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                file.write(bytes);
+            what += QStringLiteral("%1 %2 bytes ").arg(QLatin1String(name)).arg(bytes.size());
+        }
+        return what;
+    });
+}
+
+} // namespace monkey
+
+#include "TableMonkey.moc"

@@ -1,0 +1,147 @@
+// The monkey over the whole table. A normal test run plays a short stream;
+// CI plays a long one. Any length and seed:
+//
+//   ORVALLE_MONKEY_SEED=7 ORVALLE_MONKEY_EVENTS=100000 orvalle_monkey
+//
+// ORVALLE_MONKEY_LOG=1 prints every event before it runs. A failure prints
+// the seed and the event number; that seed with that many events replays it.
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+#include "app/Dialogs.h"
+#include "app/Main.h"
+#include "controls/REdit.h"
+#include "controls/TLabel.h"
+#include "members/MemberFiles.h"
+#include "rules/Decimal.h"
+#include "monkey/Monkey.h"
+#include "monkey/TableMonkey.h"
+
+namespace {
+
+long long fromEnv(const char* name, long long fallback)
+{
+    const char* v = std::getenv(name);
+    return v && *v ? std::strtoll(v, nullptr, 10) : fallback;
+}
+
+// Plays count events of seed over a fresh table in a fresh working
+// directory, and prints what ran and how fast.
+std::vector<monkey::Failure> play(std::uint64_t seed, long count, bool log,
+                                  const std::function<void(TfrmMain&)>& sabotage = nullptr)
+{
+    QTemporaryDir work;
+    const QString previous = QDir::currentPath();
+    EXPECT_TRUE(work.isValid() && QDir::setCurrent(work.path()));
+
+    monkey::Monkey m(seed);
+    monkey::RandomDialogs dialogs(m.rng());
+    app::setDialogs(&dialogs);
+    std::vector<monkey::Failure> failures;
+    {
+        TfrmMain form;
+        form.showCentred();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+        if (sabotage)
+            sabotage(form);
+        monkey::TableMonkey table(m, form);
+        failures = m.run(count, log);
+
+        const monkey::TableStats& s = table.stats();
+        std::printf("monkey: seed %llu, %ld events in %.1f s, %.0f events/s\n",
+                    static_cast<unsigned long long>(seed), m.event(), m.seconds(), m.event() / m.seconds());
+        std::printf("monkey: %ld confirms and %ld settlements checked (%ld moved money), %ld spins ended, "
+                    "%ld New Games, %ld file saves, %ld messages, %ld questions\n",
+                    s.confirms, s.settlements, s.paidOut, s.spinsEnded, s.newGames, s.saves, dialogs.messages,
+                    dialogs.questions);
+        for (const auto& [text, n] : dialogs.kinds)
+            std::printf("monkey:   message %-40s %ld\n", text.toUtf8().constData(), n);
+        for (const auto& [kind, n] : m.counts())
+            std::printf("monkey:   %-14s %ld\n", kind.toUtf8().constData(), n);
+    }
+    app::setDialogs(nullptr);
+    QDir::setCurrent(previous);
+    return failures;
+}
+
+} // namespace
+
+TEST(Monkey, Run)
+{
+    const auto seed = static_cast<std::uint64_t>(fromEnv("ORVALLE_MONKEY_SEED", 1));
+    const long count = static_cast<long>(fromEnv("ORVALLE_MONKEY_EVENTS", 2000));
+    const bool log = fromEnv("ORVALLE_MONKEY_LOG", 0) != 0;
+    for (const monkey::Failure& f : play(seed, count, log))
+        ADD_FAILURE() << f.text().toStdString();
+}
+
+// The monkey must see each kind of fault it is there to find: a window
+// with one planted fault fails the run with that fault's check.
+struct Plant {
+    const char* name;
+    const char* check;  // the failure names this check
+    std::function<void(TfrmMain&)> sabotage;
+};
+
+class MonkeySees : public ::testing::TestWithParam<Plant> {};
+
+TEST_P(MonkeySees, PlantedFault)
+{
+    const Plant& p = GetParam();
+    const auto failures = play(1, 4000, false, p.sabotage);
+    ASSERT_FALSE(failures.empty()) << "the monkey missed: " << p.name;
+    EXPECT_TRUE(failures.front().what.startsWith(QLatin1String(p.check))) << failures.front().text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, MonkeySees,
+    ::testing::Values(
+        // A settlement that pays one unit too many.
+        Plant{"money made", "settlement", [](TfrmMain& f) {
+                  QObject::connect(f.Act_Pay, &QAction::triggered, &f, [&f] {
+                      std::int32_t v = 0;
+                      if (rules::tryParseInt(f.REditM[0]->text().toStdString(), v) && v < INT32_MAX)
+                          f.REditM[0]->setText(QString::number(v + 1));
+                  });
+              }},
+        // A confirm that books one chip more than the counter shows.
+        Plant{"row off by one", "bet book", [](TfrmMain& f) {
+                  QObject::connect(f.Act_UpDate, &QAction::triggered, &f, [&f] {
+                      const int m = f.memberIndex();
+                      if (m >= 0 && m < rules::kMembers)
+                          f.game.book.confirm(
+                              m, [&f](int spot) { return rules::parseInt(f.counters[spot]->text().toStdString()) + (spot == 0); },
+                              f.REdit1->text().toStdString());
+                  });
+              }},
+        // A member change that rewrites a bankroll with a separator.
+        Plant{"bankroll rewritten", "bankrolls", [](TfrmMain& f) {
+                  QObject::connect(f.CmbMember, &QComboBox::activated, &f,
+                                   [&f] { f.REditM[0]->setText(QStringLiteral("1,000")); });
+              }},
+        // Finishing registration leaves the names file cut short.
+        Plant{"names file cut short", "member files", [](TfrmMain& f) {
+                  QObject::connect(f.Act_Hide, &QAction::triggered, &f, [] {
+                      QFile file(QLatin1String(members::files::kNamesFile));
+                      if (file.open(QIODevice::ReadWrite) && file.size() > 1)
+                          file.resize(file.size() - 1);
+                  });
+              }}),
+    [](const ::testing::TestParamInfo<Plant>& info) {
+        std::string name = info.param.name;
+        for (char& c : name)
+            if (c == ' ')
+                c = '_';
+        return name;
+    });
