@@ -1,0 +1,182 @@
+// Each player action through the window: the input event, the handlers it
+// runs and the repaint it causes (the posted update is delivered, so the
+// changed controls are painted into the window's backing store).
+//
+//   orvalle_actions_bench                     Google Benchmark, medians of 9
+//   orvalle_actions_bench --count ACTION N    runs ACTION N times inside
+//       measuredRuns(), for instruction counts that shared cores do not blur:
+//       valgrind --tool=callgrind --collect-atstart=no
+//                --toggle-collect='*measuredRuns*' orvalle_actions_bench --count wheel 20
+//
+// Run offscreen (QT_QPA_PLATFORM=offscreen) for figures free of an X server.
+
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Application.h"
+#include "app/Dialogs.h"
+#include "app/Main.h"
+#include "controls/ComOvalButton.h"
+#include "controls/REdit.h"
+#include "controls/TLabel.h"
+#include "rules/Catalogue.h"
+
+namespace {
+
+struct Quiet : app::Dialogs {
+    void message(QWidget*, const QString&) override {}
+    bool question(QWidget*, const QString&, const QString&) override { return false; }
+};
+
+TfrmMain* g_form = nullptr;
+
+// A left click at the centre of a control, routed through the window.
+void click(QWidget* w)
+{
+    QWidget* top = w->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, w->mapTo(top, w->rect().center()));
+}
+
+// Delivers the repaint the action asked for.
+void repaint()
+{
+    QCoreApplication::processEvents();
+}
+
+QWidget* spotControl(const char* code)
+{
+    return g_form->PLBase->findChild<QWidget*>(QString::fromStdString(rules::spotByCode(code)->controls.front()));
+}
+
+struct Action {
+    const char* name;
+    std::function<void()> prepare;     // once, before the runs
+    std::function<void(long i)> step;  // one action and its repaint
+};
+
+std::vector<Action> actions()
+{
+    TfrmMain& f = *g_form;
+    return {
+        {"chip", nullptr, [&f](long) {
+             click(spotControl("S1_17"));
+             repaint();
+         }},
+        {"confirm", [&f] { click(spotControl("S1_17")); }, [&f](long) {
+             click(f.Button3);
+             repaint();
+         }},
+        // Chips on the layout each time, so the settlement has counters to
+        // reset and a lit cell to restore.
+        {"settlement", [&f] { f.REdit1->setText(QStringLiteral("17")); }, [&f](long) {
+             click(spotControl("S1_17"));
+             click(spotControl("S18_R"));
+             f.REdit1->setText(QStringLiteral("17"));
+             repaint();
+             click(f.btnPay);
+             repaint();
+         }},
+        // The animated ticks of a spin, counter 0..4, over and over.
+        {"tick", [&f] { click(f.btnStart); }, [&f](long i) {
+             f.EditCnt->setText(QString::number(i % 5));
+             f.Timer2Timer();
+             repaint();
+         }},
+        {"start", nullptr, [&f](long) {
+             click(f.btnStart);
+             repaint();
+         }},
+        {"member", [&f] { f.CmbMember->addItems({QStringLiteral("A"), QStringLiteral("B")}); }, [&f](long i) {
+             QTest::keyClick(f.CmbMember, i % 2 ? Qt::Key_Up : Qt::Key_Down);
+             repaint();
+         }},
+        {"wheel", nullptr, [&f](long i) {
+             QTest::keyClick(f.ComboBox1, i % 2 ? Qt::Key_Up : Qt::Key_Down);
+             repaint();
+         }},
+        {"newgame", nullptr, [&f](long) {
+             f.menuBar()->findChild<QAction*>(QStringLiteral("N3"))->trigger();
+             repaint();
+         }},
+    };
+}
+
+void prepare(const Action& a)
+{
+    // Each action starts from the same idle table.
+    g_form->Timer2->stop();
+    g_form->Timer2->setInterval(std::chrono::hours(1));
+    if (a.prepare)
+        a.prepare();
+    repaint();
+}
+
+void runAction(benchmark::State& state, const Action& a)
+{
+    prepare(a);
+    long i = 0;
+    for (auto _ : state)
+        a.step(i++);
+}
+
+[[gnu::noinline]] void measuredRuns(const Action& a, long n)
+{
+    for (long i = 0; i < n; ++i)
+        a.step(i);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    app::Application application(argc, argv);
+    Quiet quiet;
+    app::setDialogs(&quiet);
+    TfrmMain form;
+    g_form = &form;
+    form.showCentred();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return 1;
+    repaint();
+    const std::vector<Action> all = actions();
+
+    if (argc == 4 && std::strcmp(argv[1], "--count") == 0) {
+        for (const Action& a : all) {
+            if (std::strcmp(a.name, argv[2]) != 0)
+                continue;
+            prepare(a);
+            for (long i = 0; i < 5; ++i)  // warm: pictures decoded, caches filled
+                a.step(i);
+            measuredRuns(a, std::atol(argv[3]));
+            return 0;
+        }
+        std::fprintf(stderr, "no action %s\n", argv[2]);
+        return 2;
+    }
+
+    for (const Action& a : all)
+        benchmark::RegisterBenchmark(a.name, [&a](benchmark::State& s) { runAction(s, a); })
+            ->Unit(benchmark::kMicrosecond)
+            ->Repetitions(9)
+            ->ReportAggregatesOnly(true);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    app::setDialogs(nullptr);
+    return 0;
+}
