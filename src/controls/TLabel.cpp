@@ -19,7 +19,27 @@ void TLabel::setColor(const QColor& background)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, background);
     setPalette(pal);
-    setAutoFillBackground(true);
+    filled_ = true;
+    update();
+}
+
+void TLabel::paintEvent(QPaintEvent* e)
+{
+    // The background is filled here rather than by autoFillBackground: a
+    // widget Qt knows to be opaque is cut out of everything beneath it,
+    // and with a hundred labels over the layout that region arithmetic
+    // cost more than painting the few pixels twice.
+    if (filled_)
+        QPainter(this).fillRect(rect(), palette().brush(QPalette::Window));
+    QLabel::paintEvent(e);
+    if (!hasFocus())
+        return;
+    // Against the panel's own colour and the one around it, so a panel
+    // inside a yellow frame gets a ring apart from the frame.
+    const QWidget* around = parentWidget();
+    const QColor outside = around ? around->palette().color(around->backgroundRole()) : color();
+    QPainter p(this);
+    focusring::paint(p, QRectF(rect()), focusring::Shape::Rectangle, focusring::colourBetween(color(), outside));
 }
 
 QColor TLabel::color() const
@@ -62,19 +82,6 @@ void TLabel::setText(const QString& text)
         return;
     QLabel::setText(text);
     emit Change();
-}
-
-void TLabel::paintEvent(QPaintEvent* e)
-{
-    QLabel::paintEvent(e);
-    if (!hasFocus())
-        return;
-    // Against the panel's own colour and the one around it, so a panel
-    // inside a yellow frame gets a ring apart from the frame.
-    const QWidget* around = parentWidget();
-    const QColor outside = around ? around->palette().color(around->backgroundRole()) : color();
-    QPainter p(this);
-    focusring::paint(p, QRectF(rect()), focusring::Shape::Rectangle, focusring::colourBetween(color(), outside));
 }
 
 void TLabel::focusInEvent(QFocusEvent* e)

@@ -52,4 +52,5 @@ protected:
 private:
     ClickState clicks_;
     QPointer<QMenu> popup_;
+    bool filled_ = false;
 };

@@ -94,6 +94,11 @@ struct Plant {
     std::function<void(TfrmMain&)> sabotage;
 };
 
+void PrintTo(const Plant& p, std::ostream* os)
+{
+    *os << p.name;
+}
+
 class MonkeySees : public ::testing::TestWithParam<Plant> {};
 
 TEST_P(MonkeySees, PlantedFault)
