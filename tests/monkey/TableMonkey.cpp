@@ -591,6 +591,42 @@ void TableMonkey::teachKinds()
         return QStringLiteral("%1 %2").arg(target->objectName(), describe(strokes));
     });
 
+    // Keyboard play: keys go to whatever has the focus, as the window
+    // system sends them. F10 is left out: the menu bar it opens reads the
+    // next keys, and Return there may pick 終了, which ends the run.
+    add("keys", 8, nullptr, [this, &r] {
+        static const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys = {
+            {Qt::Key_Tab, Qt::NoModifier},   {Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Left, Qt::NoModifier},
+            {Qt::Key_Right, Qt::NoModifier}, {Qt::Key_Up, Qt::NoModifier},         {Qt::Key_Down, Qt::NoModifier},
+            {Qt::Key_Space, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier},     {Qt::Key_Menu, Qt::NoModifier},
+            {Qt::Key_0, Qt::NoModifier},     {Qt::Key_3, Qt::NoModifier},          {Qt::Key_9, Qt::NoModifier},
+            {Qt::Key_Escape, Qt::NoModifier}};
+        // The game buttons' keys hold the button down for a tenth of a
+        // second: rarer, so the run keeps its pace.
+        static const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> buttonKeys = {
+            {Qt::Key_F7, Qt::NoModifier}, {Qt::Key_F8, Qt::NoModifier}, {Qt::Key_F9, Qt::NoModifier}};
+        QString what;
+        for (int n = 1 + r.below(4); n > 0 && !QApplication::activePopupWidget(); --n) {
+            const auto& [key, mods] = r.percent(4) ? r.pick(buttonKeys) : r.pick(keys);
+            QApplication::setActiveWindow(&f_);
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &f_;
+            for (int k = 0; k < rules::kMembers; ++k)
+                typedNow_[k] = typedNow_[k] || target == f_.REditM[k];
+            // What an earlier key of this event typed is what a settlement
+            // by this key starts from.
+            beforePay_ = snapshot();
+            displayBefore_ = f_.REdit1->text();
+            QTest::keyClick(target, key, mods);
+            // A game button's key presses it for a moment: the click comes
+            // when it is let go, still within this event.
+            for (QPushButton* b : {f_.Button3, f_.btnStart, f_.btnPay})
+                for (int wait = 0; b->isDown() && wait < 100; ++wait)
+                    QTest::qWait(5);
+            what += QStringLiteral("%1>%2 ").arg(target->objectName(), QKeySequence(key | mods).toString());
+        }
+        return what;
+    });
+
     // Picks from a selector's list, and the mouse wheel over one.
     add("pick", 8, nullptr, [this, &r] {
         std::vector<QComboBox*> boxes;
