@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
@@ -177,6 +178,14 @@ std::vector<Failure> Monkey::run(long count, bool log)
     QTimer modalGuard;
     modalGuard.setInterval(100);
     QObject::connect(&modalGuard, &QTimer::timeout, [this] {
+        // A menu that waits in a loop of its own (a scroll bar's context
+        // menu does) is answered with Escape: the event that opened it
+        // cannot return before it closes.
+        if (QThread::currentThread()->loopLevel() > 0)
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                QTest::keyClick(popup, Qt::Key_Escape);
+                return;
+            }
         if (QWidget* modal = QApplication::activeModalWidget()) {
             fail(QStringLiteral("a modal window \"%1\" waits for the user").arg(modal->windowTitle()));
             if (auto* d = qobject_cast<QDialog*>(modal))
@@ -201,9 +210,13 @@ std::vector<Failure> Monkey::run(long count, bool log)
         setReplay(seed_, event_, kind->name, "crash");
         for (const auto& fn : before_)
             fn();
+        if (log) {
+            std::fprintf(stderr, "%6ld %s ", event_, kind->name.toUtf8().constData());
+            std::fflush(stderr);
+        }
         const QString note = kind->run();
         if (log)
-            std::fprintf(stderr, "%6ld %s %s\n", event_, kind->name.toUtf8().constData(), note.toUtf8().constData());
+            std::fprintf(stderr, "%s\n", note.toUtf8().constData());
         ++counts_[kind->name];
 
         QCoreApplication::postEvent(&ping, new QEvent(QEvent::User));

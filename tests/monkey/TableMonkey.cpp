@@ -132,18 +132,26 @@ bool shown(const QWidget* w)
     return w && w->isVisible() && w->width() > 0 && w->height() > 0;
 }
 
-// Every visible control of the shown windows of the program, in a fixed
-// order so a seed replays.
+// The shown windows of the program: the table first, then its own windows
+// (About box, history, guide) in the order the table made them, so a
+// seed replays.
+std::vector<QWidget*> shownWindows(TfrmMain& f)
+{
+    std::vector<QWidget*> out{&f};
+    for (QWidget* w : f.findChildren<QWidget*>())
+        if (w->isWindow() && shown(w) && !(w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip))
+            out.push_back(w);
+    return out;
+}
+
+// Every visible control of the shown windows, in a fixed order.
 std::vector<QWidget*> visibleControls(TfrmMain& f)
 {
     std::vector<QWidget*> out;
-    for (QWidget* top : {static_cast<QWidget*>(&f), static_cast<QWidget*>(f.AboutBox)}) {
-        if (!shown(top))
-            continue;
+    for (QWidget* top : shownWindows(f))
         for (QWidget* w : top->findChildren<QWidget*>())
             if (shown(w) && w->window() == top)
                 out.push_back(w);
-    }
     return out;
 }
 
@@ -195,7 +203,9 @@ QString quoted(const QString& s)
     return QLatin1Char('"') + out + (s.size() > 60 ? QStringLiteral("…\"") : QStringLiteral("\""));
 }
 
-// Opens the help file: the desktop is not asked during a run.
+// The help file and the guide's links: the desktop is not asked during a
+// run.
+constexpr const char* kSchemes[] = {"file", "http", "https", "mailto"};
 class HelpCatcher : public QObject {
     Q_OBJECT
 public:
@@ -231,7 +241,8 @@ TableMonkey::TableMonkey(Monkey& monkey, TfrmMain& form)
     f_.Timer2->setInterval(std::chrono::hours(1));
     auto* help = new HelpCatcher;
     help->setParent(this);
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), help, "open");
+    for (const char* scheme : kSchemes)
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), help, "open");
     QApplication::setActiveWindow(&f_);
     names_ = fileBytes(members::files::kNamesFile);
     count_ = fileBytes(members::files::kCountFile);
@@ -243,7 +254,8 @@ TableMonkey::TableMonkey(Monkey& monkey, TfrmMain& form)
 
 TableMonkey::~TableMonkey()
 {
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    for (const char* scheme : kSchemes)
+        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
 }
 
 // ---- the monkey's own account ------------------------------------------------------
@@ -461,6 +473,8 @@ void TableMonkey::teachKinds()
         const auto all = visibleControls(f_);
         QWidget* w = r.pick(all);
         const QPoint at = m_.somewhere(w);
+        if (qEnvironmentVariableIsSet("ORVALLE_MONKEY_LOG"))
+            std::fprintf(stderr, "%s/%s ", w->metaObject()->className(), qPrintable(w->objectName()));
         const int b = r.below(10);
         const Qt::MouseButton button = b < 7 ? Qt::LeftButton : b < 9 ? Qt::RightButton : Qt::MiddleButton;
         Monkey::click(w, at, button);
@@ -524,8 +538,10 @@ void TableMonkey::teachKinds()
         if (auto* menu = qobject_cast<QMenu*>(p)) {
             std::vector<QAction*> items;
             for (QAction* a : menu->actions())
-                // Quitting ends the run, not the game's state.
-                if (a->isVisible() && !a->isSeparator() && a->objectName() != QLatin1String("N7"))
+                // Quitting ends the run; seeding the draw from the clock
+                // would make it impossible to replay.
+                if (a->isVisible() && !a->isSeparator() && a->objectName() != QLatin1String("N7")
+                    && a != f_.Act_Randomize)
                     items.push_back(a);
             if (items.empty()) {
                 QTest::keyClick(p, Qt::Key_Escape);
@@ -608,8 +624,11 @@ void TableMonkey::teachKinds()
         QString what;
         for (int n = 1 + r.below(4); n > 0 && !QApplication::activePopupWidget(); --n) {
             const auto& [key, mods] = r.percent(4) ? r.pick(buttonKeys) : r.pick(keys);
-            QApplication::setActiveWindow(&f_);
-            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &f_;
+            // Mostly the table; now and then another of its windows.
+            const auto windows = shownWindows(f_);
+            QWidget* window = r.percent(80) ? &f_ : r.pick(windows);
+            QApplication::setActiveWindow(window);
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
             for (int k = 0; k < rules::kMembers; ++k)
                 typedNow_[k] = typedNow_[k] || target == f_.REditM[k];
             // What an earlier key of this event typed is what a settlement
