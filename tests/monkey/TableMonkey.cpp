@@ -326,7 +326,7 @@ void TableMonkey::confirmSeen(const QString& display)
             sum += v;
         const std::int64_t expected = half ? sum / 2 : sum;
         if (f_.game.book.stake(k) != expected)
-            m_.fail(QStringLiteral("after a confirm the stake total of member %1 is %2, not %3")
+            m_.fail(QStringLiteral("bet book: after a confirm the stake total of member %1 is %2, not %3")
                         .arg(k + 1)
                         .arg(f_.game.book.stake(k))
                         .arg(expected));
@@ -358,7 +358,7 @@ void TableMonkey::settlementSeen()
         const QString now = f_.REditM[k]->text();
         moved = moved || now != before.bankrolls[k];
         if (now != expected[k])
-            m_.fail(QStringLiteral("settlement of pocket %1: member %2 had %3, payout %4, stake %5, and now has %6, not %7")
+            m_.fail(QStringLiteral("settlement: pocket %1: member %2 had %3, payout %4, stake %5, and now has %6, not %7")
                         .arg(quoted(QString::fromStdString(pocket)))
                         .arg(k + 1)
                         .arg(quoted(before.bankrolls[k]))
@@ -378,7 +378,7 @@ void TableMonkey::newGameSeen()
     rows_ = {};
     for (int k = 0; k < rules::kMembers; ++k)
         if (f_.REditM[k]->text() != QLatin1String("1000"))
-            m_.fail(QStringLiteral("after New Game bankroll %1 is %2").arg(k + 1).arg(quoted(f_.REditM[k]->text())));
+            m_.fail(QStringLiteral("bankrolls: after New Game bankroll %1 is %2").arg(k + 1).arg(quoted(f_.REditM[k]->text())));
     beforePay_ = snapshot();
 }
 
