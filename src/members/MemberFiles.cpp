@@ -25,7 +25,9 @@ constexpr char kCannotWrite[] = QT_TRANSLATE_NOOP("members::files", "ファイ�
 
 QString decodeText(const QByteArray& bytes)
 {
-    QStringDecoder utf8(QStringConverter::Utf8);
+    // Stateless: a multi-byte sequence cut off by the end of the bytes is an
+    // error like any other, not kept back for more input that never comes.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return text;
@@ -34,14 +36,32 @@ QString decodeText(const QByteArray& bytes)
     QStringDecoder cp932("Shift_JIS");
     if (!cp932.isValid())
         return text;
-    return cp932.decode(bytes);
+    // The codec keeps a lead byte at the end back for its trail byte and,
+    // even when flushed, drops it without a trace. A line feed is never a
+    // trail byte: it turns what is pending into the substitute character,
+    // as for a lead byte without its trail inside the text, and comes off
+    // again.
+    text = cp932.decode(bytes + '\n');
+    text.chop(1);
+    return text;
+}
+
+QByteArray encodeText(const QString& text)
+{
+    // The reader takes a UTF-8 byte-order mark at the start as no part of
+    // the text, so a text that itself begins with U+FEFF gets one more in
+    // front and comes back whole.
+    QByteArray out;
+    if (text.startsWith(QChar(0xFEFF)))
+        out = "\xEF\xBB\xBF";
+    return out + text.toUtf8();
 }
 
 QByteArray encodeNames(const QStringList& names)
 {
     QByteArray out;
-    for (const QString& name : names) {
-        out += name.toUtf8();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        out += i == 0 ? encodeText(names[i]) : names[i].toUtf8();
         out += "\r\n";
     }
     return out;
@@ -73,7 +93,7 @@ QStringList decodeNames(const QByteArray& bytes)
 
 QByteArray encodeCount(const QString& count)
 {
-    return count.toUtf8() + "\r\n";
+    return encodeText(count) + "\r\n";
 }
 
 QString decodeCount(const QByteArray& bytes)
@@ -85,9 +105,11 @@ QString decodeCount(const QByteArray& bytes)
         if (c != '\r')
             line += c;
     }
-    if (line.isEmpty())
+    // A line of nothing but a byte-order mark is empty too.
+    const QString text = decodeText(line);
+    if (text.isEmpty())
         return QStringLiteral("1");
-    return decodeText(line);
+    return text;
 }
 
 QByteArray readFile(const QString& name)

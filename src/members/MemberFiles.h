@@ -15,7 +15,8 @@ inline constexpr char kNamesFile[] = "SetData.txt";
 inline constexpr char kCountFile[] = "SetCnt.txt";
 
 // Every name in UTF-8 followed by CR LF, the last one too; no byte-order
-// mark, nothing trimmed or escaped. An empty list gives no bytes.
+// mark (but see encodeText), nothing trimmed or escaped. An empty list
+// gives no bytes.
 QByteArray encodeNames(const QStringList& names);
 
 // The entries of a names file: the text ends at the first NUL byte and is
@@ -29,12 +30,20 @@ QStringList decodeNames(const QByteArray& bytes);
 QByteArray encodeCount(const QString& count);
 
 // The first line of a count file: it ends at the first LF or at a 0x1A
-// byte; every CR in it is dropped. An empty line stands for "1". Decoded
-// as decodeNames does.
+// byte; every CR in it is dropped. An empty line, or one that decodes to
+// no text, stands for "1". Decoded as decodeNames does.
 QString decodeCount(const QByteArray& bytes);
 
-// UTF-8 when the bytes are valid UTF-8, code page 932 otherwise.
+// UTF-8 when the bytes are valid UTF-8, code page 932 otherwise. A UTF-8
+// byte-order mark at the start is dropped. Bytes that are no character in
+// code page 932, a lead byte cut off by the end among them, each read as
+// the substitute character U+001A; nothing is dropped silently.
 QString decodeText(const QByteArray& bytes);
+
+// The text in UTF-8, as encodeNames and encodeCount write it: a text that
+// begins with U+FEFF gets a byte-order mark in front, which decodeText
+// takes off again.
+QByteArray encodeText(const QString& text);
 
 // The whole file; throws when it cannot be opened or read.
 QByteArray readFile(const QString& name);

@@ -43,6 +43,10 @@ TEST(MemberFilesWrite, NamesAreUtf8EachFollowedByCrLf)
         // Empty entries and duplicates are kept; nothing is trimmed.
         {{QString(), QStringLiteral(" x "), QStringLiteral(" x ")}, "\r\n x \r\n x \r\n"},
         {{QString(), QString()}, "\r\n\r\n"},
+        // A first name that begins with U+FEFF gets a byte-order mark in
+        // front, which the reader takes off; later names need none.
+        {{QStringLiteral("\uFEFFa"), QStringLiteral("\uFEFFb")},
+         "\xEF\xBB\xBF\xEF\xBB\xBF" "a\r\n\xEF\xBB\xBF" "b\r\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(files::encodeNames(c.names), c.want) << c.names.join('|').toStdString();
@@ -54,6 +58,7 @@ TEST(MemberFilesWrite, CountIsTheTextFollowedByCrLf)
     EXPECT_EQ(files::encodeCount(QString()), QByteArray("\r\n"));
     EXPECT_EQ(files::encodeCount(QStringLiteral("abc")), QByteArray("abc\r\n"));
     EXPECT_EQ(files::encodeCount(QStringLiteral("５")), QByteArray("\xEF\xBC\x95\r\n"));
+    EXPECT_EQ(files::encodeCount(QStringLiteral("\uFEFF3")), QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "3\r\n"));
 }
 
 // ---- reading names: a table of byte inputs ------------------------------
@@ -90,6 +95,14 @@ TEST(MemberFilesRead, NamesFromEveryKindOfInput)
         {"code page 932 vendor rows and half-width kana", "\x87\x40\r\n\xB1\xB2\r\n\x81\x60\r\n",
          {QStringLiteral("①"), QStringLiteral("ｱｲ"), QStringLiteral("～")}},
         {"code page 932 with a NUL", bytes("\x91\xBE\0\x98\x59", 5), {QStringLiteral("太")}},
+        // An incomplete character at the end is not dropped: cut-off UTF-8
+        // is no UTF-8, so the whole file is code page 932 ...
+        {"UTF-8 cut off at the end", "\xE6\x9D\xB1\r\n\xE3\x81",
+         {QStringLiteral("譚ｱ"), QStringLiteral("縺")}},
+        {"UTF-8 cut off after a line end", "a\r\n\xE3", {"a", QString(QChar(0x1A))}},
+        // ... and a lead byte cut off there reads as the substitute character.
+        {"code page 932 lead byte at the end", "\x91\xBE\x8A", {QStringLiteral("太\x1A")}},
+        {"code page 932 lead byte before a line end", "\x91\xBE\x8A\r\nb", {QStringLiteral("太\x1A"), "b"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(files::decodeNames(c.in), c.want) << c.what;
@@ -107,9 +120,24 @@ TEST(MemberFilesRead, InvalidUtf8IsReadAsCodePage932)
 
 TEST(MemberFilesRead, WrittenNamesReadBackUnchanged)
 {
-    const QStringList names = {QStringLiteral("太郎"), QString(), QStringLiteral(" 花子 "), QStringLiteral("①～ソ"),
-                               QStringLiteral("太郎"), QStringLiteral("6th"), QStringLiteral("7th")};
-    EXPECT_EQ(files::decodeNames(files::encodeNames(names)), names);
+    const QStringList cases[] = {
+        {QStringLiteral("太郎"), QString(), QStringLiteral(" 花子 "), QStringLiteral("①～ソ"), QStringLiteral("太郎"),
+         QStringLiteral("6th"), QStringLiteral("7th")},
+        {QString()},
+        {QStringLiteral("\uFEFF"), QStringLiteral("\uFEFF")},
+        {QStringLiteral("\uFEFF\uFEFFx")},
+        {QString(QChar(0x1A)), QStringLiteral("\uFFFD"), QStringLiteral("😀")},
+    };
+    for (const QStringList& names : cases)
+        EXPECT_EQ(files::decodeNames(files::encodeNames(names)), names) << names.join('|').toStdString();
+}
+
+TEST(MemberFilesRead, WrittenCountsReadBackUnchanged)
+{
+    const QString cases[] = {QStringLiteral("3"), QStringLiteral("abc"), QStringLiteral("５"), QStringLiteral("\uFEFF"),
+                             QStringLiteral("\uFEFF2"), QStringLiteral(" 2 ")};
+    for (const QString& count : cases)
+        EXPECT_EQ(files::decodeCount(files::encodeCount(count)), count) << count.toStdString();
 }
 
 TEST(MemberFilesRead, TenMegabyteFiles)
@@ -161,6 +189,12 @@ TEST(MemberFilesRead, CountFromEveryKindOfInput)
         {"more than one digit", "12\r\n", "12"},
         {"UTF-8 full-width", "\xEF\xBC\x95\r\n", QStringLiteral("５")},
         {"code page 932 full-width", "\x82\x54\r\n", QStringLiteral("５")},
+        {"UTF-8 byte-order mark", "\xEF\xBB\xBF" "3\r\n", "3"},
+        {"a byte-order mark alone is an empty line", "\xEF\xBB\xBF\r\n3\r\n", "1"},
+        // A lead byte whose trail byte never comes is not an empty line.
+        {"a lone code page 932 lead byte", "\x8A", QString(QChar(0x1A))},
+        {"a lead byte, then the end mark", "\x91\x1A", QString(QChar(0x1A))},
+        {"UTF-8 cut off at the end", "5\xE3\x81", QStringLiteral("5縺")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(files::decodeCount(c.in), c.want) << c.what;

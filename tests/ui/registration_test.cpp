@@ -177,6 +177,10 @@ TEST_F(RegistrationTest, NamesFilesOfOtherLineEndsAndEncodings)
         {"code page 932", "\x91\xBE\x98\x59\r\n", {QStringLiteral("太郎")}},
         {"more than five", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n", {"1", "2", "3", "4", "5", "6", "7"}},
         {"empty file", QByteArray(), {}},
+        // Cut off inside a UTF-8 character: not UTF-8, so code page 932,
+        // and both lines come back.
+        {"UTF-8 cut off at the end", "\xE6\x9D\xB1\r\n\xE3\x81",
+         {QStringLiteral("譚ｱ"), QStringLiteral("縺")}},
     };
     writeBytes("SetCnt.txt", "2\r\n");
     for (const Case& c : cases) {
@@ -208,6 +212,11 @@ TEST_F(RegistrationTest, CountFileFirstLines)
         {"zero", "0\r\n", "0", -1, false},
         {"a word", "abc\r\n", "abc", -1, true},
         {"a blank", " 2\r\n", " 2", -1, true},
+        // A lead byte without its trail byte is no count: it shows as the
+        // substitute character and the load reports the failure.
+        {"a lone code page 932 lead byte", "\x8A", QString(QChar(0x1A)), -1, true},
+        {"a lead byte, then the end mark", "\x91\x1A", QString(QChar(0x1A)), -1, true},
+        {"a byte-order mark alone", "\xEF\xBB\xBF\r\n", "1", 0, false},
     };
     writeBytes("SetData.txt", "a\r\n");
     for (const Case& c : cases) {
