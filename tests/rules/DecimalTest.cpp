@@ -55,8 +55,12 @@ TEST(Decimal, RejectsEverythingElse)
         EXPECT_FALSE(rules::tryParseInt(text, v));
         EXPECT_THROW(rules::parseInt(text), rules::ConversionError);
     }
-    // An embedded NUL is not the end of the text.
-    EXPECT_THROW(rules::parseInt(std::string_view("12\0", 3)), rules::ConversionError);
+    // An embedded NUL is not the end of the text, wherever it stands.
+    for (std::string_view text : {std::string_view("12\0", 3), std::string_view("\0+07", 4)}) {
+        std::int32_t v = 0;
+        EXPECT_FALSE(rules::tryParseInt(text, v));
+        EXPECT_THROW(rules::parseInt(text), rules::ConversionError);
+    }
 }
 
 TEST(Decimal, ConversionErrorCarriesTheTextAndTheUserMessage)
