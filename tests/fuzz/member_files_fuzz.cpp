@@ -29,6 +29,25 @@ bool holdsLineEnd(const QString& text)
     return text.contains(u'\r') || text.contains(u'\n');
 }
 
+// The entries a names file has, counted on the bytes: CR and LF are never
+// part of a character in UTF-8 or code page 932, so every line, the last
+// one too unless it is empty, is one entry whatever the encoding.
+qsizetype linesOf(const QByteArray& bytes)
+{
+    const qsizetype end = bytes.contains('\0') ? bytes.indexOf('\0') : bytes.size();
+    qsizetype lines = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < end; ++i) {
+        if (bytes[i] != '\r' && bytes[i] != '\n')
+            continue;
+        ++lines;
+        if (bytes[i] == '\r' && i + 1 < end && bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    return start < end ? lines + 1 : lines;
+}
+
 void checkNamesRoundTrip(const QStringList& names)
 {
     check(files::decodeNames(files::encodeNames(names)) == names);
@@ -42,6 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The bytes as a names file.
     const QStringList names = files::decodeNames(bytes);
+    // A byte-order mark alone on the first line makes no entry.
+    const QByteArray bom = "\xEF\xBB\xBF";
+    check(names.size() == linesOf(bytes)
+          || (bytes.startsWith(bom) && names.size() == linesOf(bytes.mid(bom.size()))));
     for (const QString& name : names)
         check(!holdsLineEnd(name) && !name.contains(QChar(0)));
     checkNamesRoundTrip(names);
