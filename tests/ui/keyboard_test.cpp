@@ -17,6 +17,7 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include <memory>
 #include <set>
 
 #include "app/Accessibility.h"
@@ -134,9 +135,16 @@ struct Step {
     const char* to;  // the start again at the layout's edge
 };
 
+// QTest::toString hands over a new[] copy; the caller owns it.
+std::string keyName(Qt::Key key)
+{
+    const std::unique_ptr<char[]> name(QTest::toString(key));
+    return name.get();
+}
+
 void PrintTo(const Step& s, std::ostream* os)
 {
-    *os << (s.wheel ? "European " : "American ") << s.from << " " << QTest::toString(s.key) << " -> " << s.to;
+    *os << (s.wheel ? "European " : "American ") << s.from << " " << keyName(s.key) << " -> " << s.to;
 }
 
 class WalkTest : public KeyboardFormTest, public testing::WithParamInterface<Step> {};
@@ -182,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
         Step{0, "S4_02D", K::Key_Left, "S1_A0"}, Step{1, "S4_02D", K::Key_Left, "S4_02D"}),
     [](const testing::TestParamInfo<Step>& i) {
         std::string name = std::string(i.param.wheel ? "European_" : "American_") + i.param.from + "_"
-                         + QTest::toString(i.param.key) + "_to_" + i.param.to;
+                         + keyName(i.param.key) + "_to_" + i.param.to;
         std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
         return name;
     });
