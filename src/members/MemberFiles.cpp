@@ -21,6 +21,24 @@ constexpr char kCannotRead[] = QT_TRANSLATE_NOOP("members::files", "ファイル
 constexpr char kCannotCreate[] = QT_TRANSLATE_NOOP("members::files", "ファイル \"%1\" を作成できません。");
 constexpr char kCannotWrite[] = QT_TRANSLATE_NOOP("members::files", "ファイル \"%1\" に書き込めません。");
 
+// A name or count is one line of its file, and the readers end a line at
+// CR or LF: a name pasted with a line break would come back as two names.
+// A line break is written as a space.
+QString oneLine(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    text.replace(u'\r', u' ');
+    text.replace(u'\n', u' ');
+    return text;
+}
+
+// The names reader ends the whole file at a NUL, so a name holding one
+// would take every later name with it: a NUL is written not at all.
+QString oneName(const QString& name)
+{
+    return oneLine(name).remove(QChar(0));
+}
+
 } // namespace
 
 QString decodeText(const QByteArray& bytes)
@@ -61,7 +79,8 @@ QByteArray encodeNames(const QStringList& names)
 {
     QByteArray out;
     for (qsizetype i = 0; i < names.size(); ++i) {
-        out += i == 0 ? encodeText(names[i]) : names[i].toUtf8();
+        const QString name = oneName(names[i]);
+        out += i == 0 ? encodeText(name) : name.toUtf8();
         out += "\r\n";
     }
     return out;
@@ -93,7 +112,7 @@ QStringList decodeNames(const QByteArray& bytes)
 
 QByteArray encodeCount(const QString& count)
 {
-    return encodeText(count) + "\r\n";
+    return encodeText(oneLine(count)) + "\r\n";
 }
 
 QString decodeCount(const QByteArray& bytes)

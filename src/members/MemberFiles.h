@@ -15,7 +15,9 @@ inline constexpr char kNamesFile[] = "SetData.txt";
 inline constexpr char kCountFile[] = "SetCnt.txt";
 
 // Every name in UTF-8 followed by CR LF, the last one too; no byte-order
-// mark (but see encodeText), nothing trimmed or escaped. An empty list
+// mark (but see encodeText), nothing trimmed or escaped. A line break inside
+// a name (CR LF, CR or LF) is written as one space and a NUL is left out, so
+// every name reads back as one entry and none is cut off. An empty list
 // gives no bytes.
 QByteArray encodeNames(const QStringList& names);
 
@@ -26,7 +28,7 @@ QByteArray encodeNames(const QStringList& names);
 // Windows system.
 QStringList decodeNames(const QByteArray& bytes);
 
-// The count text followed by CR LF.
+// The count text followed by CR LF; a line break in it as for a name.
 QByteArray encodeCount(const QString& count);
 
 // The first line of a count file: it ends at the first LF or at a 0x1A

@@ -75,14 +75,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!count.contains(QChar(0x1A)))
         check(files::decodeCount(files::encodeCount(count)) == count);
 
-    // The bytes as names typed by the players: one a line, any text in them.
+    // The bytes as names typed or pasted by the players, one a line: any
+    // text, line breaks and NULs too. Each comes back as one entry, its
+    // breaks as spaces and without NULs.
     if (!bytes.isEmpty()) {
-        QStringList typed = QString::fromUtf8(bytes).split(u'\n');
-        for (QString& name : typed) {
-            name.remove(u'\r');
+        const QStringList typed = QString::fromUtf8(bytes).split(u'|');
+        QStringList expected;
+        for (QString name : typed) {
+            name.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+            name.replace(u'\r', u' ');
+            name.replace(u'\n', u' ');
             name.remove(QChar(0));
+            expected << name;
         }
-        checkNamesRoundTrip(typed);
+        check(files::decodeNames(files::encodeNames(typed)) == expected);
     }
     return 0;
 }

@@ -47,6 +47,10 @@ TEST(MemberFilesWrite, NamesAreUtf8EachFollowedByCrLf)
         // front, which the reader takes off; later names need none.
         {{QStringLiteral("\uFEFFa"), QStringLiteral("\uFEFFb")},
          "\xEF\xBB\xBF\xEF\xBB\xBF" "a\r\n\xEF\xBB\xBF" "b\r\n"},
+        // A name pasted with line breaks stays one name, and a NUL cuts off
+        // no later name.
+        {{QStringLiteral("a\r\nb"), QStringLiteral("c\rd\ne"), QString::fromUtf16(u"f\0g", 3), QStringLiteral("h")},
+         "a b\r\nc d e\r\nfg\r\nh\r\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(files::encodeNames(c.names), c.want) << c.names.join('|').toStdString();
@@ -59,6 +63,7 @@ TEST(MemberFilesWrite, CountIsTheTextFollowedByCrLf)
     EXPECT_EQ(files::encodeCount(QStringLiteral("abc")), QByteArray("abc\r\n"));
     EXPECT_EQ(files::encodeCount(QStringLiteral("５")), QByteArray("\xEF\xBC\x95\r\n"));
     EXPECT_EQ(files::encodeCount(QStringLiteral("\uFEFF3")), QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "3\r\n"));
+    EXPECT_EQ(files::encodeCount(QStringLiteral("2\r\n3")), QByteArray("2 3\r\n"));
 }
 
 // ---- reading names: a table of byte inputs ------------------------------

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "member_support.h"
@@ -162,6 +163,21 @@ TEST_F(RegistrationTest, AnEmptyNameIsAddedSavedAndLoadedBack)
     openAnswering(true);
     EXPECT_EQ(entries(form->CmbName), (QStringList{"", "a", "a"}));
     EXPECT_EQ(entries(form->CmbMember), (QStringList{"", "a", "a"}));
+}
+
+TEST_F(RegistrationTest, APastedNameWithALineBreakComesBackAsOneName)
+{
+    menu("N4");
+    pick(form->CmbNin, 1);  // "2"
+    // A paste carries the line break into the box as it is.
+    form->CmbName->setFocus();
+    form->CmbName->lineEdit()->insert(QStringLiteral("太郎\n花子"));
+    click(form->btnSet);
+    add(QStringLiteral("次郎"));
+    click(form->Button1);
+    EXPECT_EQ(readBytes("SetData.txt"), QStringLiteral("太郎 花子\r\n次郎\r\n").toUtf8());
+    openAnswering(true);
+    EXPECT_EQ(entries(form->CmbMember), (QStringList{QStringLiteral("太郎 花子"), QStringLiteral("次郎")}));
 }
 
 TEST_F(RegistrationTest, NamesFilesOfOtherLineEndsAndEncodings)
