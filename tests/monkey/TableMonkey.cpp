@@ -174,12 +174,14 @@ bool ownedBy(const QObject* popup, const QObject* control)
     return false;
 }
 
+// What a save of the panel writes. The encoding itself is the member-file
+// tests' concern; here the files must be exactly one save's bytes, whole.
 QByteArray expectedNames(const QComboBox* box)
 {
-    QByteArray out;
+    QStringList names;
     for (int i = 0; i < box->count(); ++i)
-        out += box->itemText(i).toUtf8() + "\r\n";
-    return out;
+        names << box->itemText(i);
+    return members::files::encodeNames(names);
 }
 
 std::optional<QByteArray> fileBytes(const char* name)
@@ -297,7 +299,7 @@ void TableMonkey::hook()
         // The same event may change the panel afterwards (a double click
         // whose second press lands on what the closed panel uncovers).
         savedNames_ << expectedNames(f_.CmbName);
-        savedCounts_ << f_.CmbNin->currentText().toUtf8() + "\r\n";
+        savedCounts_ << members::files::encodeCount(f_.CmbNin->currentText());
     });
 }
 
