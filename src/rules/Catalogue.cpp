@@ -274,6 +274,19 @@ std::span<const std::string_view> pockets(Wheel wheel)
     return std::span<const std::string_view>(kPocketTexts.data(), wheel == Wheel::American ? 38 : 37);
 }
 
+std::span<const std::string_view> wheelOrder(Wheel wheel)
+{
+    static constexpr std::array<std::string_view, 38> american = {
+        "0",  "28", "9",  "26", "30", "11", "7",  "20", "32", "17", "5",  "22", "34", "15", "3",  "24", "36", "13", "1",
+        "00", "27", "10", "25", "29", "12", "8",  "19", "31", "18", "6",  "21", "33", "16", "4",  "23", "35", "14", "2"};
+    static constexpr std::array<std::string_view, 37> european = {
+        "0",  "32", "15", "19", "4",  "21", "2",  "25", "17", "34", "6",  "27", "13", "36", "11", "30", "8",  "23", "10",
+        "5",  "24", "16", "33", "1",  "20", "14", "31", "9",  "22", "18", "29", "7",  "28", "12", "35", "3",  "26"};
+    if (wheel == Wheel::American)
+        return american;
+    return european;
+}
+
 bool isRed(int number)
 {
     static constexpr std::array<int, 18> red = {1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36};

@@ -51,6 +51,9 @@ int pocketOf(std::string_view text);
 std::span<const std::string_view> pockets(Wheel wheel);
 // Whether 1..36 is red on the layout.
 bool isRed(int number);
+// The pockets of a wheel kind as they follow each other round the wheel,
+// clockwise from "0": 38 American, 37 European.
+std::span<const std::string_view> wheelOrder(Wheel wheel);
 
 // Payout multiplier of a spot on a pocket, chip included; 0 when it loses.
 int multiplier(int spotIndex, std::string_view pocket, Wheel wheel);

@@ -483,6 +483,32 @@ TEST(Pockets, RedNumbers)
         EXPECT_EQ(rules::isRed(n), red.count(n) == 1) << n;
 }
 
+// The wheel's order holds each pocket of its kind once, starts at 0, and
+// alternates red and black between the zeros, as the real wheels do; the
+// American 00 sits opposite its 0.
+TEST(Pockets, WheelOrder)
+{
+    for (Wheel wheel : {Wheel::American, Wheel::European}) {
+        const auto order = rules::wheelOrder(wheel);
+        const auto all = rules::pockets(wheel);
+        ASSERT_EQ(order.size(), all.size());
+        EXPECT_EQ(std::set<std::string_view>(order.begin(), order.end()),
+                  std::set<std::string_view>(all.begin(), all.end()));
+        EXPECT_EQ(order.front(), "0");
+        for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+            const int a = rules::pocketOf(order[i]), b = rules::pocketOf(order[i + 1]);
+            if (a >= rules::kPocketZero || b >= rules::kPocketZero)
+                continue;
+            EXPECT_NE(rules::isRed(a + 1), rules::isRed(b + 1)) << order[i] << " beside " << order[i + 1];
+        }
+    }
+    const auto american = rules::wheelOrder(Wheel::American);
+    EXPECT_EQ(american[american.size() / 2], "00");
+    const auto european = rules::wheelOrder(Wheel::European);
+    EXPECT_EQ(european[1], "32");
+    EXPECT_EQ(european.back(), "26");
+}
+
 TEST(Pockets, WheelOfSelectorIndex)
 {
     EXPECT_EQ(rules::wheelOfIndex(0), Wheel::American);
