@@ -16,6 +16,7 @@
 #include "app/Application.h"
 #include "app/Language.h"
 #include "support/Language.h"
+#include "support/TableControls.h"
 
 namespace {
 
@@ -67,6 +68,8 @@ int main(int argc, char** argv)
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
     qInstallMessageHandler(quietHandler);
+    // A control the tests look for and do not find fails that test.
+    setMissingControlReport([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
     takeDesktopLanguage(argc, argv);
     app::Application application(argc, argv);
     if (!desktopExpectation)
