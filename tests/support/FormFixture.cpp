@@ -58,10 +58,15 @@ void FormTest::SetUp()
     form = std::make_unique<TfrmMain>();
     form->showCentred();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ui = std::make_unique<TableControls>(*form);
+    // A control missing by name has failed the test already; the body
+    // would only trip over its null pointer.
+    ASSERT_FALSE(HasFailure());
 }
 
 void FormTest::TearDown()
 {
+    ui.reset();
     form.reset();
     app::setDialogs(nullptr);
 }
@@ -96,12 +101,12 @@ void FormTest::doubleClick(QWidget* widget, QPoint at)
 
 QString FormTest::counterText(const char* code) const
 {
-    return form->counters[rules::spotByCode(code)->index]->text();
+    return ui->counters[rules::spotByCode(code)->index]->text();
 }
 
 bool FormTest::counterVisible(const char* code) const
 {
-    return form->counters[rules::spotByCode(code)->index]->isVisible();
+    return ui->counters[rules::spotByCode(code)->index]->isVisible();
 }
 
 void FormTest::chips(const char* code, int n) const
@@ -114,7 +119,7 @@ void FormTest::chips(const char* code, int n) const
 QStringList FormTest::bankrolls() const
 {
     QStringList out;
-    for (const TREdit* b : form->REditM)
+    for (const TREdit* b : ui->REditM)
         out << b->text();
     return out;
 }

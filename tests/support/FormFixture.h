@@ -1,6 +1,8 @@
 #pragma once
 // A fresh main window per test, shown offscreen, with message boxes and the
-// load question answered by the test instead of a person.
+// load question answered by the test instead of a person. Its controls are
+// reached by name through `ui`, the game behind it through the helpers of
+// support/GameAccess.h.
 
 #include <QPointer>
 #include <QStringList>
@@ -10,6 +12,8 @@
 
 #include "app/Dialogs.h"
 #include "app/Main.h"
+#include "support/GameAccess.h"
+#include "support/TableControls.h"
 
 class QComboBox;
 class TREdit;
@@ -66,6 +70,15 @@ protected:
     QString counterText(const char* code) const;
     bool counterVisible(const char* code) const;
 
+    // The game behind the window, and the selectors' indexes.
+    rules::BetBook& book() const { return game_access::book(*form); }
+    QString chosenCount() const { return game_access::chosenCount(*form); }
+    rules::Draw& draw() const { return game_access::draw(*form); }
+    void setClock(std::function<std::uint64_t()> clock) const { game_access::setClock(*form, std::move(clock)); }
+    int wheelIndex() const { return game_access::wheelIndex(*form); }
+    int memberIndex() const { return game_access::memberIndex(*form); }
+
     std::unique_ptr<TfrmMain> form;
+    std::unique_ptr<TableControls> ui;  // the window's controls, by name
     RecordingDialogs dialogs;
 };

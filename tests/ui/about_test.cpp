@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         FormTest::SetUp();
-        box = form->AboutBox;
+        box = ui->AboutBox;
         ASSERT_TRUE(box);
     }
 
@@ -166,8 +166,8 @@ TEST_F(AboutTest, TheTableTakesChipsAndStartsASpinWhileTheBoxIsOpen)
     click(cell);
     EXPECT_EQ(counterText("S1_17"), QStringLiteral("2"));
     // Starting a spin confirms the layout into the book first.
-    click(form->btnStart);
-    EXPECT_EQ(form->game.book.entry(0, rules::spotByCode("S1_17")->index), 2);
+    click(ui->btnStart);
+    EXPECT_EQ(book().entry(0, rules::spotByCode("S1_17")->index), 2);
     EXPECT_TRUE(box->isVisible());
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }

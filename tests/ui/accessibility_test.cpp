@@ -50,7 +50,7 @@ TEST_F(AccessibilityTest, EverySpotControlAndCounterIsReachableWithANameAndDescr
     const auto tree = walk(form.get());
     int checked = 0;
     for (const rules::Spot& s : rules::spots()) {
-        std::vector<QObject*> parts{form->counters[s.index], form->overviewCounters[s.index]};
+        std::vector<QObject*> parts{ui->counters[s.index], ui->overviewCounters[s.index]};
         for (const std::string& name : s.controls)
             parts.push_back(w(QString::fromStdString(name)));
         for (QObject* part : parts) {
@@ -105,11 +105,11 @@ TEST_F(AccessibilityTest, NamesSayTheKindAndThePocketsCovered)
         SCOPED_TRACE(std::string(c.code) + (c.wheel ? " European" : " American"));
         const rules::Spot& s = *rules::spotByCode(c.code);
         // The selector as a program step sets it: the texts read it when asked.
-        form->ComboBox1->setCurrentIndex(c.wheel);
+        ui->ComboBox1->setCurrentIndex(c.wheel);
         const QString name = QString::fromUtf8(c.name);
         EXPECT_EQ(text(w(QString::fromStdString(s.controls.front())), QAccessible::Name), name);
-        EXPECT_EQ(text(form->counters[s.index], QAccessible::Name), name + QStringLiteral(" のチップ"));
-        EXPECT_EQ(text(form->overviewCounters[s.index], QAccessible::Name), QStringLiteral("ベット一覧 ") + name);
+        EXPECT_EQ(text(ui->counters[s.index], QAccessible::Name), name + QStringLiteral(" のチップ"));
+        EXPECT_EQ(text(ui->overviewCounters[s.index], QAccessible::Name), QStringLiteral("ベット一覧 ") + name);
     }
 }
 
@@ -118,7 +118,7 @@ TEST_F(AccessibilityTest, OutsideBetsListEveryNumberInTheirDescription)
     const rules::Spot& red = *rules::spotByCode("S18_R");
     EXPECT_EQ(text(w(QStringLiteral("PLRed")), QAccessible::Description),
               QStringLiteral("レッド（1・3・5・7・9・12・14・16・18・19・21・23・25・27・30・32・34・36） — 2倍、チップ 0枚"));
-    EXPECT_EQ(text(form->counters[red.index], QAccessible::Description),
+    EXPECT_EQ(text(ui->counters[red.index], QAccessible::Description),
               text(w(QStringLiteral("PLRed")), QAccessible::Description));
 }
 
@@ -132,13 +132,13 @@ TEST_F(AccessibilityTest, DescriptionsFollowTheChips)
     ASSERT_EQ(counterText("S1_17"), QStringLiteral("3"));
     EXPECT_EQ(text(cell, QAccessible::Description), QStringLiteral("ストレート 17 — 36倍、チップ 3枚"));
     EXPECT_EQ(text(w(QStringLiteral("LL17")), QAccessible::Description), QStringLiteral("ストレート 17 — 36倍、チップ 3枚"));
-    EXPECT_EQ(text(form->counters[s.index], QAccessible::Description), QStringLiteral("ストレート 17 — 36倍、チップ 3枚"));
-    EXPECT_EQ(text(form->counters[s.index], QAccessible::Value), QStringLiteral("3"));
+    EXPECT_EQ(text(ui->counters[s.index], QAccessible::Description), QStringLiteral("ストレート 17 — 36倍、チップ 3枚"));
+    EXPECT_EQ(text(ui->counters[s.index], QAccessible::Value), QStringLiteral("3"));
     // The overview holds confirmed chips only, and reads its own count.
-    EXPECT_EQ(text(form->overviewCounters[s.index], QAccessible::Description),
+    EXPECT_EQ(text(ui->overviewCounters[s.index], QAccessible::Description),
               QStringLiteral("ストレート 17 — 36倍、確定したチップ 0枚"));
-    form->overviewCounters[s.index]->setText(QStringLiteral("5"));
-    EXPECT_EQ(text(form->overviewCounters[s.index], QAccessible::Description),
+    ui->overviewCounters[s.index]->setText(QStringLiteral("5"));
+    EXPECT_EQ(text(ui->overviewCounters[s.index], QAccessible::Description),
               QStringLiteral("ストレート 17 — 36倍、確定したチップ 5枚"));
 }
 
@@ -169,7 +169,7 @@ TEST_F(AccessibilityTest, PressingASpotThroughTheReaderAddsAChip)
 TEST_F(AccessibilityTest, EveryButtonSaysItsCaption)
 {
     const auto tree = walk(form.get());
-    std::vector<QAbstractButton*> buttons{form->CheckBox1};
+    std::vector<QAbstractButton*> buttons{ui->CheckBox1};
     for (QPushButton* b : form->findChildren<QPushButton*>())
         if (b->window() == form.get())  // the About box is a window of its own
             buttons.push_back(b);
@@ -181,15 +181,15 @@ TEST_F(AccessibilityTest, EveryButtonSaysItsCaption)
         EXPECT_EQ(text(b, QAccessible::Name), b->text());
     }
     // A caption that follows its action is read as it is now.
-    form->Act_Pay->setText(QStringLiteral("精算"));
-    EXPECT_EQ(text(form->btnPay, QAccessible::Name), QStringLiteral("精算"));
+    ui->Act_Pay->setText(QStringLiteral("精算"));
+    EXPECT_EQ(text(ui->btnPay, QAccessible::Name), QStringLiteral("精算"));
 }
 
 TEST_F(AccessibilityTest, BoxesWithoutCaptionsHaveNames)
 {
     const auto tree = walk(form.get());
-    std::vector<QWidget*> boxes{form->ComboBox1, form->CmbMember, form->CmbNin, form->CmbName, form->REdit1};
-    for (QWidget* m : form->REditM)
+    std::vector<QWidget*> boxes{ui->ComboBox1, ui->CmbMember, ui->CmbNin, ui->CmbName, ui->REdit1};
+    for (QWidget* m : ui->REditM)
         boxes.push_back(m);
     for (QWidget* b : boxes) {
         SCOPED_TRACE(b->objectName().toStdString());

@@ -17,9 +17,9 @@ namespace {
 
 class ChipsTest : public FormTest {
 protected:
-    TLabel* counter(const char* code) { return form->counters[rules::spotByCode(code)->index]; }
+    TLabel* counter(const char* code) { return ui->counters[rules::spotByCode(code)->index]; }
     QWidget* control(const char* name) { return w(QLatin1String(name)); }
-    void pick(int k) { form->PopupMenu1->actions().at(k)->trigger(); }
+    void pick(int k) { ui->PopupMenu1->actions().at(k)->trigger(); }
 };
 
 // Each control of each spot, clicked away from the counter, adds one chip
@@ -45,13 +45,13 @@ TEST_F(ChipsTest, EveryControlOfEverySpotAddsAChipToItsOwnSpot)
         total += static_cast<int>(s.controls.size());
     }
     // The European zero cell, once the table shows it.
-    form->ComboBox1->setFocus();
-    QTest::keyClick(form->ComboBox1, Qt::Key_Down);
+    ui->ComboBox1->setFocus();
+    QTest::keyClick(ui->ComboBox1, Qt::Key_Down);
     ASSERT_TRUE(control("COBE0")->isVisible());
     check(rules::spot(rules::kSpotE0));
     total += 2;
     int chips = 0;
-    for (const TLabel* c : form->counters)
+    for (const TLabel* c : ui->counters)
         chips += c->text().toInt();
     EXPECT_EQ(chips, total);
 }
@@ -68,7 +68,7 @@ TEST_F(ChipsTest, CounterClickAddsOneUntilACountIsChosen)
     chips("S2_05", 4);
     click(counter("S2_05"));
     EXPECT_EQ(counter("S2_05")->text(), "5");
-    EXPECT_EQ(form->Edit1->text(), "S2_05");
+    EXPECT_EQ(ui->Edit1->text(), "S2_05");
 }
 
 TEST_F(ChipsTest, ChosenCountWinsOnTheCounterButNotElsewhere)
@@ -76,7 +76,7 @@ TEST_F(ChipsTest, ChosenCountWinsOnTheCounterButNotElsewhere)
     chips("S1_08", 1);
     click(counter("S1_08"), Qt::RightButton);
     pick(3);
-    ASSERT_EQ(form->game.chosenCount, "3");
+    ASSERT_EQ(chosenCount(), "3");
     chips("S1_17", 4);
     click(control("COB17"), Qt::LeftButton, {17, 5});
     EXPECT_EQ(counter("S1_17")->text(), "5");
@@ -89,20 +89,20 @@ TEST_F(ChipsTest, RightClickPutsTheChosenCountThenOpensThePopup)
     chips("S1_10", 1);
     click(counter("S1_10"), Qt::RightButton);
     pick(3);
-    form->PopupMenu1->hide();
+    ui->PopupMenu1->hide();
     chips("S4_20U", 8);
     click(counter("S4_20U"), Qt::RightButton);
     EXPECT_EQ(counter("S4_20U")->text(), "3");
-    EXPECT_TRUE(form->PopupMenu1->isVisible());
+    EXPECT_TRUE(ui->PopupMenu1->isVisible());
     pick(7);
     EXPECT_EQ(counter("S4_20U")->text(), "7");
     // Dismissed with Escape: the count stays what the release left, the
     // count picked last.
     chips("S6_05", 8);
     click(counter("S6_05"), Qt::RightButton);
-    ASSERT_TRUE(form->PopupMenu1->isVisible());
-    QTest::keyClick(form->PopupMenu1, Qt::Key_Escape);
-    EXPECT_FALSE(form->PopupMenu1->isVisible());
+    ASSERT_TRUE(ui->PopupMenu1->isVisible());
+    QTest::keyClick(ui->PopupMenu1, Qt::Key_Escape);
+    EXPECT_FALSE(ui->PopupMenu1->isVisible());
     EXPECT_EQ(counter("S6_05")->text(), "7");
 }
 
@@ -111,7 +111,7 @@ TEST_F(ChipsTest, FirstRightClickLeavesTheCountAndPickZeroShowsZero)
     chips("S18_R", 2);
     click(counter("S18_R"), Qt::RightButton);
     EXPECT_EQ(counter("S18_R")->text(), "2");
-    EXPECT_TRUE(form->PopupMenu1->isVisible());
+    EXPECT_TRUE(ui->PopupMenu1->isVisible());
     pick(0);
     EXPECT_EQ(counter("S18_R")->text(), "0");
     EXPECT_TRUE(counter("S18_R")->isVisible());
@@ -122,12 +122,12 @@ TEST_F(ChipsTest, MiddleClickSelectsAndPutsWithoutAMenu)
     chips("S1_01", 1);
     click(counter("S1_01"), Qt::RightButton);
     pick(4);
-    form->PopupMenu1->hide();
+    ui->PopupMenu1->hide();
     chips("S12_T", 9);
     click(counter("S12_T"), Qt::MiddleButton);
     EXPECT_EQ(counter("S12_T")->text(), "4");
-    EXPECT_FALSE(form->PopupMenu1->isVisible());
-    EXPECT_EQ(form->Edit1->text(), "S12_T");
+    EXPECT_FALSE(ui->PopupMenu1->isVisible());
+    EXPECT_EQ(ui->Edit1->text(), "S12_T");
 }
 
 TEST_F(ChipsTest, LeftPressDraggedOffACounterSelectsWithoutAddingAChip)
@@ -135,7 +135,7 @@ TEST_F(ChipsTest, LeftPressDraggedOffACounterSelectsWithoutAddingAChip)
     chips("S3_05", 2);
     drag(counter("S3_05"), control("COB20"));
     EXPECT_EQ(counter("S3_05")->text(), "2");
-    EXPECT_EQ(form->Edit1->text(), "S3_05");
+    EXPECT_EQ(ui->Edit1->text(), "S3_05");
     EXPECT_EQ(counter("S1_20")->text(), "0");
 }
 
@@ -152,12 +152,12 @@ TEST_F(ChipsTest, OtherButtonsAndTheDecorativeOvalChangeNothing)
         click(control(name), Qt::MiddleButton, {1, 1});
     }
     click(control("CobC00"));
-    for (const TLabel* c : form->counters) {
+    for (const TLabel* c : ui->counters) {
         EXPECT_EQ(c->text(), "0");
         EXPECT_FALSE(c->isVisible());
     }
-    EXPECT_FALSE(form->PopupMenu1->isVisible());
-    EXPECT_EQ(form->Edit1->text(), "Edit1");
+    EXPECT_FALSE(ui->PopupMenu1->isVisible());
+    EXPECT_EQ(ui->Edit1->text(), "Edit1");
 }
 
 TEST_F(ChipsTest, OnlyTheFirstColumnFrameTakesAClick)
@@ -174,7 +174,7 @@ TEST_F(ChipsTest, ACountTooWideForItsBoxKeepsTheBoxSize)
 {
     chips("S2_05", 1);
     click(counter("S2_05"), Qt::RightButton);
-    form->PopupMenu1->hide();
+    ui->PopupMenu1->hide();
     counter("S2_05")->setText("100");
     EXPECT_EQ(counter("S2_05")->size(), QSize(15, 13));
     click(counter("S2_05"));
@@ -185,10 +185,10 @@ TEST_F(ChipsTest, ACountTooWideForItsBoxKeepsTheBoxSize)
 TEST_F(ChipsTest, HiddenCounterLetsTheClickThroughToTheOval)
 {
     // The first click lands where the counter will appear.
-    const QPoint onCounter = form->counters[16]->geometry().center() - control("COB17")->pos();
+    const QPoint onCounter = ui->counters[16]->geometry().center() - control("COB17")->pos();
     click(control("COB17"), Qt::LeftButton, onCounter);
     EXPECT_EQ(counter("S1_17")->text(), "1");
-    EXPECT_EQ(form->Edit1->text(), "Edit1");
+    EXPECT_EQ(ui->Edit1->text(), "Edit1");
 }
 
 } // namespace

@@ -115,7 +115,7 @@ TEST_F(HiDpiTest, OvalEdgesAreAntialiasedAtDeviceResolution)
 
 TEST_F(HiDpiTest, TheAboutPictureIsScaledFromItsFullSize)
 {
-    TAboutBox* box = form->AboutBox;
+    TAboutBox* box = ui->AboutBox;
     box->showInFront();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
     QLabel* icon = box->ProgramIcon;

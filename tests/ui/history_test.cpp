@@ -160,13 +160,13 @@ protected:
     {
         MemberFormTest::SetUp();
         // Ticks come from the test alone; the timer stays on for the spin.
-        form->Timer2->setInterval(std::chrono::hours(1));
+        ui->Timer2->setInterval(std::chrono::hours(1));
     }
 
     HistoryWindow* open()
     {
-        form->Act_History->trigger();
-        HistoryWindow* win = form->History->window();
+        ui->Act_History->trigger();
+        HistoryWindow* win = ui->History->window();
         EXPECT_TRUE(win);
         if (win)
             EXPECT_TRUE(QTest::qWaitForWindowExposed(win));
@@ -175,11 +175,11 @@ protected:
     // A whole spin: the start button, then ticks until the timer stops.
     QString spin()
     {
-        click(form->btnStart);
-        for (int i = 0; i < 50 && form->Timer2->isActive(); ++i)
+        click(ui->btnStart);
+        for (int i = 0; i < 50 && ui->Timer2->isActive(); ++i)
             form->Timer2Timer();
-        EXPECT_FALSE(form->Timer2->isActive());
-        return form->REdit1->text();
+        EXPECT_FALSE(ui->Timer2->isActive());
+        return ui->REdit1->text();
     }
     // The window follows the record once the table's step is done.
     static void followed() { QCoreApplication::processEvents(); }
@@ -202,8 +202,8 @@ protected:
     }
     void payAt(const QString& display)
     {
-        typeInto(form->REdit1, display);
-        click(form->btnPay);
+        typeInto(ui->REdit1, display);
+        click(ui->btnPay);
     }
     // Lines of the chart by name, each as its points' bankrolls.
     QMap<QString, QList<QPointF>> chartLines(HistoryWindow* win) const
@@ -246,21 +246,21 @@ TEST_F(HistoryTest, CutShortSpinsAndTypedNumbersAreNoResults)
     HistoryWindow* win = open();
     ASSERT_TRUE(win);
     // A start during a spin cuts it short; the spin it starts counts once.
-    click(form->btnStart);
+    click(ui->btnStart);
     for (int i = 0; i < 3; ++i)
         form->Timer2Timer();
     const QString result = spin();
     EXPECT_EQ(board(win), QStringList{result});
     // Typed after the end, and typed between the fifth and sixth tick,
     // which ends the spin on the typed text.
-    typeInto(form->REdit1, QStringLiteral("17"));
-    click(form->btnStart);
+    typeInto(ui->REdit1, QStringLiteral("17"));
+    click(ui->btnStart);
     for (int i = 0; i < 5; ++i)
         form->Timer2Timer();
-    typeInto(form->REdit1, QStringLiteral("23"));
-    EXPECT_FALSE(form->Timer2->isActive());
+    typeInto(ui->REdit1, QStringLiteral("23"));
+    EXPECT_FALSE(ui->Timer2->isActive());
     EXPECT_EQ(board(win), QStringList{result});
-    EXPECT_EQ(form->History->record().tally().spins, 1);
+    EXPECT_EQ(ui->History->record().tally().spins, 1);
 }
 
 TEST_F(HistoryTest, BoardShowsTheNewestTwentyOfTwentyFiveSpins)
@@ -269,7 +269,7 @@ TEST_F(HistoryTest, BoardShowsTheNewestTwentyOfTwentyFiveSpins)
     QStringList results;
     for (int i = 0; i < 25; ++i)
         results.prepend(spin());
-    pick(form->ComboBox1, 1);
+    pick(ui->ComboBox1, 1);
     const QString european = spin();
     results.prepend(european);
     HistoryWindow* win = open();
@@ -287,23 +287,23 @@ TEST_F(HistoryTest, BoardShowsTheNewestTwentyOfTwentyFiveSpins)
 TEST_F(HistoryTest, ChartHoldsTheBankrollsOfEachSettlementAndRestartsWithANewGame)
 {
     loadMembers({QStringLiteral("太郎"), QStringLiteral("花子")});
-    click(form->btnMember);          // answers Yes: the files load again
-    pick(form->CmbNin, 1);           // two members
-    click(form->Button2);
-    ASSERT_TRUE(form->REditM[1]->isVisible());
+    click(ui->btnMember);  // answers Yes: the files load again
+    pick(ui->CmbNin, 1);   // two members
+    click(ui->Button2);
+    ASSERT_TRUE(ui->REditM[1]->isVisible());
     HistoryWindow* win = open();
     ASSERT_TRUE(win);
 
     pickMember(0);
     chips("S1_17", 5);
-    typeInto(form->REdit1, QStringLiteral("12"));
-    click(form->Button3);
+    typeInto(ui->REdit1, QStringLiteral("12"));
+    click(ui->Button3);
     payAt(QStringLiteral("17"));
     const QStringList first = bankrolls();
     pickMember(1);
     chips("S18_B", 4);
-    typeInto(form->REdit1, QStringLiteral("12"));
-    click(form->Button3);
+    typeInto(ui->REdit1, QStringLiteral("12"));
+    click(ui->Button3);
     payAt(QStringLiteral("20"));
     const QStringList second = bankrolls();
 
@@ -349,8 +349,8 @@ TEST_F(HistoryTest, UnnamedMembersAreNumberedAndLosesShowInRed)
     HistoryWindow* win = open();
     ASSERT_TRUE(win);
     chips("S1_17", 5);
-    typeInto(form->REdit1, QStringLiteral("12"));
-    click(form->Button3);
+    typeInto(ui->REdit1, QStringLiteral("12"));
+    click(ui->Button3);
     payAt(QStringLiteral("18"));
     EXPECT_EQ(chartLines(win).keys(), QList<QString>{QStringLiteral("メンバー1")});
     auto* gain = win->findChild<QLabel*>(QStringLiteral("historyGain1"));
@@ -361,7 +361,7 @@ TEST_F(HistoryTest, UnnamedMembersAreNumberedAndLosesShowInRed)
 
 TEST_F(HistoryTest, OneWindowOwnedByTheTableHiddenWhenClosed)
 {
-    EXPECT_FALSE(form->History->window());
+    EXPECT_FALSE(ui->History->window());
     HistoryWindow* win = open();
     ASSERT_TRUE(win);
     EXPECT_EQ(win->objectName(), QStringLiteral("frmHistory"));
@@ -377,10 +377,10 @@ TEST_F(HistoryTest, OneWindowOwnedByTheTableHiddenWhenClosed)
     ASSERT_TRUE(kept);
     EXPECT_FALSE(win->isVisible());
     // The table goes on while it is open.
-    click(form->btnStart);
-    EXPECT_TRUE(form->Timer2->isActive());
+    click(ui->btnStart);
+    EXPECT_TRUE(ui->Timer2->isActive());
     open();
-    EXPECT_EQ(form->History->window(), win);
+    EXPECT_EQ(ui->History->window(), win);
     EXPECT_TRUE(win->isVisible());
     QTest::keyClick(win, Qt::Key_Escape);
     EXPECT_FALSE(win->isVisible());
@@ -394,10 +394,10 @@ TEST_F(HistoryTest, MenuItemsAndActions)
         game << a->text();
     EXPECT_EQ(game, (QStringList{QStringLiteral("新規ゲーム"), QStringLiteral("メンバー登録"), QStringLiteral("履歴"),
                                  QStringLiteral("乱数を時刻で初期化"), QStringLiteral("終了")}));
-    EXPECT_EQ(form->Act_History->objectName(), QStringLiteral("Act_History"));
-    EXPECT_EQ(form->Act_History->property("category").toString(), QStringLiteral("基本動作"));
-    EXPECT_EQ(form->Act_Randomize->objectName(), QStringLiteral("Act_Randomize"));
-    EXPECT_EQ(form->Act_Randomize->property("category").toString(), QStringLiteral("回転"));
+    EXPECT_EQ(ui->Act_History->objectName(), QStringLiteral("Act_History"));
+    EXPECT_EQ(ui->Act_History->property("category").toString(), QStringLiteral("基本動作"));
+    EXPECT_EQ(ui->Act_Randomize->objectName(), QStringLiteral("Act_Randomize"));
+    EXPECT_EQ(ui->Act_Randomize->property("category").toString(), QStringLiteral("回転"));
 }
 
 TEST_F(HistoryTest, SeedingFromTheClockLeavesTheSequenceOfEveryRun)
@@ -405,22 +405,22 @@ TEST_F(HistoryTest, SeedingFromTheClockLeavesTheSequenceOfEveryRun)
     const QStringList known = {"1", "2", "33", "8", "11", "26"};
     auto sixDraws = [this] {
         QStringList shown;
-        click(form->btnStart);
+        click(ui->btnStart);
         for (int i = 0; i < 6; ++i) {
             form->Timer2Timer();
-            shown << form->REdit1->text();
+            shown << ui->REdit1->text();
         }
         return shown;
     };
-    form->game.clock = [] { return std::uint64_t{1797465600000}; };
-    form->Act_Randomize->trigger();
-    const std::uint32_t seeded = form->game.draw.state();
+    setClock([] { return std::uint64_t{1797465600000}; });
+    ui->Act_Randomize->trigger();
+    const std::uint32_t seeded = draw().state();
     const QStringList first = sixDraws();
     EXPECT_NE(first, known);
 
     // The same reading gives the same draws: the clock alone decides.
-    form->Act_Randomize->trigger();
-    EXPECT_EQ(form->game.draw.state(), seeded);
+    ui->Act_Randomize->trigger();
+    EXPECT_EQ(draw().state(), seeded);
     EXPECT_EQ(sixDraws(), first);
 }
 

@@ -37,7 +37,7 @@ protected:
     void SetUp() override
     {
         KeyboardFormTest::SetUp();
-        form->Timer2->setInterval(std::chrono::hours(1));
+        ui->Timer2->setInterval(std::chrono::hours(1));
     }
 
     // A function key of a game button; the button is pressed on screen
@@ -72,17 +72,17 @@ TEST_F(KeyboardTest, WorkedExampleWithTwoMembersByKeysAlone)
     writeBytes(QLatin1String(members::files::kNamesFile),
                members::files::encodeNames({QStringLiteral("太郎"), QStringLiteral("花子")}));
     writeBytes(QLatin1String(members::files::kCountFile), "1\r\n");
-    tabTo(form->btnMember);
+    tabTo(ui->btnMember);
     key(K::Key_Space);  // the load question is answered Yes
-    tabTo(form->Button2);
+    tabTo(ui->Button2);
     key(K::Key_Space);
-    ASSERT_FALSE(form->PL_Member->isVisible());
-    ASSERT_EQ(form->CmbMember->count(), 2);
+    ASSERT_FALSE(ui->PL_Member->isVisible());
+    ASSERT_EQ(ui->CmbMember->count(), 2);
 
-    retype(form->REdit1, "12");  // not a zero: stakes are not halved
-    tabTo(form->CmbMember);
+    retype(ui->REdit1, "12");  // not a zero: stakes are not halved
+    tabTo(ui->CmbMember);
     key(K::Key_Down);
-    ASSERT_EQ(form->memberIndex(), 0);
+    ASSERT_EQ(memberIndex(), 0);
 
     // Member 0: five on 17, two on red, three on the first dozen.
     walkTo({K::Key_Up, K::Key_Up}, "S1_02");
@@ -98,30 +98,30 @@ TEST_F(KeyboardTest, WorkedExampleWithTwoMembersByKeysAlone)
     EXPECT_EQ(counterText("S1_17"), "5");
     EXPECT_EQ(counterText("S18_R"), "2");
     EXPECT_EQ(counterText("S12_F"), "3");
-    press(K::Key_F7, form->Button3);
+    press(K::Key_F7, ui->Button3);
 
     // Member 1: four on the split 17-18, six on black.
-    tabTo(form->CmbMember);
+    tabTo(ui->CmbMember);
     key(K::Key_Down);
-    ASSERT_EQ(form->memberIndex(), 1);
+    ASSERT_EQ(memberIndex(), 1);
     tabTo(play->stop(play->current()));
     ASSERT_EQ(focusedSpot(), "S12_F");  // where the layout was left
     walkTo({K::Key_Right, K::Key_Down}, "S18_B");
     keys({K::Key_Space, K::Key_6});
     walkTo({K::Key_Up, K::Key_Up, K::Key_Left, K::Key_Up, K::Key_Up, K::Key_Up, K::Key_Up}, "S2_17U");
     keys({K::Key_Space, K::Key_4});
-    press(K::Key_F7, form->Button3);
-    EXPECT_EQ(form->game.book.stake(0), 10);
-    EXPECT_EQ(form->game.book.stake(1), 10);
+    press(K::Key_F7, ui->Button3);
+    EXPECT_EQ(book().stake(0), 10);
+    EXPECT_EQ(book().stake(1), 10);
 
     // A spin, then the result typed over it and the settlement.
-    press(K::Key_F8, form->btnStart);
-    ASSERT_TRUE(form->Timer2->isActive());
-    for (int i = 0; i < 6 && form->Timer2->isActive(); ++i)
+    press(K::Key_F8, ui->btnStart);
+    ASSERT_TRUE(ui->Timer2->isActive());
+    for (int i = 0; i < 6 && ui->Timer2->isActive(); ++i)
         form->Timer2Timer();
-    EXPECT_FALSE(form->Timer2->isActive());
-    retype(form->REdit1, "17");
-    press(K::Key_F9, form->btnPay);
+    EXPECT_FALSE(ui->Timer2->isActive());
+    retype(ui->REdit1, "17");
+    press(K::Key_F9, ui->btnPay);
     EXPECT_EQ(bankrolls(), (QStringList{"1170", "1074", "1000", "1000", "1000"}));
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
@@ -153,9 +153,9 @@ TEST_P(WalkTest, ArrowLeadsToTheNeighbourShown)
 {
     const Step& s = GetParam();
     if (s.wheel == 1) {
-        form->ComboBox1->setFocus();
+        ui->ComboBox1->setFocus();
         key(K::Key_Down);
-        ASSERT_EQ(form->wheelIndex(), 1);
+        ASSERT_EQ(wheelIndex(), 1);
     }
     stopOf(s.from)->setFocus();
     ASSERT_EQ(focusedSpot(), s.from);
@@ -200,7 +200,7 @@ TEST_F(KeyboardTest, ArrowsReachEverySpotShownAndNoHiddenOne)
     for (int wheel : {0, 1}) {
         SCOPED_TRACE(wheel ? "European" : "American");
         if (wheel == 1) {
-            form->ComboBox1->setFocus();
+            ui->ComboBox1->setFocus();
             key(K::Key_Down);
         }
         std::set<int> seen{keyboard::kFirstSpot};
@@ -222,7 +222,7 @@ TEST_F(KeyboardTest, ArrowsReachEverySpotShownAndNoHiddenOne)
 
 TEST_F(KeyboardTest, TheLayoutIsOneTabStopEnteredWhereItWasLeft)
 {
-    form->ComboBox1->setFocus();
+    ui->ComboBox1->setFocus();
     // Names along the chain from the wheel selector round to it again.
     auto chain = [this] {
         std::vector<std::string> names;
@@ -233,7 +233,7 @@ TEST_F(KeyboardTest, TheLayoutIsOneTabStopEnteredWhereItWasLeft)
             if (auto* box = qobject_cast<const QComboBox*>(f->parentWidget()))
                 f = box;
             names.push_back(spot.empty() ? f->objectName().toStdString() : "spot " + spot);
-            if (focusOn(form->ComboBox1))
+            if (focusOn(ui->ComboBox1))
                 break;
         }
         return names;
@@ -248,7 +248,7 @@ TEST_F(KeyboardTest, TheLayoutIsOneTabStopEnteredWhereItWasLeft)
     keys({K::Key_Right, K::Key_Right});
     ASSERT_EQ(focusedSpot(), "S1_04");
     key(K::Key_Tab);
-    EXPECT_TRUE(focusOn(form->ComboBox1));
+    EXPECT_TRUE(focusOn(ui->ComboBox1));
     key(K::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(focusedSpot(), "S1_04");
     key(K::Key_Tab);
@@ -260,13 +260,13 @@ TEST_F(KeyboardTest, TheLayoutIsOneTabStopEnteredWhereItWasLeft)
 
 TEST_F(KeyboardTest, AClickOnASpotLeavesTheFocusWhereItWas)
 {
-    for (QWidget* box : std::initializer_list<QWidget*>{form->REdit1, form->CmbMember, form->REditM[0]}) {
+    for (QWidget* box : std::initializer_list<QWidget*>{ui->REdit1, ui->CmbMember, ui->REditM[0]}) {
         box->setFocus();
         QWidget* before = focus();
         chips("S1_17", 1);
         click(stopOf("S4_05D"));
-        click(form->counters[spotIndex("S1_17")], Qt::RightButton);
-        QTest::keyClick(form->PopupMenu1, Qt::Key_Escape);
+        click(ui->counters[spotIndex("S1_17")], Qt::RightButton);
+        QTest::keyClick(ui->PopupMenu1, Qt::Key_Escape);
         EXPECT_EQ(focus(), before) << box->objectName().toStdString();
     }
     // Nor from a spot that has it.
@@ -281,9 +281,9 @@ TEST_F(KeyboardTest, SpotsTakeTheFocusWhenTheirWheelHidesTheLastOne)
     tabTo(stopOf("S1_01"));
     keys({K::Key_Left, K::Key_Left});
     ASSERT_EQ(focusedSpot(), "S1_A0");
-    form->ComboBox1->setFocus();
+    ui->ComboBox1->setFocus();
     key(K::Key_Down);  // European: the American zero cells hide
-    ASSERT_EQ(form->wheelIndex(), 1);
+    ASSERT_EQ(wheelIndex(), 1);
     key(K::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(focusedSpot(), "S1_E0");
 }
@@ -294,9 +294,9 @@ TEST_F(KeyboardTest, SpaceAndEnterPutAChipAndSelectTheSpot)
 {
     // A count picked from the popup before changes nothing of it.
     chips("S1_05", 1);
-    click(form->counters[spotIndex("S1_05")], Qt::RightButton);
-    form->PopupMenu1->actions().at(7)->trigger();
-    QTest::keyClick(form->PopupMenu1, Qt::Key_Escape);
+    click(ui->counters[spotIndex("S1_05")], Qt::RightButton);
+    ui->PopupMenu1->actions().at(7)->trigger();
+    QTest::keyClick(ui->PopupMenu1, Qt::Key_Escape);
     ASSERT_EQ(counterText("S1_05"), "7");
 
     tabTo(stopOf("S1_01"));
@@ -304,7 +304,7 @@ TEST_F(KeyboardTest, SpaceAndEnterPutAChipAndSelectTheSpot)
         key(k);
     EXPECT_EQ(counterText("S1_01"), "3");
     EXPECT_TRUE(counterVisible("S1_01"));
-    EXPECT_EQ(form->Edit1->text(), "S1_01");
+    EXPECT_EQ(ui->Edit1->text(), "S1_01");
     EXPECT_EQ(counterText("S1_05"), "7");
 }
 
@@ -314,14 +314,14 @@ TEST_F(KeyboardTest, DigitsDoWhatThePopupsEntriesDoWhereTheCounterShows)
     key(K::Key_7);  // no chips yet: no counter, no popup, nothing
     EXPECT_EQ(counterText("S1_01"), "0");
     EXPECT_FALSE(counterVisible("S1_01"));
-    EXPECT_TRUE(form->game.chosenCount.isEmpty());
+    EXPECT_TRUE(chosenCount().isEmpty());
 
     key(K::Key_Space);
     for (auto [k, want] : {std::pair{K::Key_7, "7"}, {K::Key_0, "0"}, {K::Key_9, "9"}}) {
         key(k);
         EXPECT_EQ(counterText("S1_01"), want);
-        EXPECT_EQ(form->game.chosenCount, want);
-        EXPECT_EQ(form->Edit1->text(), "S1_01");
+        EXPECT_EQ(chosenCount(), want);
+        EXPECT_EQ(ui->Edit1->text(), "S1_01");
     }
     EXPECT_TRUE(counterVisible("S1_01"));
 }
@@ -340,18 +340,18 @@ TEST_F(KeyboardTest, TheMenuKeyOpensThePopupAsARightReleaseDoes)
         SCOPED_TRACE(c.code);
         stopOf(c.code)->setFocus();
         key(c.key, c.mods);  // no counter shown: no popup
-        EXPECT_FALSE(form->PopupMenu1->isVisible());
+        EXPECT_FALSE(ui->PopupMenu1->isVisible());
 
         key(K::Key_Space);
         key(c.key, c.mods);
-        ASSERT_TRUE(form->PopupMenu1->isVisible());
-        EXPECT_EQ(form->Edit1->text(), c.code);
+        ASSERT_TRUE(ui->PopupMenu1->isVisible());
+        EXPECT_EQ(ui->Edit1->text(), c.code);
         // The arrows start from the count on the spot; Return picks.
-        EXPECT_EQ(form->PopupMenu1->activeAction(), form->PopupMenu1->actions().at(counterText(c.code).toInt()));
-        QTest::keyClick(form->PopupMenu1, K::Key_Down);
-        QTest::keyClick(form->PopupMenu1, K::Key_Down);
-        QTest::keyClick(form->PopupMenu1, K::Key_Return);
-        EXPECT_FALSE(form->PopupMenu1->isVisible());
+        EXPECT_EQ(ui->PopupMenu1->activeAction(), ui->PopupMenu1->actions().at(counterText(c.code).toInt()));
+        QTest::keyClick(ui->PopupMenu1, K::Key_Down);
+        QTest::keyClick(ui->PopupMenu1, K::Key_Down);
+        QTest::keyClick(ui->PopupMenu1, K::Key_Return);
+        EXPECT_FALSE(ui->PopupMenu1->isVisible());
         EXPECT_EQ(counterText(c.code), c.after);
         EXPECT_EQ(focusedSpot(), c.code);
     }
@@ -363,11 +363,13 @@ TEST_F(KeyboardTest, FunctionKeysPressTheGameButtonsAndLeaveTheFocus)
 {
     struct Case {
         Qt::Key key;
-        QPushButton* TfrmMain::*button;
+        QPushButton* TableControls::*button;
     };
-    const Case cases[] = {{K::Key_F7, &TfrmMain::Button3}, {K::Key_F8, &TfrmMain::btnStart}, {K::Key_F9, &TfrmMain::btnPay}};
+    const Case cases[] = {{K::Key_F7, &TableControls::Button3},
+                          {K::Key_F8, &TableControls::btnStart},
+                          {K::Key_F9, &TableControls::btnPay}};
     for (const Case& c : cases) {
-        QPushButton* button = (*form).*c.button;
+        QPushButton* button = (*ui).*c.button;
         SCOPED_TRACE(button->objectName().toStdString());
         // The key is named in the button's tip.
         EXPECT_TRUE(button->toolTip().contains(QKeySequence(c.key).toString(QKeySequence::NativeText)))
@@ -377,16 +379,16 @@ TEST_F(KeyboardTest, FunctionKeysPressTheGameButtonsAndLeaveTheFocus)
             for (const QKeySequence& bound : QKeySequence::keyBindings(static_cast<QKeySequence::StandardKey>(k)))
                 EXPECT_NE(bound, QKeySequence(c.key)) << "standard key " << k;
         // Pressed from a box, a selector and a spot, the focus stays there.
-        for (QWidget* w : std::initializer_list<QWidget*>{form->REdit1, form->CmbMember, stopOf("S1_17")}) {
+        for (QWidget* w : std::initializer_list<QWidget*>{ui->REdit1, ui->CmbMember, stopOf("S1_17")}) {
             w->setFocus();
             QWidget* before = focus();
-            const QString text = form->REdit1->text();
+            const QString text = ui->REdit1->text();
             press(c.key, button);
             EXPECT_EQ(focus(), before);
             if (c.key != K::Key_F8)
-                EXPECT_EQ(form->REdit1->text(), text);
+                EXPECT_EQ(ui->REdit1->text(), text);
         }
-        form->Timer2->stop();
+        ui->Timer2->stop();
     }
 }
 
@@ -394,7 +396,7 @@ TEST_F(KeyboardTest, F10OpensTheMainMenuWhichKeepsNoShortcuts)
 {
     for (QAction* a : form->menuBar()->findChildren<QAction*>())
         EXPECT_TRUE(a->shortcut().isEmpty()) << a->objectName().toStdString();
-    form->REdit1->setFocus();
+    ui->REdit1->setFocus();
     key(K::Key_F10);
     auto* game = form->findChild<QMenu*>(QStringLiteral("N1"));
     ASSERT_TRUE(game);
@@ -407,9 +409,9 @@ TEST_F(KeyboardTest, F7ConfirmsTheLayoutLikeTheButton)
 {
     tabTo(stopOf("S1_01"));
     keys({K::Key_Space, K::Key_Space});
-    press(K::Key_F7, form->Button3);
-    EXPECT_EQ(form->game.book.entry(0, spotIndex("S1_01")), 2);
-    EXPECT_EQ(form->game.book.stake(0), 1);  // confirmed with the display at "0"
+    press(K::Key_F7, ui->Button3);
+    EXPECT_EQ(book().entry(0, spotIndex("S1_01")), 2);
+    EXPECT_EQ(book().stake(0), 1);  // confirmed with the display at "0"
 }
 
 // ---- the focus ring -------------------------------------------------------------
@@ -454,7 +456,7 @@ TEST_F(KeyboardTest, TheFocusRingShowsOnEveryKindOfSpotAndOnlyWithTheFocus)
         // A 2 px ring: at least the length of the control's short side, twice.
         const int before = pixelsOf(plain, c.ring), after = pixelsOf(ringed, c.ring);
         EXPECT_GE(after - before, 2 * std::min(ringed.width(), ringed.height()));
-        form->REdit1->setFocus();
+        ui->REdit1->setFocus();
         // Text may come out a shade apart from one paint to the next; the
         // ring's colour must be gone.
         EXPECT_EQ(pixelsOf(shot(w), c.ring), before) << "the ring stays behind";
@@ -463,7 +465,7 @@ TEST_F(KeyboardTest, TheFocusRingShowsOnEveryKindOfSpotAndOnlyWithTheFocus)
 
 TEST_F(KeyboardTest, TheLitCellTakesARingOfItsOwn)
 {
-    retype(form->REdit1, "1");  // lights the cell of 1 yellow
+    retype(ui->REdit1, "1");  // lights the cell of 1 yellow
     QWidget* w = stopOf("S1_01");
     w->setFocus();
     const QImage img = shot(w);
@@ -526,14 +528,14 @@ TEST_F(KeyboardTest, AReaderMayMoveTheFocusToAnySpot)
         EXPECT_TRUE(i->actionInterface()->actionNames().contains(QAccessibleActionInterface::setFocusAction())) << s.code;
     }
     // The counter is no stop of its own.
-    EXPECT_FALSE(QAccessible::queryAccessibleInterface(form->counters[spotIndex("S1_17")])->state().focusable);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(ui->counters[spotIndex("S1_17")])->state().focusable);
 
     // Moved there, the spot is where Tab enters the layout.
     QAccessible::queryAccessibleInterface(stopOf("S1_17"))
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::setFocusAction());
     EXPECT_EQ(focusedSpot(), "S1_17");
-    form->ComboBox1->setFocus();
+    ui->ComboBox1->setFocus();
     key(K::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(focusedSpot(), "S1_17");
 }

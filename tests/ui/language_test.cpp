@@ -254,9 +254,9 @@ protected:
     QList<Seen> texts() const
     {
         QList<Seen> all = textsOf(form.get(), [this](const QWidget* w) {
-            return qobject_cast<const TLabel*>(w) && form->PLBase->isAncestorOf(w);
+            return qobject_cast<const TLabel*>(w) && ui->PLBase->isAncestorOf(w);
         });
-        all += textsOf(form->AboutBox, [](const QWidget*) { return false; });
+        all += textsOf(ui->AboutBox, [](const QWidget*) { return false; });
         for (const QString& m : dialogs.messages)
             add(all, "message", m);
         for (const QString& q : dialogs.questions)
@@ -289,22 +289,22 @@ TEST_F(EnglishTableTest, NoJapaneseOutsideMemberNamesAnywhere)
     const QStringList names{QStringLiteral("太郎"), "Ann"};
     writeBytes(QLatin1String(members::files::kNamesFile), members::files::encodeNames(names));
     writeBytes(QLatin1String(members::files::kCountFile), "2\r\n");
-    click(form->btnMember);
-    pick(form->CmbName, 0);
-    pick(form->CmbMember, 0);
+    click(ui->btnMember);
+    pick(ui->CmbName, 0);
+    pick(ui->CmbMember, 0);
     seen += texts();
-    click(form->Button2);
+    click(ui->Button2);
 
     // Chips on inside and outside bets, confirmed, the overview shown, on
     // both wheels: the screen reader's names and descriptions follow them.
     for (const char* code : {"S1_17", "S2_02", "S4_05U", "S3_01", "S6_01", "S12_1", "S12_F", "S18_R", "S18_U"})
         chips(code, 2);
-    click(form->Button3);
-    click(form->CheckBox1);
+    click(ui->Button3);
+    click(ui->CheckBox1);
     seen += texts();
-    pick(form->ComboBox1, 1);
+    pick(ui->ComboBox1, 1);
     seen += texts();
-    form->AboutBox->showInFront();
+    ui->AboutBox->showInFront();
     seen += texts();
 
     EXPECT_GT(seen.size(), 2000);
@@ -316,20 +316,20 @@ TEST_F(EnglishTableTest, NoJapaneseOutsideMemberNamesAnywhere)
     };
     for (const char* text : {"Game", "Register players", "Quit", "About Orvalle Game", "10", "Product  Orvalle Game"})
         EXPECT_TRUE(has(text)) << text;
-    form->AboutBox->close();
+    ui->AboutBox->close();
 }
 
 TEST_F(EnglishTableTest, CaptionsSayWhatACasinoTableSays)
 {
-    EXPECT_EQ(form->Button3->text(), "Confirm bets");
-    EXPECT_EQ(form->btnStart->text(), "Spin");
-    EXPECT_EQ(form->btnPay->text(), "Settle");
-    EXPECT_EQ(form->CheckBox1->text(), "Show bets");
-    EXPECT_EQ(form->ComboBox1->itemText(0), "American");
-    EXPECT_EQ(form->ComboBox1->itemText(1), "European");
-    EXPECT_EQ(form->CmbMember->itemText(0), "One player");
-    EXPECT_EQ(form->Label1->text(), "Players");
-    EXPECT_EQ(form->CmbNin->accessibleName(), "Players");
+    EXPECT_EQ(ui->Button3->text(), "Confirm bets");
+    EXPECT_EQ(ui->btnStart->text(), "Spin");
+    EXPECT_EQ(ui->btnPay->text(), "Settle");
+    EXPECT_EQ(ui->CheckBox1->text(), "Show bets");
+    EXPECT_EQ(ui->ComboBox1->itemText(0), "American");
+    EXPECT_EQ(ui->ComboBox1->itemText(1), "European");
+    EXPECT_EQ(ui->CmbMember->itemText(0), "One player");
+    EXPECT_EQ(ui->Label1->text(), "Players");
+    EXPECT_EQ(ui->CmbNin->accessibleName(), "Players");
     // The window's own title and the layout's printed labels are data.
     EXPECT_EQ(form->windowTitle(), "OrvalleGame");
     EXPECT_EQ(w<QLabel>("Panel1")->text(), QStringLiteral("１st12"));
@@ -346,61 +346,61 @@ TEST_F(EnglishTableTest, TheScreenReaderHearsEnglishBetNames)
         return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description).toStdString();
     };
     chips("S2_17", 1);
-    const auto counter = [this](const char* code) { return form->counters[rules::spotByCode(code)->index]; };
+    const auto counter = [this](const char* code) { return ui->counters[rules::spotByCode(code)->index]; };
     EXPECT_EQ(name(counter("S2_17")), "Chips on Split 14, 17");
     EXPECT_EQ(description(counter("S2_17")), "Split 14, 17 — 18 for 1: 1 chip");
     chips("S12_F", 3);
     EXPECT_EQ(description(counter("S12_F")),
               "Dozen 1 to 12 (1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12) — 3 for 1: 3 chips");
     EXPECT_EQ(name(counter("S12_1")), "Chips on Column 1, 4, …, 34");
-    QLabel* overview = form->overviewCounters[rules::spotByCode("S2_17")->index];
+    QLabel* overview = ui->overviewCounters[rules::spotByCode("S2_17")->index];
     EXPECT_EQ(name(overview), "Bet overview: Split 14, 17");
     EXPECT_EQ(description(overview), "Split 14, 17 — 18 for 1: 0 chips confirmed");
     overview->setText("1");
     EXPECT_EQ(description(overview), "Split 14, 17 — 18 for 1: 1 chip confirmed");
     overview->setText("-2");
     EXPECT_EQ(description(overview), "Split 14, 17 — 18 for 1: -2 chips confirmed");
-    EXPECT_EQ(form->REditM[1]->accessibleName(), "Player 2 bankroll");
+    EXPECT_EQ(ui->REditM[1]->accessibleName(), "Player 2 bankroll");
 }
 
 TEST_F(EnglishTableTest, EveryMessageAndQuestionOfTheMembersInEnglish)
 {
     // The load question, then a names file that is missing.
-    click(form->btnMember);
+    click(ui->btnMember);
     EXPECT_EQ(dialogs.questions, QStringList{"Players|Load the players from last time?"});
     EXPECT_EQ(dialogs.messages, QStringList{"Cannot open the file \"SetData.txt\"."});
     dialogs.messages.clear();
 
     // Names without a count file.
     writeBytes(QLatin1String(members::files::kNamesFile), "a\r\nb\r\nc\r\n");
-    click(form->btnMember);
+    click(ui->btnMember);
     EXPECT_EQ(dialogs.messages, QStringList{"Could not load the players. Please register them again."});
     dialogs.messages.clear();
 
     // More names picked than players.
-    pick(form->CmbNin, 1);
-    pick(form->CmbName, 2);
+    pick(ui->CmbNin, 1);
+    pick(ui->CmbName, 2);
     EXPECT_EQ(dialogs.messages, QStringList{"You cannot register more names than the number of players."});
     dialogs.messages.clear();
 
     // A count that is no number.
-    typeInto(form->CmbNin, "x");
-    typeInto(form->CmbName, "d");
+    typeInto(ui->CmbNin, "x");
+    typeInto(ui->CmbName, "d");
     ASSERT_FALSE(dialogs.messages.isEmpty());
     EXPECT_EQ(dialogs.messages.last(), "'x' is not a whole number");
     dialogs.messages.clear();
 
     // A count file that cannot be written, then a names file.
-    typeInto(form->CmbNin, "2");
+    typeInto(ui->CmbNin, "2");
     ASSERT_TRUE(QDir().mkdir("SetCnt.txt"));
-    click(form->Button1);
+    click(ui->Button1);
     EXPECT_EQ(dialogs.messages, QStringList{"Could not save the number of players."});
     dialogs.messages.clear();
     ASSERT_TRUE(QFile::remove("SetData.txt"));
     ASSERT_TRUE(QDir().mkdir("SetData.txt"));
-    click(form->btnMember);
+    click(ui->btnMember);
     dialogs.messages.clear();
-    click(form->Button1);
+    click(ui->Button1);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].startsWith("Cannot ")) << dialogs.messages[0].toStdString();
     EXPECT_TRUE(dialogs.messages[0].contains("\"SetData.txt\"")) << dialogs.messages[0].toStdString();
@@ -409,16 +409,16 @@ TEST_F(EnglishTableTest, EveryMessageAndQuestionOfTheMembersInEnglish)
 TEST_F(EnglishTableTest, EveryMessageOfTheTableInEnglish)
 {
     // A bankroll that is no number, then one beyond the range after a win.
-    typeInto(form->REditM[0], "1,000");
-    click(form->btnPay);
+    typeInto(ui->REditM[0], "1,000");
+    click(ui->btnPay);
     EXPECT_EQ(dialogs.messages, QStringList{"'1,000' is not a whole number"});
     dialogs.messages.clear();
-    typeInto(form->REditM[0], "2147483647");
+    typeInto(ui->REditM[0], "2147483647");
     chips("S1_17", 1);
-    typeInto(form->REdit1, "12");
-    click(form->Button3);
-    typeInto(form->REdit1, "17");
-    click(form->btnPay);
+    typeInto(ui->REdit1, "12");
+    click(ui->Button3);
+    typeInto(ui->REdit1, "17");
+    click(ui->btnPay);
     EXPECT_EQ(dialogs.messages,
               QStringList{"Settlement stopped: player 1's bankroll would leave the range the table can hold "
                           "(-2147483648 to 2147483647)."});
@@ -462,10 +462,10 @@ TEST_F(EnglishTableTest, EveryCaptionFitsItsControlInTheSameFont)
 {
     menu("N4");  // the registration panel shown
     QList<QWidget*> controls = form->findChildren<QWidget*>();
-    controls += form->AboutBox->findChildren<QWidget*>();
+    controls += ui->AboutBox->findChildren<QWidget*>();
     int checked = 0;
     for (QWidget* w : controls) {
-        if (form->PLBase->isAncestorOf(w) || form->PLScore1->isAncestorOf(w))
+        if (ui->PLBase->isAncestorOf(w) || ui->PLScore1->isAncestorOf(w))
             continue;  // printed labels and counters: numbers and data
         QStringList captions;
         if (auto* b = qobject_cast<QAbstractButton*>(w))

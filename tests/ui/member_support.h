@@ -82,10 +82,10 @@ protected:
     {
         writeBytes(QLatin1String(members::files::kNamesFile), members::files::encodeNames(names));
         writeBytes(QLatin1String(members::files::kCountFile), "1\r\n");
-        click(form->btnMember);
-        click(form->Button2);
+        click(ui->btnMember);
+        click(ui->Button2);
     }
-    void pickMember(int row) { pick(form->CmbMember, row); }
+    void pickMember(int row) { pick(ui->CmbMember, row); }
     void menu(const char* name)
     {
         QAction* item = form->findChild<QAction*>(QLatin1String(name));
@@ -96,19 +96,19 @@ protected:
     {
         QList<bool> out;
         for (int i = 0; i < rules::kMembers; ++i) {
-            EXPECT_EQ(form->ShapeM[i]->isVisible(), form->REditM[i]->isVisible()) << "member " << i;
-            out << form->ShapeM[i]->isVisible();
+            EXPECT_EQ(ui->ShapeM[i]->isVisible(), ui->REditM[i]->isVisible()) << "member " << i;
+            out << ui->ShapeM[i]->isVisible();
         }
         return out;
     }
-    QLabel* overview(const char* code) const { return form->overviewCounters[spotIndex(code)]; }
+    QLabel* overview(const char* code) const { return ui->overviewCounters[spotIndex(code)]; }
     // The overview counters that are shown (or would be, with the panel
     // shown), by spot code.
     QStringList shownOverview() const
     {
         QStringList out;
         for (const rules::Spot& s : rules::spots())
-            if (form->overviewCounters[s.index]->isVisibleTo(form->PLScore1))
+            if (ui->overviewCounters[s.index]->isVisibleTo(ui->PLScore1))
                 out << QString::fromStdString(s.code);
         return out;
     }

@@ -18,11 +18,11 @@ protected:
     void confirmForFirstMember()
     {
         loadMembers({"a", "b"});
-        typeInto(form->REdit1, QStringLiteral("12"));
+        typeInto(ui->REdit1, QStringLiteral("12"));
         pickMember(0);
         chips("S1_17", 5);
         chips("S18_R", 2);
-        click(form->Button3);
+        click(ui->Button3);
         pickMember(1);
         chips("S1_20", 1);  // member 1's, unconfirmed
         pickMember(0);
@@ -33,50 +33,50 @@ protected:
 
 TEST_F(OverviewTest, TickingRightAfterStartShowsTheAmericanPictureAlone)
 {
-    EXPECT_FALSE(form->PLScore1->isVisible());
-    click(form->CheckBox1);
-    EXPECT_TRUE(form->PLScore1->isVisible());
-    EXPECT_TRUE(form->Image7->isVisible());
-    EXPECT_FALSE(form->Image8->isVisible());
+    EXPECT_FALSE(ui->PLScore1->isVisible());
+    click(ui->CheckBox1);
+    EXPECT_TRUE(ui->PLScore1->isVisible());
+    EXPECT_TRUE(ui->Image7->isVisible());
+    EXPECT_FALSE(ui->Image8->isVisible());
     EXPECT_TRUE(shownOverview().isEmpty());
-    click(form->CheckBox1);
-    EXPECT_FALSE(form->PLScore1->isVisible());
+    click(ui->CheckBox1);
+    EXPECT_FALSE(ui->PLScore1->isVisible());
 }
 
 TEST_F(OverviewTest, AProgramChangeOfTheBoxRunsItsAction)
 {
-    form->CheckBox1->setChecked(true);
-    EXPECT_TRUE(form->PLScore1->isVisible());
-    form->CheckBox1->setChecked(false);
-    EXPECT_FALSE(form->PLScore1->isVisible());
+    ui->CheckBox1->setChecked(true);
+    EXPECT_TRUE(ui->PLScore1->isVisible());
+    ui->CheckBox1->setChecked(false);
+    EXPECT_FALSE(ui->PLScore1->isVisible());
 }
 
 TEST_F(OverviewTest, PictureFollowsTheWheelIndexAndOtherIndexesLeaveIt)
 {
-    pick(form->ComboBox1, 1);  // European, while the box is unticked
-    click(form->CheckBox1);
-    EXPECT_FALSE(form->Image7->isVisible());
-    EXPECT_TRUE(form->Image8->isVisible());
+    pick(ui->ComboBox1, 1);  // European, while the box is unticked
+    click(ui->CheckBox1);
+    EXPECT_FALSE(ui->Image7->isVisible());
+    EXPECT_TRUE(ui->Image8->isVisible());
     // Typed text selects no wheel kind: untick and tick leave the pictures.
-    form->ComboBox1->setCurrentIndex(-1);
-    click(form->CheckBox1);
-    click(form->CheckBox1);
-    EXPECT_TRUE(form->PLScore1->isVisible());
-    EXPECT_FALSE(form->Image7->isVisible());
-    EXPECT_TRUE(form->Image8->isVisible());
+    ui->ComboBox1->setCurrentIndex(-1);
+    click(ui->CheckBox1);
+    click(ui->CheckBox1);
+    EXPECT_TRUE(ui->PLScore1->isVisible());
+    EXPECT_FALSE(ui->Image7->isVisible());
+    EXPECT_TRUE(ui->Image8->isVisible());
 }
 
 TEST_F(OverviewTest, ConfirmedChipsOfTheCurrentMemberShowOnTheirSpots)
 {
     confirmForFirstMember();
-    click(form->CheckBox1);
+    click(ui->CheckBox1);
     EXPECT_EQ(shownOverview(), (QStringList{"S1_17", "S18_R"}));
     EXPECT_EQ(overview("S1_17")->text(), "5");
     EXPECT_EQ(overview("S18_R")->text(), "2");
     EXPECT_TRUE(overview("S1_17")->isVisible());
     // Every other caption is the book's "0".
     int zeros = 0;
-    for (const QLabel* l : form->overviewCounters)
+    for (const QLabel* l : ui->overviewCounters)
         zeros += l->text() == QLatin1String("0");
     EXPECT_EQ(zeros, rules::kSpotCount - 2);
     // Member 1 confirmed nothing: picking it shows no counter.
@@ -87,27 +87,27 @@ TEST_F(OverviewTest, ConfirmedChipsOfTheCurrentMemberShowOnTheirSpots)
 TEST_F(OverviewTest, CountersChangeOnlyAtMemberChanges)
 {
     confirmForFirstMember();
-    click(form->CheckBox1);
+    click(ui->CheckBox1);
     const QStringList shown = shownOverview();
 
     // More chips confirmed while the panel is shown.
     chips("S1_01", 3);
-    click(form->Button3);
+    click(ui->Button3);
     EXPECT_EQ(shownOverview(), shown);
     EXPECT_EQ(overview("S1_01")->text(), "0");
 
     // Settlement and New Game leave the counters.
-    click(form->btnPay);
+    click(ui->btnPay);
     menu("N3");
     EXPECT_EQ(shownOverview(), shown);
     EXPECT_EQ(overview("S1_17")->text(), "5");
 
     // Start unticks the box and hides the panel; ticking again shows the same.
-    click(form->btnStart);
-    form->Timer2->stop();  // the spin itself is not under test
-    EXPECT_FALSE(form->CheckBox1->isChecked());
-    EXPECT_FALSE(form->PLScore1->isVisible());
-    click(form->CheckBox1);
+    click(ui->btnStart);
+    ui->Timer2->stop();  // the spin itself is not under test
+    EXPECT_FALSE(ui->CheckBox1->isChecked());
+    EXPECT_FALSE(ui->PLScore1->isVisible());
+    click(ui->CheckBox1);
     EXPECT_EQ(shownOverview(), shown);
 
     // The next member change reads the (now empty) book.
@@ -118,10 +118,10 @@ TEST_F(OverviewTest, CountersChangeOnlyAtMemberChanges)
 TEST_F(OverviewTest, AnEntryThatDenotesNoMemberKeepsThePreviousCounters)
 {
     loadMembers({"a", "b", "c", "d", "e", "f"});
-    typeInto(form->REdit1, QStringLiteral("12"));
+    typeInto(ui->REdit1, QStringLiteral("12"));
     pickMember(2);
     chips("S12_N", 4);
-    click(form->Button3);
+    click(ui->Button3);
     pickMember(2);
     const QStringList shown = shownOverview();
     ASSERT_EQ(shown, QStringList{"S12_N"});
@@ -130,16 +130,16 @@ TEST_F(OverviewTest, AnEntryThatDenotesNoMemberKeepsThePreviousCounters)
     EXPECT_EQ(overview("S12_N")->text(), "4");
     // Nothing selected (after a load) also keeps them.
     loadMembers({"a"});
-    typeInto(form->CmbMember, QStringLiteral("x"));
+    typeInto(ui->CmbMember, QStringLiteral("x"));
     EXPECT_EQ(shownOverview(), shown);
 }
 
 TEST_F(OverviewTest, AWiderCountGrowsToTheLeftOfItsRightEdge)
 {
-    typeInto(form->REdit1, QStringLiteral("12"));
+    typeInto(ui->REdit1, QStringLiteral("12"));
     chips("S1_17", 5);
     chips("S18_D", 12);
-    click(form->Button3);
+    click(ui->Button3);
     pickMember(0);
     const QLabel* one = overview("S1_17");
     const QLabel* two = overview("S18_D");
@@ -155,7 +155,7 @@ TEST_F(OverviewTest, AWiderCountGrowsToTheLeftOfItsRightEdge)
 
     // Back to one digit: the label shrinks back to the right.
     chips("S18_D", 1);  // a counter reset by the pick: 1 chip
-    click(form->Button3);
+    click(ui->Button3);
     pickMember(0);
     EXPECT_EQ(two->text(), "1");
     EXPECT_EQ(right(two), 301 + 6);
@@ -181,7 +181,7 @@ TEST_F(OverviewTest, CountersSitOnTheirSpotsInTheMiniature)
     for (const Case& c : cases) {
         const QLabel* l = overview(c.code);
         EXPECT_EQ(l->objectName(), QStringLiteral("LS") + QLatin1String(c.code + 1)) << c.code;
-        EXPECT_EQ(l->parentWidget(), form->PLScore1) << c.code;
+        EXPECT_EQ(l->parentWidget(), ui->PLScore1) << c.code;
         EXPECT_EQ(l->property("rightEdge").toInt(), c.left + 6) << c.code;
         EXPECT_EQ(l->y(), c.top) << c.code;
     }
@@ -189,20 +189,20 @@ TEST_F(OverviewTest, CountersSitOnTheirSpotsInTheMiniature)
 
 TEST_F(OverviewTest, SwitchingTheWheelWhileTickedChangesOnlyThePicture)
 {
-    typeInto(form->REdit1, QStringLiteral("12"));
+    typeInto(ui->REdit1, QStringLiteral("12"));
     chips("S1_A00", 2);
-    click(form->Button3);
+    click(ui->Button3);
     pickMember(0);
-    click(form->CheckBox1);
-    pick(form->ComboBox1, 1);
-    EXPECT_TRUE(form->PLScore1->isVisible());
-    EXPECT_TRUE(form->Image8->isVisible());
-    EXPECT_FALSE(form->Image7->isVisible());
+    click(ui->CheckBox1);
+    pick(ui->ComboBox1, 1);
+    EXPECT_TRUE(ui->PLScore1->isVisible());
+    EXPECT_TRUE(ui->Image8->isVisible());
+    EXPECT_FALSE(ui->Image7->isVisible());
     // 00 is not on the European wheel, but its confirmed chips still show.
     EXPECT_EQ(shownOverview(), QStringList{"S1_A00"});
-    pick(form->ComboBox1, 0);
-    EXPECT_TRUE(form->Image7->isVisible());
-    EXPECT_FALSE(form->Image8->isVisible());
+    pick(ui->ComboBox1, 0);
+    EXPECT_TRUE(ui->Image7->isVisible());
+    EXPECT_FALSE(ui->Image8->isVisible());
 }
 
 } // namespace

@@ -33,13 +33,13 @@ protected:
     // Types a name and presses "登録".
     void add(const QString& name)
     {
-        typeInto(form->CmbName, name);
-        click(form->btnSet);
+        typeInto(ui->CmbName, name);
+        click(ui->btnSet);
     }
     void openAnswering(bool yes)
     {
         dialogs.answers << yes;
-        click(form->btnMember);
+        click(ui->btnMember);
     }
 };
 
@@ -51,15 +51,15 @@ TEST_F(RegistrationTest, ControlsStandAtTheirPlaces)
         QString caption;
     };
     const Case cases[] = {
-        {form->PL_Member, {6, 5, 491, 33}, {}},
-        {form->Label1, {6, 10, 52, 13}, QStringLiteral("参加人数")},
-        {form->CmbNin, {64, 5, 33, 23}, {}},
-        {form->Label2, {102, 10, 71, 13}, QStringLiteral("メンバー登録")},
-        {form->CmbName, {176, 5, 113, 23}, {}},
-        {form->btnSet, {288, 5, 62, 25}, QStringLiteral("登録")},
-        {form->Button1, {360, 5, 62, 25}, QStringLiteral("登録完")},
-        {form->Button2, {422, 5, 62, 25}, QStringLiteral("閉じる")},
-        {form->btnMember, {376, 5, 89, 25}, QStringLiteral("メンバー登録")},
+        {ui->PL_Member, {6, 5, 491, 33}, {}},
+        {ui->Label1, {6, 10, 52, 13}, QStringLiteral("参加人数")},
+        {ui->CmbNin, {64, 5, 33, 23}, {}},
+        {ui->Label2, {102, 10, 71, 13}, QStringLiteral("メンバー登録")},
+        {ui->CmbName, {176, 5, 113, 23}, {}},
+        {ui->btnSet, {288, 5, 62, 25}, QStringLiteral("登録")},
+        {ui->Button1, {360, 5, 62, 25}, QStringLiteral("登録完")},
+        {ui->Button2, {422, 5, 62, 25}, QStringLiteral("閉じる")},
+        {ui->btnMember, {376, 5, 89, 25}, QStringLiteral("メンバー登録")},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.widget->geometry(), c.at) << c.widget->objectName().toStdString();
@@ -68,19 +68,19 @@ TEST_F(RegistrationTest, ControlsStandAtTheirPlaces)
         if (auto* b = qobject_cast<QPushButton*>(c.widget))
             EXPECT_EQ(b->text(), c.caption);
     }
-    EXPECT_EQ(entries(form->CmbNin), (QStringList{"1", "2", "3", "4", "5"}));
-    EXPECT_EQ(form->CmbNin->currentText(), "1");
-    EXPECT_EQ(form->CmbName->count(), 0);
-    EXPECT_EQ(form->CmbName->currentText(), "");
-    EXPECT_FALSE(form->PL_Member->isVisible());
+    EXPECT_EQ(entries(ui->CmbNin), (QStringList{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(ui->CmbNin->currentText(), "1");
+    EXPECT_EQ(ui->CmbName->count(), 0);
+    EXPECT_EQ(ui->CmbName->currentText(), "");
+    EXPECT_FALSE(ui->PL_Member->isVisible());
 }
 
 TEST_F(RegistrationTest, TabGoesNameCountAddFinishClose)
 {
     menu("N4");
     QApplication::setActiveWindow(form.get());
-    form->CmbName->setFocus();
-    const QWidget* want[] = {form->CmbNin, form->btnSet, form->Button1, form->Button2};
+    ui->CmbName->setFocus();
+    const QWidget* want[] = {ui->CmbNin, ui->btnSet, ui->Button1, ui->Button2};
     for (const QWidget* next : want) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* focus = QApplication::focusWidget();
@@ -96,11 +96,11 @@ TEST_F(RegistrationTest, FirstRunWithoutFiles)
     openAnswering(true);
     EXPECT_EQ(dialogs.questions, QStringList{kAsk});
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("ファイル \"SetData.txt\" を開けません。")});
-    EXPECT_FALSE(form->PL_Member->isVisible());
+    EXPECT_FALSE(ui->PL_Member->isVisible());
     // No: the panel opens with an empty name list.
     openAnswering(false);
-    EXPECT_TRUE(form->PL_Member->isVisible());
-    EXPECT_EQ(form->CmbName->count(), 0);
+    EXPECT_TRUE(ui->PL_Member->isVisible());
+    EXPECT_EQ(ui->CmbName->count(), 0);
     EXPECT_EQ(dialogs.messages.size(), 1);
 }
 
@@ -108,76 +108,76 @@ TEST_F(RegistrationTest, AMissingNamesFileChangesNeitherListNorTheCount)
 {
     menu("N4");
     add(QStringLiteral("太郎"));
-    click(form->Button2);
+    click(ui->Button2);
     writeBytes("SetCnt.txt", "3\r\n");
     openAnswering(true);
-    EXPECT_EQ(entries(form->CmbName), QStringList{QStringLiteral("太郎")});
-    EXPECT_EQ(entries(form->CmbMember), QStringList{QStringLiteral("一人ゲーム")});
-    EXPECT_EQ(form->CmbMember->currentIndex(), 0);
-    EXPECT_EQ(form->CmbNin->currentText(), "1");
-    EXPECT_FALSE(form->PL_Member->isVisible());
+    EXPECT_EQ(entries(ui->CmbName), QStringList{QStringLiteral("太郎")});
+    EXPECT_EQ(entries(ui->CmbMember), QStringList{QStringLiteral("一人ゲーム")});
+    EXPECT_EQ(ui->CmbMember->currentIndex(), 0);
+    EXPECT_EQ(ui->CmbNin->currentText(), "1");
+    EXPECT_FALSE(ui->PL_Member->isVisible());
 }
 
 TEST_F(RegistrationTest, RegisterThreeNamesFinishAndLoadThemBack)
 {
     menu("N4");
-    pick(form->CmbNin, 2);  // "3"
+    pick(ui->CmbNin, 2);  // "3"
     for (const QString& name : {QStringLiteral("太郎"), QStringLiteral("花子"), QStringLiteral("次郎")})
         add(name);
-    EXPECT_EQ(form->CmbName->currentText(), QStringLiteral("次郎"));  // the text stays in the box
-    click(form->Button1);
+    EXPECT_EQ(ui->CmbName->currentText(), QStringLiteral("次郎"));  // the text stays in the box
+    click(ui->Button1);
 
     EXPECT_EQ(readBytes("SetData.txt"), QStringLiteral("太郎\r\n花子\r\n次郎\r\n").toUtf8());
     EXPECT_EQ(readBytes("SetCnt.txt"), QByteArray("3\r\n"));
-    EXPECT_FALSE(form->PL_Member->isVisible());
+    EXPECT_FALSE(ui->PL_Member->isVisible());
     EXPECT_EQ(marksShown(), (QList<bool>{true, true, true, false, false}));
-    EXPECT_EQ(entries(form->CmbMember), QStringList{QStringLiteral("一人ゲーム")});
+    EXPECT_EQ(entries(ui->CmbMember), QStringList{QStringLiteral("一人ゲーム")});
     EXPECT_EQ(dir.entries(), (QStringList{"SetCnt.txt", "SetData.txt"}));
 
     // Loading the count runs no visibility rule.
     writeBytes("SetCnt.txt", "5\r\n");
-    form->CmbName->setEditText(QStringLiteral("入力中"));
+    ui->CmbName->setEditText(QStringLiteral("入力中"));
     openAnswering(true);
-    EXPECT_EQ(entries(form->CmbMember), (QStringList{QStringLiteral("太郎"), QStringLiteral("花子"), QStringLiteral("次郎")}));
-    EXPECT_EQ(form->CmbMember->currentIndex(), -1);
-    EXPECT_EQ(form->CmbMember->currentText(), QStringLiteral("一人ゲーム"));
-    EXPECT_EQ(entries(form->CmbName), entries(form->CmbMember));
-    EXPECT_EQ(form->CmbName->currentIndex(), -1);
-    EXPECT_EQ(form->CmbName->currentText(), QStringLiteral("入力中"));
-    EXPECT_EQ(form->CmbNin->currentText(), "5");
-    EXPECT_EQ(form->CmbNin->currentIndex(), 4);
+    EXPECT_EQ(entries(ui->CmbMember), (QStringList{QStringLiteral("太郎"), QStringLiteral("花子"), QStringLiteral("次郎")}));
+    EXPECT_EQ(ui->CmbMember->currentIndex(), -1);
+    EXPECT_EQ(ui->CmbMember->currentText(), QStringLiteral("一人ゲーム"));
+    EXPECT_EQ(entries(ui->CmbName), entries(ui->CmbMember));
+    EXPECT_EQ(ui->CmbName->currentIndex(), -1);
+    EXPECT_EQ(ui->CmbName->currentText(), QStringLiteral("入力中"));
+    EXPECT_EQ(ui->CmbNin->currentText(), "5");
+    EXPECT_EQ(ui->CmbNin->currentIndex(), 4);
     EXPECT_EQ(marksShown(), (QList<bool>{true, true, true, false, false}));
-    EXPECT_TRUE(form->PL_Member->isVisible());
+    EXPECT_TRUE(ui->PL_Member->isVisible());
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 
 TEST_F(RegistrationTest, AnEmptyNameIsAddedSavedAndLoadedBack)
 {
     menu("N4");
-    click(form->btnSet);
+    click(ui->btnSet);
     add(QStringLiteral("a"));
     add(QStringLiteral("a"));  // duplicates too
-    EXPECT_EQ(entries(form->CmbName), (QStringList{"", "a", "a"}));
-    click(form->Button1);
+    EXPECT_EQ(entries(ui->CmbName), (QStringList{"", "a", "a"}));
+    click(ui->Button1);
     EXPECT_EQ(readBytes("SetData.txt"), QByteArray("\r\na\r\na\r\n"));
     openAnswering(true);
-    EXPECT_EQ(entries(form->CmbName), (QStringList{"", "a", "a"}));
-    EXPECT_EQ(entries(form->CmbMember), (QStringList{"", "a", "a"}));
+    EXPECT_EQ(entries(ui->CmbName), (QStringList{"", "a", "a"}));
+    EXPECT_EQ(entries(ui->CmbMember), (QStringList{"", "a", "a"}));
 }
 
 TEST_F(RegistrationTest, APastedNameWithALineBreakComesBackAsOneName)
 {
     menu("N4");
-    pick(form->CmbNin, 1);  // "2"
+    pick(ui->CmbNin, 1);  // "2"
     // A paste carries the line break into the box as it is.
-    form->CmbName->setFocus();
-    form->CmbName->lineEdit()->insert(QStringLiteral("太郎\n花子"));
-    click(form->btnSet);
+    ui->CmbName->setFocus();
+    ui->CmbName->lineEdit()->insert(QStringLiteral("太郎\n花子"));
+    click(ui->btnSet);
     add(QStringLiteral("次郎"));
-    click(form->Button1);
+    click(ui->Button1);
     EXPECT_EQ(readBytes("SetData.txt"), QStringLiteral("太郎 花子\r\n次郎\r\n").toUtf8());
     openAnswering(true);
-    EXPECT_EQ(entries(form->CmbMember), (QStringList{QStringLiteral("太郎 花子"), QStringLiteral("次郎")}));
+    EXPECT_EQ(entries(ui->CmbMember), (QStringList{QStringLiteral("太郎 花子"), QStringLiteral("次郎")}));
 }
 
 TEST_F(RegistrationTest, NamesFilesOfOtherLineEndsAndEncodings)
@@ -202,10 +202,10 @@ TEST_F(RegistrationTest, NamesFilesOfOtherLineEndsAndEncodings)
     for (const Case& c : cases) {
         writeBytes("SetData.txt", c.names);
         openAnswering(true);
-        EXPECT_EQ(entries(form->CmbName), c.want) << c.what;
-        EXPECT_EQ(entries(form->CmbMember), c.want) << c.what;
-        EXPECT_EQ(form->memberIndex(), -1) << c.what;
-        click(form->Button2);
+        EXPECT_EQ(entries(ui->CmbName), c.want) << c.what;
+        EXPECT_EQ(entries(ui->CmbMember), c.want) << c.what;
+        EXPECT_EQ(memberIndex(), -1) << c.what;
+        click(ui->Button2);
     }
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
@@ -239,13 +239,13 @@ TEST_F(RegistrationTest, CountFileFirstLines)
         writeBytes("SetCnt.txt", c.count);
         dialogs.messages.clear();
         openAnswering(true);
-        EXPECT_EQ(form->CmbNin->currentText(), c.text) << c.what;
-        EXPECT_EQ(form->CmbNin->currentIndex(), c.index) << c.what;
+        EXPECT_EQ(ui->CmbNin->currentText(), c.text) << c.what;
+        EXPECT_EQ(ui->CmbNin->currentIndex(), c.index) << c.what;
         EXPECT_EQ(dialogs.messages, c.failure ? QStringList{kLoadFailed} : QStringList{}) << c.what;
-        EXPECT_TRUE(form->PL_Member->isVisible()) << c.what;
-        EXPECT_EQ(entries(form->CmbName), QStringList{"a"}) << c.what;
+        EXPECT_TRUE(ui->PL_Member->isVisible()) << c.what;
+        EXPECT_EQ(entries(ui->CmbName), QStringList{"a"}) << c.what;
         EXPECT_EQ(marksShown(), (QList<bool>{true, false, false, false, false})) << c.what;
-        click(form->Button2);
+        click(ui->Button2);
     }
 }
 
@@ -255,41 +255,41 @@ TEST_F(RegistrationTest, AWordForTheCountIsSavedAndChangesNoMarks)
     writeBytes("SetCnt.txt", "abc\r\n");
     openAnswering(true);
     EXPECT_EQ(dialogs.messages, QStringList{kLoadFailed});
-    click(form->Button1);
+    click(ui->Button1);
     EXPECT_EQ(readBytes("SetCnt.txt"), QByteArray("abc\r\n"));
-    EXPECT_FALSE(form->PL_Member->isVisible());
+    EXPECT_FALSE(ui->PL_Member->isVisible());
     EXPECT_EQ(marksShown(), (QList<bool>{true, false, false, false, false}));
 }
 
 TEST_F(RegistrationTest, AMissingCountFileStillLoadsNamesAndOpens)
 {
     menu("N4");
-    pick(form->CmbNin, 3);  // "4"
-    click(form->Button2);
+    pick(ui->CmbNin, 3);  // "4"
+    click(ui->Button2);
     writeBytes("SetData.txt", "a\r\nb\r\n");
     openAnswering(true);
     EXPECT_EQ(dialogs.messages, QStringList{kLoadFailed});
-    EXPECT_EQ(entries(form->CmbName), (QStringList{"a", "b"}));
-    EXPECT_EQ(entries(form->CmbMember), (QStringList{"a", "b"}));
-    EXPECT_EQ(form->CmbNin->currentText(), "4");
-    EXPECT_TRUE(form->PL_Member->isVisible());
+    EXPECT_EQ(entries(ui->CmbName), (QStringList{"a", "b"}));
+    EXPECT_EQ(entries(ui->CmbMember), (QStringList{"a", "b"}));
+    EXPECT_EQ(ui->CmbNin->currentText(), "4");
+    EXPECT_TRUE(ui->PL_Member->isVisible());
 }
 
 TEST_F(RegistrationTest, NameLimitWarningBlocksNothing)
 {
     menu("N4");
-    pick(form->CmbNin, 1);  // "2"
+    pick(ui->CmbNin, 1);  // "2"
     for (const char* name : {"a", "b", "c"})
         add(QLatin1String(name));
-    pick(form->CmbName, 1);
+    pick(ui->CmbName, 1);
     EXPECT_TRUE(dialogs.messages.isEmpty());
-    pick(form->CmbName, 2);  // the third name with count "2"
+    pick(ui->CmbName, 2);  // the third name with count "2"
     EXPECT_EQ(dialogs.messages, QStringList{kOverLimit});
-    click(form->btnSet);
-    EXPECT_EQ(entries(form->CmbName), (QStringList{"a", "b", "c", "c"}));
+    click(ui->btnSet);
+    EXPECT_EQ(entries(ui->CmbName), (QStringList{"a", "b", "c", "c"}));
     // Typed text selects no entry: no warning, even after the third was picked.
     dialogs.messages.clear();
-    typeInto(form->CmbName, QStringLiteral("d"));
+    typeInto(ui->CmbName, QStringLiteral("d"));
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
@@ -297,39 +297,39 @@ TEST_F(RegistrationTest, ACountThatIsNoNumberReportsWhenTheNameBoxChanges)
 {
     menu("N4");
     add(QStringLiteral("a"));
-    typeInto(form->CmbNin, QStringLiteral("x"));
+    typeInto(ui->CmbNin, QStringLiteral("x"));
     dialogs.messages.clear();
-    typeInto(form->CmbName, QStringLiteral("b"));
+    typeInto(ui->CmbName, QStringLiteral("b"));
     ASSERT_FALSE(dialogs.messages.isEmpty());
     EXPECT_EQ(dialogs.messages.last(), QStringLiteral("'x' は整数ではありません"));
-    EXPECT_EQ(entries(form->CmbName), QStringList{"a"});
+    EXPECT_EQ(entries(ui->CmbName), QStringList{"a"});
 }
 
 TEST_F(RegistrationTest, TheMenuItemNeverAsksNorClears)
 {
     menu("N4");
     add(QStringLiteral("a"));
-    click(form->Button2);
+    click(ui->Button2);
     menu("N4");
-    EXPECT_TRUE(form->PL_Member->isVisible());
+    EXPECT_TRUE(ui->PL_Member->isVisible());
     EXPECT_TRUE(dialogs.questions.isEmpty());
-    EXPECT_EQ(entries(form->CmbName), QStringList{"a"});
+    EXPECT_EQ(entries(ui->CmbName), QStringList{"a"});
     // "No" through the button clears the list and keeps the box's text.
-    click(form->Button2);
+    click(ui->Button2);
     openAnswering(false);
-    EXPECT_EQ(form->CmbName->count(), 0);
-    EXPECT_EQ(form->CmbName->currentText(), "a");
-    EXPECT_EQ(entries(form->CmbMember), QStringList{QStringLiteral("一人ゲーム")});
+    EXPECT_EQ(ui->CmbName->count(), 0);
+    EXPECT_EQ(ui->CmbName->currentText(), "a");
+    EXPECT_EQ(entries(ui->CmbMember), QStringList{QStringLiteral("一人ゲーム")});
 }
 
 TEST_F(RegistrationTest, CloseSavesNothing)
 {
     menu("N4");
     add(QStringLiteral("a"));
-    pick(form->CmbNin, 2);  // the change applies the rule at once
+    pick(ui->CmbNin, 2);  // the change applies the rule at once
     EXPECT_EQ(marksShown(), (QList<bool>{true, true, true, false, false}));
-    click(form->Button2);
-    EXPECT_FALSE(form->PL_Member->isVisible());
+    click(ui->Button2);
+    EXPECT_FALSE(ui->PL_Member->isVisible());
     EXPECT_TRUE(dir.entries().isEmpty());
     EXPECT_EQ(marksShown(), (QList<bool>{true, true, true, false, false}));
 }
@@ -339,11 +339,11 @@ TEST_F(RegistrationTest, ANamesFileThatCannotBeWrittenStopsTheFinish)
     ASSERT_TRUE(QDir().mkdir("SetData.txt"));
     menu("N4");
     add(QStringLiteral("a"));
-    form->CmbNin->setCurrentIndex(3);  // a program's write: no rule yet
-    click(form->Button1);
+    ui->CmbNin->setCurrentIndex(3);  // a program's write: no rule yet
+    click(ui->Button1);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains("\"SetData.txt\"")) << dialogs.messages[0].toStdString();
-    EXPECT_TRUE(form->PL_Member->isVisible());
+    EXPECT_TRUE(ui->PL_Member->isVisible());
     EXPECT_EQ(readBytes("SetCnt.txt"), QByteArray("<missing>"));
     EXPECT_EQ(marksShown(), (QList<bool>{true, false, false, false, false}));
 }
@@ -353,11 +353,11 @@ TEST_F(RegistrationTest, ACountFileThatCannotBeWrittenIsReportedAndTheFinishGoes
     ASSERT_TRUE(QDir().mkdir("SetCnt.txt"));
     menu("N4");
     add(QStringLiteral("a"));
-    form->CmbNin->setCurrentIndex(3);
-    click(form->Button1);
+    ui->CmbNin->setCurrentIndex(3);
+    click(ui->Button1);
     EXPECT_EQ(dialogs.messages, QStringList{kWriteFailed});
     EXPECT_EQ(readBytes("SetData.txt"), QByteArray("a\r\n"));
-    EXPECT_FALSE(form->PL_Member->isVisible());
+    EXPECT_FALSE(ui->PL_Member->isVisible());
     EXPECT_EQ(marksShown(), (QList<bool>{true, true, true, true, false}));
 }
 

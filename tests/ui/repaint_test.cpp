@@ -44,7 +44,7 @@ protected:
 
     QRect deviceRect() const
     {
-        const QRect r(form->PLBase->mapTo(form.get(), QPoint()), form->PLBase->size());
+        const QRect r(ui->PLBase->mapTo(form.get(), QPoint()), ui->PLBase->size());
         const qreal dpr = form->devicePixelRatioF();
         return {QPoint(qRound(r.x() * dpr), qRound(r.y() * dpr)), r.size() * dpr};
     }
@@ -63,37 +63,37 @@ protected:
 
 struct Steps {
     const char* name;
-    std::function<void(TfrmMain&)> run;
+    std::function<void()> run;
 };
 
 TEST_F(RepaintTest, PartialRepaintsShowWhatAFullDrawingShows)
 {
     const QImage start = shown();
     ASSERT_EQ(differing(start, drawn()), 0) << "the first paint";
-    TComOvalButton* cell = form->cellOvals[16];
-    TLabel* label = form->cellLabels[16];
+    TComOvalButton* cell = ui->cellOvals[16];
+    TLabel* label = ui->cellLabels[16];
     const Steps steps[] = {
-        {"wheel switched to European", [](TfrmMain& f) {
-             f.ComboBox1->setFocus();
-             QTest::keyClick(f.ComboBox1, Qt::Key_Down);
-             f.setFocus();
+        {"wheel switched to European", [this] {
+             ui->ComboBox1->setFocus();
+             QTest::keyClick(ui->ComboBox1, Qt::Key_Down);
+             form->setFocus();
          }},
-        {"and back", [](TfrmMain& f) {
-             f.ComboBox1->setFocus();
-             QTest::keyClick(f.ComboBox1, Qt::Key_Up);
-             f.setFocus();
+        {"and back", [this] {
+             ui->ComboBox1->setFocus();
+             QTest::keyClick(ui->ComboBox1, Qt::Key_Up);
+             form->setFocus();
          }},
-        {"a cell lit", [](TfrmMain& f) { f.REdit1->setText(QStringLiteral("17")); }},
-        {"pointer over the lit cell", [cell](TfrmMain&) { QTest::mouseMove(cell, cell->rect().center()); }},
-        {"a button held on it", [cell](TfrmMain&) { QTest::mousePress(cell, Qt::LeftButton, {}, cell->rect().center()); }},
-        {"released off it", [label](TfrmMain&) {
+        {"a cell lit", [this] { ui->REdit1->setText(QStringLiteral("17")); }},
+        {"pointer over the lit cell", [cell] { QTest::mouseMove(cell, cell->rect().center()); }},
+        {"a button held on it", [cell] { QTest::mousePress(cell, Qt::LeftButton, {}, cell->rect().center()); }},
+        {"released off it", [label] {
              QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(-200, -100));
          }},
-        {"pointer away", [](TfrmMain& f) { QTest::mouseMove(f.PLBase, QPoint(2, 370)); }},
-        {"chips on the cell", [cell](TfrmMain&) { QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(4, 4)); }},
+        {"pointer away", [this] { QTest::mouseMove(ui->PLBase, QPoint(2, 370)); }},
+        {"chips on the cell", [cell] { QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(4, 4)); }},
     };
     for (const Steps& s : steps) {
-        s.run(*form);
+        s.run();
         settle();
         EXPECT_EQ(differing(shown(), drawn()), 0) << s.name;
     }
@@ -104,8 +104,8 @@ TEST_F(RepaintTest, OvalsOfOneLookArePixelForPixelAlike)
 {
     // Two cells of one colour and size, one drawn before the other was
     // changed and changed back.
-    TComOvalButton* a = form->cellOvals[0];   // 1, red
-    TComOvalButton* b = form->cellOvals[2];   // 3, red
+    TComOvalButton* a = ui->cellOvals[0];  // 1, red
+    TComOvalButton* b = ui->cellOvals[2];  // 3, red
     ASSERT_EQ(a->size(), b->size());
     const QImage before = a->grab().toImage();
     b->setOutFillColor(Qt::blue);

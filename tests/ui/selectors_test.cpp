@@ -68,10 +68,10 @@ protected:
             QTest::keyClick(box->lineEdit(), Qt::Key_Return);
             break;
         case Then::ClickElsewhere:
-            click(box == form->CmbNin || box == form->CmbName ? form->btnSet : form->Button3);
+            click(box == ui->CmbNin || box == ui->CmbName ? ui->btnSet : ui->Button3);
             break;
         case Then::Start:
-            click(form->btnStart);
+            click(ui->btnStart);
             break;
         }
     }
@@ -100,24 +100,24 @@ TEST_P(TypedTextTest, WheelKindStaysTyped)
 {
     const TypedCase& c = GetParam();
     const QString typed = spelled(c.typed, QStringLiteral("ア"), QStringLiteral("アメリカ式"), QStringLiteral("zz"));
-    QComboBox* box = form->ComboBox1;
+    QComboBox* box = ui->ComboBox1;
     typeInto(box, typed);
     then(box, c.then);
     EXPECT_EQ(box->currentText(), typed);
-    EXPECT_EQ(form->wheelIndex(), -1);
-    EXPECT_FALSE(form->Image1->isVisible());
-    EXPECT_TRUE(form->Image2->isVisible());
+    EXPECT_EQ(wheelIndex(), -1);
+    EXPECT_FALSE(ui->Image1->isVisible());
+    EXPECT_TRUE(ui->Image2->isVisible());
     EXPECT_FALSE(w("COB00")->isVisible());
     if (c.then != Then::Start)
-        click(form->btnStart);
+        click(ui->btnStart);
     for (int tick = 0; tick < 6; ++tick) {
         form->Timer2Timer();
-        EXPECT_EQ(form->REdit1->text(), QStringLiteral("0")) << "tick " << tick + 1;
+        EXPECT_EQ(ui->REdit1->text(), QStringLiteral("0")) << "tick " << tick + 1;
     }
     // Only a pick ends the typed state.
     pick(box, 0);
-    EXPECT_EQ(form->wheelIndex(), 0);
-    EXPECT_TRUE(form->Image1->isVisible());
+    EXPECT_EQ(wheelIndex(), 0);
+    EXPECT_TRUE(ui->Image1->isVisible());
 }
 
 // The member: typing clears the layout once (a member change with no
@@ -129,23 +129,23 @@ TEST_P(TypedTextTest, MemberStaysTyped)
     loadMembers({QStringLiteral("太郎"), QStringLiteral("花子")});
     pickMember(1);
     chips("S1_17", 3);
-    click(form->Button3);
+    click(ui->Button3);
     const QString typed = spelled(c.typed, QStringLiteral("太"), QStringLiteral("太郎"), QStringLiteral("だれか"));
-    QComboBox* box = form->CmbMember;
+    QComboBox* box = ui->CmbMember;
     typeInto(box, typed);
-    EXPECT_EQ(form->memberIndex(), -1);
+    EXPECT_EQ(memberIndex(), -1);
     chips("S1_20", 4);
     then(box, c.then);
     EXPECT_EQ(box->currentText(), typed);
-    EXPECT_EQ(form->memberIndex(), -1);
-    EXPECT_EQ(form->ShapeSample->BrushColor(), colours::kMember[1]) << "the sample stays the last member's";
+    EXPECT_EQ(memberIndex(), -1);
+    EXPECT_EQ(ui->ShapeSample->BrushColor(), colours::kMember[1]) << "the sample stays the last member's";
     if (c.then != Then::Start)
         EXPECT_EQ(counterText("S1_20"), QStringLiteral("4")) << "no member change discarded the chips";
-    click(form->Button3);
+    click(ui->Button3);
     for (int m = 0; m < rules::kMembers; ++m)
-        EXPECT_EQ(form->game.book.entry(m, spotIndex("S1_20")), 0) << "member " << m;
-    EXPECT_EQ(form->game.book.entry(1, spotIndex("S1_17")), 3);
-    EXPECT_EQ(form->game.book.entry(0, spotIndex("S1_17")), 0);
+        EXPECT_EQ(book().entry(m, spotIndex("S1_20")), 0) << "member " << m;
+    EXPECT_EQ(book().entry(1, spotIndex("S1_17")), 3);
+    EXPECT_EQ(book().entry(0, spotIndex("S1_17")), 0);
 }
 
 // The registered names: a typed name is never the entry it spells, so the
@@ -155,8 +155,8 @@ TEST_P(PanelTypedTextTest, NameStaysTyped)
     const TypedCase& c = GetParam();
     loadMembers({QStringLiteral("太郎"), QStringLiteral("花子"), QStringLiteral("三郎")});
     dialogs.answers = {true};
-    click(form->btnMember);  // count "1": the second and third names are past the limit
-    QComboBox* box = form->CmbName;
+    click(ui->btnMember);  // count "1": the second and third names are past the limit
+    QComboBox* box = ui->CmbName;
     ASSERT_EQ(box->count(), 3);
     dialogs.messages.clear();
     const QString typed = spelled(c.typed, QStringLiteral("花"), QStringLiteral("花子"), QStringLiteral("zz"));
@@ -202,7 +202,7 @@ TEST_P(PanelTypedTextTest, CountStaysTyped)
 {
     const TypedCase& c = GetParam();
     menu("N4");
-    QComboBox* box = form->CmbNin;
+    QComboBox* box = ui->CmbNin;
     const QString typed = spelled(c.typed, QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("x"));
     typeInto(box, typed);
     then(box, c.then);
@@ -211,16 +211,16 @@ TEST_P(PanelTypedTextTest, CountStaysTyped)
     EXPECT_EQ(box->currentIndex(), 0) << "Qt's own index stays where the last pick left it";
     QList<bool> shown;
     for (int i = 0; i < rules::kMembers; ++i)
-        shown << form->ShapeM[i]->isVisible();
+        shown << ui->ShapeM[i]->isVisible();
     const bool three = typed == QStringLiteral("3");
     EXPECT_EQ(shown, (QList<bool>{true, three, three, false, false}));
-    click(form->Button1);
+    click(ui->Button1);
     EXPECT_EQ(member_support::readBytes(QLatin1String(members::files::kCountFile)), typed.toUtf8() + "\r\n");
 }
 
 TEST_F(SelectorTest, NoSelectorCompletesNorTakesTheFocusByTheWheel)
 {
-    for (QComboBox* box : {form->ComboBox1, form->CmbMember, form->CmbNin, form->CmbName}) {
+    for (QComboBox* box : {ui->ComboBox1, ui->CmbMember, ui->CmbNin, ui->CmbName}) {
         EXPECT_EQ(box->completer(), nullptr) << box->objectName().toStdString();
         EXPECT_EQ(box->lineEdit()->completer(), nullptr) << box->objectName().toStdString();
         // A wheel focus would hand the box the focus before the wheel
@@ -229,8 +229,8 @@ TEST_F(SelectorTest, NoSelectorCompletesNorTakesTheFocusByTheWheel)
         EXPECT_EQ(box->focusPolicy(), Qt::StrongFocus) << box->objectName().toStdString();
     }
     // Typing a prefix leaves exactly the typed text.
-    typeInto(form->ComboBox1, QStringLiteral("ア"));
-    EXPECT_EQ(form->ComboBox1->currentText(), QStringLiteral("ア"));
+    typeInto(ui->ComboBox1, QStringLiteral("ア"));
+    EXPECT_EQ(ui->ComboBox1->currentText(), QStringLiteral("ア"));
 }
 
 TEST_F(SelectorTest, TheWheelOverABoxWithoutFocusChangesNothing)
@@ -238,14 +238,14 @@ TEST_F(SelectorTest, TheWheelOverABoxWithoutFocusChangesNothing)
     loadMembers({QStringLiteral("太郎"), QStringLiteral("花子")});
     pickMember(0);
     chips("S1_17", 2);
-    form->btnStart->setFocus();
-    ASSERT_FALSE(form->CmbMember->hasFocus());
-    wheel(form->CmbMember, 1);
-    wheel(form->ComboBox1, 1);
-    EXPECT_EQ(form->memberIndex(), 0);
-    EXPECT_EQ(form->wheelIndex(), 0);
+    ui->btnStart->setFocus();
+    ASSERT_FALSE(ui->CmbMember->hasFocus());
+    wheel(ui->CmbMember, 1);
+    wheel(ui->ComboBox1, 1);
+    EXPECT_EQ(memberIndex(), 0);
+    EXPECT_EQ(wheelIndex(), 0);
     EXPECT_EQ(counterText("S1_17"), QStringLiteral("2")) << "no member change discarded the chips";
-    EXPECT_TRUE(form->Image1->isVisible());
+    EXPECT_TRUE(ui->Image1->isVisible());
 }
 
 TEST_F(SelectorTest, TheWheelOverAFocusedBoxPicksAsTheListDoes)
@@ -253,33 +253,33 @@ TEST_F(SelectorTest, TheWheelOverAFocusedBoxPicksAsTheListDoes)
     loadMembers({QStringLiteral("太郎"), QStringLiteral("花子")});
     pickMember(0);
     chips("S1_17", 2);
-    form->CmbMember->setFocus();
-    ASSERT_TRUE(form->CmbMember->hasFocus());
-    wheel(form->CmbMember, 1);
-    EXPECT_EQ(form->memberIndex(), 1);
-    EXPECT_EQ(form->ShapeSample->BrushColor(), colours::kMember[1]);
+    ui->CmbMember->setFocus();
+    ASSERT_TRUE(ui->CmbMember->hasFocus());
+    wheel(ui->CmbMember, 1);
+    EXPECT_EQ(memberIndex(), 1);
+    EXPECT_EQ(ui->ShapeSample->BrushColor(), colours::kMember[1]);
     EXPECT_EQ(counterText("S1_17"), QStringLiteral("0")) << "the member change ran";
 
-    form->ComboBox1->setFocus();
-    wheel(form->ComboBox1, 1);
-    EXPECT_EQ(form->wheelIndex(), 1);
-    EXPECT_TRUE(form->Image2->isVisible());
+    ui->ComboBox1->setFocus();
+    wheel(ui->ComboBox1, 1);
+    EXPECT_EQ(wheelIndex(), 1);
+    EXPECT_TRUE(ui->Image2->isVisible());
     // Typed text, then the wheel: a step is a pick again.
-    typeInto(form->ComboBox1, QStringLiteral("x"));
-    EXPECT_EQ(form->wheelIndex(), -1);
-    wheel(form->ComboBox1, -1);
-    EXPECT_EQ(form->wheelIndex(), 0);
-    EXPECT_TRUE(form->Image1->isVisible());
+    typeInto(ui->ComboBox1, QStringLiteral("x"));
+    EXPECT_EQ(wheelIndex(), -1);
+    wheel(ui->ComboBox1, -1);
+    EXPECT_EQ(wheelIndex(), 0);
+    EXPECT_TRUE(ui->Image1->isVisible());
 }
 
 TEST_F(SelectorTest, PickingTheEntryTheTypedTextSpellsSelectsIt)
 {
-    typeInto(form->ComboBox1, QStringLiteral("アメリカ式"));
-    EXPECT_EQ(form->wheelIndex(), -1);
-    pick(form->ComboBox1, 0);  // the same entry as before the typing
-    EXPECT_EQ(form->wheelIndex(), 0);
-    EXPECT_TRUE(form->Image1->isVisible());
-    EXPECT_FALSE(form->Image2->isVisible());
+    typeInto(ui->ComboBox1, QStringLiteral("アメリカ式"));
+    EXPECT_EQ(wheelIndex(), -1);
+    pick(ui->ComboBox1, 0);  // the same entry as before the typing
+    EXPECT_EQ(wheelIndex(), 0);
+    EXPECT_TRUE(ui->Image1->isVisible());
+    EXPECT_FALSE(ui->Image2->isVisible());
 }
 
 } // namespace

@@ -65,14 +65,14 @@ protected:
     void SetUp() override
     {
         FormTest::SetUp();
-        idle = form->REdit1->background();
+        idle = ui->REdit1->background();
         // Ticks come from the tests alone: the real timer runs, but far
         // too slowly to fire between two steps of a test.
-        interval = form->Timer2->interval();
-        form->Timer2->setInterval(std::chrono::hours(1));
+        interval = ui->Timer2->interval();
+        ui->Timer2->setInterval(std::chrono::hours(1));
     }
 
-    void start() { click(form->btnStart); }
+    void start() { click(ui->btnStart); }
     void tick() { form->Timer2Timer(); }
     void ticks(int n)
     {
@@ -80,16 +80,16 @@ protected:
             tick();
     }
 
-    QString display() const { return form->REdit1->text(); }
-    QString count() const { return form->EditCnt->text(); }
-    bool running() const { return form->Timer2->isActive(); }
+    QString display() const { return ui->REdit1->text(); }
+    QString count() const { return ui->EditCnt->text(); }
+    bool running() const { return ui->Timer2->isActive(); }
 
     // The wheel picture the user sees: the front-most one shown.
     QString picture() const
     {
-        EXPECT_TRUE(form->Image3->isVisible()) << "the rest picture is always shown";
+        EXPECT_TRUE(ui->Image3->isVisible()) << "the rest picture is always shown";
         QString front = QStringLiteral("Image3");
-        for (QLabel* l : {form->Image4, form->Image5, form->Image6})
+        for (QLabel* l : {ui->Image4, ui->Image5, ui->Image6})
             if (l->isVisible())
                 front = l->objectName();
         return front;
@@ -97,15 +97,15 @@ protected:
 
     bool isLit(int c) const
     {
-        const TComOvalButton* o = form->cellOvals[c];
-        const TLabel* l = form->cellLabels[c];
+        const TComOvalButton* o = ui->cellOvals[c];
+        const TLabel* l = ui->cellLabels[c];
         return o->OutFillColor() == kYellow && o->InFillColor() == kYellow && l->color() == kYellow
                && l->fontColor() == kBlack;
     }
     bool inScheme(int c) const
     {
-        const TComOvalButton* o = form->cellOvals[c];
-        const TLabel* l = form->cellLabels[c];
+        const TComOvalButton* o = ui->cellOvals[c];
+        const TLabel* l = ui->cellLabels[c];
         const QColor s = schemeColour(c);
         return o->OutFillColor() == s && o->InFillColor() == s && l->color() == s && l->fontColor() == kWhite;
     }
@@ -125,7 +125,7 @@ protected:
     // The wheel kind as a user sets it: arrow keys, or typing over the entry.
     void chooseWheel(Wheel w)
     {
-        QComboBox* c = form->ComboBox1;
+        QComboBox* c = ui->ComboBox1;
         c->setFocus();
         switch (w) {
         case Wheel::American: QTest::keyClick(c, Qt::Key_Up); break;
@@ -135,22 +135,22 @@ protected:
             QTest::keyClicks(c, "x");
             break;
         }
-        ASSERT_EQ(form->wheelIndex(), w == Wheel::American ? 0 : w == Wheel::European ? 1 : -1);
+        ASSERT_EQ(wheelIndex(), w == Wheel::American ? 0 : w == Wheel::European ? 1 : -1);
     }
 
     // Typing over the number display's text, key by key.
     void typeIntoDisplay(const char* text)
     {
-        form->REdit1->setFocus();
-        QTest::keyClick(form->REdit1, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(form->REdit1, text);
+        ui->REdit1->setFocus();
+        QTest::keyClick(ui->REdit1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(ui->REdit1, text);
     }
 
     // Chips on a straight spot by clicks on its cell.
     void chips(int c, int n)
     {
         for (int i = 0; i < n; ++i)
-            click(form->cellOvals[c]);
+            click(ui->cellOvals[c]);
     }
 
     QColor idle;
@@ -174,13 +174,13 @@ TEST_P(FirstSpinTest, SixTicksFlashAndEndOnTheResult)
     if (s.wheel != Wheel::American)
         chooseWheel(s.wheel);
     EXPECT_EQ(interval, 500);
-    EXPECT_FALSE(form->Timer2->isSingleShot());
+    EXPECT_FALSE(ui->Timer2->isSingleShot());
 
     start();
     EXPECT_EQ(display(), "");
     EXPECT_EQ(count(), "0");
     EXPECT_TRUE(running());
-    EXPECT_EQ(form->REdit1->background(), idle);
+    EXPECT_EQ(ui->REdit1->background(), idle);
     EXPECT_EQ(picture(), "Image3");
     EXPECT_EQ(litCells(), std::set<int>{});
 
@@ -195,7 +195,7 @@ TEST_P(FirstSpinTest, SixTicksFlashAndEndOnTheResult)
         tick();
         const QString pocket = QString::fromLatin1(s.pockets[static_cast<std::size_t>(k)]);
         EXPECT_EQ(display(), pocket);
-        EXPECT_EQ(form->REdit1->background(), looks[k].background);
+        EXPECT_EQ(ui->REdit1->background(), looks[k].background);
         EXPECT_EQ(picture(), looks[k].picture);
         EXPECT_EQ(litCells(), std::set<int>{rules::pocketOf(pocket.toStdString())});
         EXPECT_EQ(count(), QString::number(k + 1));
@@ -238,18 +238,18 @@ TEST_F(SpinTest, StartConfirmsTheChipsWhileThePreviousResultIsShown)
 {
     chips(cell(17), 3);
     start();
-    EXPECT_EQ(form->game.book.entry(0, cell(17)), 3);
+    EXPECT_EQ(book().entry(0, cell(17)), 3);
     // The display still showed the "0" of program start: the stake is halved.
-    EXPECT_EQ(form->game.book.stake(0), 1);
+    EXPECT_EQ(book().stake(0), 1);
 }
 
 TEST_F(SpinTest, StartClosesTheOverview)
 {
-    click(form->CheckBox1);
-    ASSERT_TRUE(form->PLScore1->isVisible());
+    click(ui->CheckBox1);
+    ASSERT_TRUE(ui->PLScore1->isVisible());
     start();
-    EXPECT_FALSE(form->CheckBox1->isChecked());
-    EXPECT_FALSE(form->PLScore1->isVisible());
+    EXPECT_FALSE(ui->CheckBox1->isChecked());
+    EXPECT_FALSE(ui->PLScore1->isVisible());
     EXPECT_TRUE(running());
 }
 
@@ -266,7 +266,7 @@ TEST_F(SpinTest, APocketTypedAheadMakesTheNextTickLightNothing)
     tick();
     EXPECT_EQ(display(), "2");
     EXPECT_EQ(litCells(), std::set<int>{cell(1)}) << "only the typed pocket's cell is darkened";
-    EXPECT_EQ(form->REdit1->background(), kYellow);
+    EXPECT_EQ(ui->REdit1->background(), kYellow);
     EXPECT_EQ(picture(), "Image5");
     EXPECT_EQ(count(), "2");
     EXPECT_TRUE(running());
@@ -298,8 +298,8 @@ TEST_F(SpinTest, ARepeatAtTheSixthTickPutsTheEndOff)
             break;
     }
     for (int i = 0; i < skip; ++i)
-        form->game.draw.pocket(0);
-    const std::vector<std::string> p = spinFrom(form->game.draw);
+        draw().pocket(0);
+    const std::vector<std::string> p = spinFrom(draw());
     const QString fifth = QString::fromStdString(p[4]);
     const QString seventh = QString::fromStdString(p[6]);
 
@@ -310,7 +310,7 @@ TEST_F(SpinTest, ARepeatAtTheSixthTickPutsTheEndOff)
     tick();  // the sixth: the same pocket, so no hit step and no end check
     EXPECT_EQ(display(), fifth);
     EXPECT_EQ(litCells(), std::set<int>{});
-    EXPECT_EQ(form->REdit1->background(), idle);
+    EXPECT_EQ(ui->REdit1->background(), idle);
     EXPECT_EQ(picture(), "Image3");
     EXPECT_EQ(count(), "6");
     EXPECT_TRUE(running());
@@ -344,10 +344,10 @@ TEST_P(RestartTest, StartingAgainRestartsTheCount)
     chips(cell(5), 2);
 
     int changes = 0;
-    const QPropertyNotifier watch = form->Timer2->bindableActive().addNotifier([&changes] { ++changes; });
+    const QPropertyNotifier watch = ui->Timer2->bindableActive().addNotifier([&changes] { ++changes; });
     start();
 
-    EXPECT_EQ(form->game.book.entry(0, cell(5)), 2) << "the bets are confirmed again";
+    EXPECT_EQ(book().entry(0, cell(5)), 2) << "the bets are confirmed again";
     EXPECT_EQ(display(), "");
     EXPECT_EQ(litCells(), std::set<int>{}) << "the cell of " << shown.toStdString() << " is darkened";
     EXPECT_EQ(count(), "0");
@@ -379,17 +379,17 @@ TEST_F(SpinTest, SettlementDuringASpinPaysTheShownPocketAndTheSpinGoesOn)
     ticks(3);
     ASSERT_EQ(display(), "33");
 
-    click(form->btnPay);
-    EXPECT_EQ(form->REditM[0]->text(), "1071");  // 1000 + 2 x 36 - 1
+    click(ui->btnPay);
+    EXPECT_EQ(ui->REditM[0]->text(), "1071");  // 1000 + 2 x 36 - 1
     EXPECT_EQ(litCells(), std::set<int>{});
-    EXPECT_EQ(form->REdit1->background(), idle);
+    EXPECT_EQ(ui->REdit1->background(), idle);
     EXPECT_EQ(picture(), "Image3");
     EXPECT_TRUE(running());
     EXPECT_EQ(count(), "3");
 
     tick();
     EXPECT_EQ(display(), "8");
-    EXPECT_EQ(form->REdit1->background(), kYellow);
+    EXPECT_EQ(ui->REdit1->background(), kYellow);
     ticks(2);
     EXPECT_EQ(display(), "26");
     EXPECT_FALSE(running());
@@ -414,13 +414,13 @@ TEST_F(SpinTest, TypingBetweenTheFifthAndSixthTickEndsTheSpin)
     start();
     ticks(5);
     ASSERT_EQ(display(), "11");
-    ASSERT_EQ(form->REdit1->background(), kRed);
+    ASSERT_EQ(ui->REdit1->background(), kRed);
     ASSERT_EQ(picture(), "Image4");
 
     typeIntoDisplay("7");
     EXPECT_EQ(display(), "7");
     EXPECT_FALSE(running());
-    EXPECT_EQ(form->REdit1->background(), idle);
+    EXPECT_EQ(ui->REdit1->background(), idle);
     EXPECT_EQ(picture(), "Image3");
     // The typed text is the result; the cell of 11 was never darkened.
     EXPECT_EQ(litCells(), (std::set<int>{cell(7), cell(11)}));
@@ -454,7 +454,7 @@ TEST_F(SpinTest, TypedWheelTextShowsZeroWithoutLightingAndWithoutDrawing)
     tick();
     EXPECT_EQ(display(), "0");
     EXPECT_EQ(litCells(), std::set<int>{});
-    EXPECT_EQ(form->REdit1->background(), kYellow);
+    EXPECT_EQ(ui->REdit1->background(), kYellow);
     // "0" again and again: no change, so no end check, even past the sixth tick.
     ticks(5);
     EXPECT_EQ(display(), "0");
@@ -491,8 +491,8 @@ TEST_P(CellOfTextTest, HitLightsAndRestoreDarkens)
     if (c.wheel != Wheel::American)
         chooseWheel(c.wheel);
     // From a text that is no pocket, so every case is a change.
-    form->REdit1->setText(QStringLiteral("x"));
-    form->REdit1->setText(QString::fromUtf8(c.text));
+    ui->REdit1->setText(QStringLiteral("x"));
+    ui->REdit1->setText(QString::fromUtf8(c.text));
     EXPECT_EQ(litCells(), c.litByHit);
     form->Act_ClearExecute();
     EXPECT_EQ(litCells(), c.litAfterRestore);
@@ -527,8 +527,8 @@ TEST_F(SpinTest, RestoreGivesEveryCellItsSchemeColours)
         const QString text = QString::fromUtf8(rules::pocketText(pocket));
         if (c == kE0)
             chooseWheel(Wheel::European);
-        form->REdit1->setText(QStringLiteral("x"));
-        form->REdit1->setText(text);
+        ui->REdit1->setText(QStringLiteral("x"));
+        ui->REdit1->setText(text);
         ASSERT_TRUE(isLit(c)) << text.toStdString();
         form->Act_ClearExecute();
         EXPECT_TRUE(inScheme(c)) << text.toStdString();
@@ -538,7 +538,7 @@ TEST_F(SpinTest, RestoreGivesEveryCellItsSchemeColours)
 TEST_F(SpinTest, TypedPocketsStayLitUntilTheirOwnTextIsRestored)
 {
     typeIntoDisplay("1");
-    QTest::keyClicks(form->REdit1, "2");
+    QTest::keyClicks(ui->REdit1, "2");
     ASSERT_EQ(display(), "12");
     EXPECT_EQ(litCells(), (std::set<int>{cell(1), cell(12)}));
     form->Act_ClearExecute();
@@ -549,12 +549,12 @@ TEST_F(SpinTest, AHiddenLitZeroCellKeepsItsColoursUntilRestoredOnItsWheel)
 {
     // The "0" of program start was set before any handler listened.
     ASSERT_EQ(litCells(), std::set<int>{});
-    form->REdit1->setText(QString());
-    form->REdit1->setText(QStringLiteral("0"));
+    ui->REdit1->setText(QString());
+    ui->REdit1->setText(QStringLiteral("0"));
     ASSERT_EQ(litCells(), std::set<int>{kA0});
 
     chooseWheel(Wheel::European);
-    EXPECT_FALSE(form->cellOvals[kA0]->isVisible());
+    EXPECT_FALSE(ui->cellOvals[kA0]->isVisible());
     EXPECT_TRUE(isLit(kA0));
 
     // The start restores the European "0" only; the American one stays lit.
@@ -562,9 +562,9 @@ TEST_F(SpinTest, AHiddenLitZeroCellKeepsItsColoursUntilRestoredOnItsWheel)
     EXPECT_EQ(litCells(), std::set<int>{kA0});
 
     chooseWheel(Wheel::American);
-    EXPECT_TRUE(form->cellOvals[kA0]->isVisible());
+    EXPECT_TRUE(ui->cellOvals[kA0]->isVisible());
     EXPECT_TRUE(isLit(kA0));
-    form->REdit1->setText(QStringLiteral("0"));
+    ui->REdit1->setText(QStringLiteral("0"));
     form->Act_ClearExecute();
     EXPECT_EQ(litCells(), std::set<int>{});
 }

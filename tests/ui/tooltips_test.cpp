@@ -37,13 +37,13 @@ class TooltipTest : public member_support::MemberFormTest {
 protected:
     void chooseWheel(int index)
     {
-        if (form->wheelIndex() != index)
-            pick(form->ComboBox1, index);
-        ASSERT_EQ(form->wheelIndex(), index);
+        if (wheelIndex() != index)
+            pick(ui->ComboBox1, index);
+        ASSERT_EQ(wheelIndex(), index);
     }
     std::vector<QWidget*> spotWidgets(const rules::Spot& s) const
     {
-        std::vector<QWidget*> out{static_cast<QWidget*>(form->counters[s.index])};
+        std::vector<QWidget*> out{static_cast<QWidget*>(ui->counters[s.index])};
         for (const std::string& name : s.controls)
             out.push_back(w(QString::fromStdString(name)));
         return out;
@@ -120,22 +120,22 @@ TEST_F(TooltipTest, ShowWhenThePointerRests)
 TEST_F(TooltipTest, BoxesAndMarksSayWhoseTheyAreByName)
 {
     // At start the one entry of the member list names the first member.
-    EXPECT_TRUE(tooltipOf(form->REditM[0]).startsWith(QStringLiteral("一人ゲームの所持金\n"))) << tooltipOf(form->REditM[0]).toStdString();
-    EXPECT_TRUE(tooltipOf(form->REditM[1]).startsWith(QStringLiteral("メンバー2の所持金\n")));
-    EXPECT_EQ(tooltipOf(form->ShapeM[4]), QStringLiteral("メンバー5の色"));
+    EXPECT_TRUE(tooltipOf(ui->REditM[0]).startsWith(QStringLiteral("一人ゲームの所持金\n"))) << tooltipOf(ui->REditM[0]).toStdString();
+    EXPECT_TRUE(tooltipOf(ui->REditM[1]).startsWith(QStringLiteral("メンバー2の所持金\n")));
+    EXPECT_EQ(tooltipOf(ui->ShapeM[4]), QStringLiteral("メンバー5の色"));
 
     loadMembers({QStringLiteral("あき"), QStringLiteral("ベン"), QString()});
-    EXPECT_TRUE(tooltipOf(form->REditM[0]).startsWith(QStringLiteral("あきの所持金\n")));
-    EXPECT_TRUE(tooltipOf(form->REditM[1]).startsWith(QStringLiteral("ベンの所持金\n")));
-    EXPECT_TRUE(tooltipOf(form->REditM[2]).startsWith(QStringLiteral("メンバー3の所持金\n"))) << "an empty name";
-    EXPECT_TRUE(tooltipOf(form->REditM[3]).startsWith(QStringLiteral("メンバー4の所持金\n")));
-    EXPECT_EQ(tooltipOf(form->ShapeM[1]), QStringLiteral("ベンの色"));
-    EXPECT_EQ(tooltipOf(form->ShapeM[2]), QStringLiteral("メンバー3の色"));
+    EXPECT_TRUE(tooltipOf(ui->REditM[0]).startsWith(QStringLiteral("あきの所持金\n")));
+    EXPECT_TRUE(tooltipOf(ui->REditM[1]).startsWith(QStringLiteral("ベンの所持金\n")));
+    EXPECT_TRUE(tooltipOf(ui->REditM[2]).startsWith(QStringLiteral("メンバー3の所持金\n"))) << "an empty name";
+    EXPECT_TRUE(tooltipOf(ui->REditM[3]).startsWith(QStringLiteral("メンバー4の所持金\n")));
+    EXPECT_EQ(tooltipOf(ui->ShapeM[1]), QStringLiteral("ベンの色"));
+    EXPECT_EQ(tooltipOf(ui->ShapeM[2]), QStringLiteral("メンバー3の色"));
 
     // The controls without captions all explain themselves.
-    for (QWidget* box : std::initializer_list<QWidget*>{form->REdit1, form->ShapeSample, form->EditCnt})
+    for (QWidget* box : std::initializer_list<QWidget*>{ui->REdit1, ui->ShapeSample, ui->EditCnt})
         EXPECT_FALSE(tooltipOf(box).isEmpty()) << box->objectName().toStdString();
-    EXPECT_TRUE(tooltipOf(form->REdit1).startsWith(QStringLiteral("出目")));
+    EXPECT_TRUE(tooltipOf(ui->REdit1).startsWith(QStringLiteral("出目")));
 }
 
 class EnglishTooltipTest : public TooltipTest {
@@ -148,8 +148,8 @@ TEST_F(EnglishTooltipTest, ReadInEnglish)
     EXPECT_EQ(tooltipOf(w(QStringLiteral("CobC17"))), QStringLiteral("Split 14, 17 — 18 for 1"));
     EXPECT_EQ(tooltipOf(w(QStringLiteral("btnL6_01"))),
               QStringLiteral("Zero line 0, 00, 1, 2, 3 — 7 for 1 on 0, 00; 6 for 1 on 1, 2, 3"));
-    EXPECT_TRUE(tooltipOf(form->REditM[0]).startsWith(QStringLiteral("One player: bankroll\n")));
-    EXPECT_EQ(tooltipOf(form->ShapeM[1]), QStringLiteral("Player 2: color"));
+    EXPECT_TRUE(tooltipOf(ui->REditM[0]).startsWith(QStringLiteral("One player: bankroll\n")));
+    EXPECT_EQ(tooltipOf(ui->ShapeM[1]), QStringLiteral("Player 2: color"));
 }
 
 } // namespace

@@ -24,7 +24,7 @@ protected:
     // "Down" and "Up" are arrow keys; anything else is typed over the text.
     void input(const std::string& step)
     {
-        QComboBox* c = form->ComboBox1;
+        QComboBox* c = ui->ComboBox1;
         c->setFocus();
         if (step == "Down")
             QTest::keyClick(c, Qt::Key_Down);
@@ -58,8 +58,8 @@ protected:
 
 TEST_F(WheelSwitchTest, TheWindowOpensAmerican)
 {
-    EXPECT_EQ(form->wheelIndex(), 0);
-    EXPECT_EQ(form->ComboBox1->currentText(), QStringLiteral("アメリカ式"));
+    EXPECT_EQ(wheelIndex(), 0);
+    EXPECT_EQ(ui->ComboBox1->currentText(), QStringLiteral("アメリカ式"));
     expectAmerican(true);
 }
 
@@ -77,7 +77,7 @@ TEST_P(WheelSwitchInputTest, TheLayoutFollowsTheSelector)
 {
     for (const std::string& step : GetParam().steps)
         input(step);
-    EXPECT_EQ(form->wheelIndex(), GetParam().index);
+    EXPECT_EQ(wheelIndex(), GetParam().index);
     expectAmerican(GetParam().index == 0);
 }
 
@@ -110,8 +110,8 @@ TEST_F(WheelSwitchTest, ZeroCountersHideAndKeepTheirCounts)
     EXPECT_TRUE(counterVisible("S1_A0"));
     EXPECT_EQ(counterText("S1_A0"), "4");
     // Still on the layout all along: the confirm books it.
-    click(form->Button3);
-    EXPECT_EQ(form->game.book.entry(0, rules::kSpotA0), 4);
+    click(ui->Button3);
+    EXPECT_EQ(book().entry(0, rules::kSpotA0), 4);
 }
 
 TEST_F(WheelSwitchTest, EverySwitchHidesTheZeroCountersOfTheKindShownToo)
@@ -133,20 +133,20 @@ TEST_F(WheelSwitchTest, EverySwitchHidesTheZeroCountersOfTheKindShownToo)
 TEST_F(WheelSwitchTest, SwitchingLeavesTheRestOfTheTableAlone)
 {
     chips("COB17", 2);
-    form->REdit1->setText(QStringLiteral("17"));
+    ui->REdit1->setText(QStringLiteral("17"));
     input("Down");
     EXPECT_TRUE(counterVisible("S1_17"));
     EXPECT_EQ(counterText("S1_17"), "2");
-    EXPECT_EQ(form->REdit1->text(), "17");
-    EXPECT_EQ(form->REditM[0]->text(), "1000");
-    EXPECT_EQ(form->cellOvals[16]->OutFillColor(), QColor(255, 255, 0));
-    EXPECT_FALSE(form->PLScore1->isVisible());
+    EXPECT_EQ(ui->REdit1->text(), "17");
+    EXPECT_EQ(ui->REditM[0]->text(), "1000");
+    EXPECT_EQ(ui->cellOvals[16]->OutFillColor(), QColor(255, 255, 0));
+    EXPECT_FALSE(ui->PLScore1->isVisible());
 }
 
 TEST_F(WheelSwitchTest, ATickedOverviewStaysShownAndSwapsItsPicture)
 {
-    click(form->CheckBox1);
-    ASSERT_TRUE(form->PLScore1->isVisible());
+    click(ui->CheckBox1);
+    ASSERT_TRUE(ui->PLScore1->isVisible());
     struct Step {
         const char* input;
         bool american;
@@ -156,15 +156,15 @@ TEST_F(WheelSwitchTest, ATickedOverviewStaysShownAndSwapsItsPicture)
         SCOPED_TRACE(s.input);
         // The overview hides on its own only when unticked; shown it stays.
         input(s.input);
-        EXPECT_TRUE(form->PLScore1->isVisible());
-        EXPECT_EQ(form->Image7->isVisible(), s.american);
-        EXPECT_EQ(form->Image8->isVisible(), !s.american);
+        EXPECT_TRUE(ui->PLScore1->isVisible());
+        EXPECT_EQ(ui->Image7->isVisible(), s.american);
+        EXPECT_EQ(ui->Image8->isVisible(), !s.american);
     }
 
-    click(form->CheckBox1);
-    ASSERT_FALSE(form->PLScore1->isVisible());
+    click(ui->CheckBox1);
+    ASSERT_FALSE(ui->PLScore1->isVisible());
     input("Down");
-    EXPECT_FALSE(form->PLScore1->isVisible());
+    EXPECT_FALSE(ui->PLScore1->isVisible());
 }
 
 // The picture a wheel label shows, as an image to compare.
@@ -181,36 +181,36 @@ QImage drawn(app::Picture p)
 TEST_F(WheelSwitchTest, WheelPicturesFollowTheKindWhereverTheSpinIs)
 {
     using app::Picture;
-    EXPECT_EQ(shown(form->Image3), drawn(Picture::Wheel0));
+    EXPECT_EQ(shown(ui->Image3), drawn(Picture::Wheel0));
 
     // The rest picture turns European at once.
     input("Down");
-    ASSERT_EQ(form->wheelIndex(), 1);
-    EXPECT_EQ(shown(form->Image3), drawn(Picture::WheelEuropean0));
+    ASSERT_EQ(wheelIndex(), 1);
+    EXPECT_EQ(shown(ui->Image3), drawn(Picture::WheelEuropean0));
 
     // A spin shows the European frames, at the same moments as ever.
-    click(form->btnStart);
+    click(ui->btnStart);
     form->Timer2Timer();
-    ASSERT_TRUE(form->Image4->isVisible());
-    EXPECT_EQ(shown(form->Image4), drawn(Picture::WheelEuropean1));
+    ASSERT_TRUE(ui->Image4->isVisible());
+    EXPECT_EQ(shown(ui->Image4), drawn(Picture::WheelEuropean1));
     form->Timer2Timer();
-    ASSERT_TRUE(form->Image5->isVisible());
-    EXPECT_EQ(shown(form->Image5), drawn(Picture::WheelEuropean2));
+    ASSERT_TRUE(ui->Image5->isVisible());
+    EXPECT_EQ(shown(ui->Image5), drawn(Picture::WheelEuropean2));
 
     // Switched mid-spin, the frame on show changes kind and the spin goes on.
     input("Up");
-    ASSERT_EQ(form->wheelIndex(), 0);
-    EXPECT_TRUE(form->Image5->isVisible());
-    EXPECT_EQ(shown(form->Image5), drawn(Picture::Wheel2));
+    ASSERT_EQ(wheelIndex(), 0);
+    EXPECT_TRUE(ui->Image5->isVisible());
+    EXPECT_EQ(shown(ui->Image5), drawn(Picture::Wheel2));
     form->Timer2Timer();
-    ASSERT_TRUE(form->Image6->isVisible());
-    EXPECT_EQ(shown(form->Image6), drawn(Picture::Wheel3));
+    ASSERT_TRUE(ui->Image6->isVisible());
+    EXPECT_EQ(shown(ui->Image6), drawn(Picture::Wheel3));
 
     // Typed text selects no kind: the table and its wheel read European.
     input("x");
-    ASSERT_EQ(form->wheelIndex(), -1);
+    ASSERT_EQ(wheelIndex(), -1);
     expectAmerican(false);
-    EXPECT_EQ(shown(form->Image3), drawn(Picture::WheelEuropean0));
+    EXPECT_EQ(shown(ui->Image3), drawn(Picture::WheelEuropean0));
 }
 
 } // namespace

@@ -135,15 +135,15 @@ TEST_F(WindowTest, NumberCellsFollowTheGrid)
     for (int n = 1; n <= 35; ++n) {
         SCOPED_TRACE(n);
         const int c = (n - 1) / 3, t = 2 - (n - 1) % 3;
-        const QRect oval = form->cellOvals[n - 1]->geometry();
+        const QRect oval = ui->cellOvals[n - 1]->geometry();
         EXPECT_LE(std::abs(oval.x() - (78 + 50 * c)), 2);
         EXPECT_LE(std::abs(oval.y() - (18 + 79 * t)), 2);
         EXPECT_EQ(oval.size(), QSize(34, 57));
-        const QRect label = form->cellLabels[n - 1]->geometry();
+        const QRect label = ui->cellLabels[n - 1]->geometry();
         EXPECT_EQ(label.size(), QSize(n < 10 ? 12 : 24, 16));
         EXPECT_LE(std::abs(label.center().x() - oval.center().x()), 3);
         EXPECT_EQ(label.y() - oval.y(), n == 34 ? 13 : 16);
-        const QRect counter = form->counters[n - 1]->geometry();
+        const QRect counter = ui->counters[n - 1]->geometry();
         EXPECT_LE(std::abs(counter.x() - (oval.x() + 9)), 2);
         EXPECT_LE(std::abs(counter.y() - (oval.y() + 36)), 2);
     }
@@ -159,7 +159,7 @@ TEST_F(WindowTest, MarkerCountersSitOnTheirMarkers)
         ASSERT_TRUE(marker);
         EXPECT_EQ(marker->size(), QSize(17, 24));
         const bool middle = s.family == 2 && (s.code.back() == 'U' || s.code.back() == 'D');
-        const QRect counter = form->counters[s.index]->geometry();
+        const QRect counter = ui->counters[s.index]->geometry();
         EXPECT_LE(std::abs(counter.x() - (marker->x() + 1)), 2);
         EXPECT_LE(std::abs(counter.y() - (marker->y() + (middle ? 10 : 11))), 2);
     }
@@ -169,7 +169,7 @@ TEST_F(WindowTest, CounterSizesGoByFamily)
 {
     int straight = 0, small = 0, box = 0;
     for (const rules::Spot& s : rules::spots()) {
-        const QSize size = form->counters[s.index]->size();
+        const QSize size = ui->counters[s.index]->size();
         const bool outside = s.code.starts_with("S12_") && !s.code.ends_with('1') && !s.code.ends_with('2')
                              && !s.code.ends_with('3');
         if (s.family == 1) {
@@ -194,7 +194,7 @@ TEST_F(WindowTest, NamesAreUniqueAndComplete)
     // The About box is a window of its own with its own names.
     auto inAboutBox = [this](const QObject* o) {
         for (; o; o = o->parent())
-            if (o == static_cast<const QObject*>(form->AboutBox))
+            if (o == static_cast<const QObject*>(ui->AboutBox))
                 return true;
         return false;
     };
@@ -213,9 +213,9 @@ TEST_F(WindowTest, NamesAreUniqueAndComplete)
             EXPECT_TRUE(seen.contains(QString::fromStdString(c))) << c;
     }
     // 39 cells and 85 markers, CobC00 included.
-    EXPECT_EQ(form->PLBase->findChildren<TComOvalButton*>().size(), 124);
-    EXPECT_EQ(form->PLBase->findChildren<TLabel*>(QRegularExpression(QStringLiteral("^RE"))).size(), 159);
-    EXPECT_EQ(form->ActionList1->findChildren<QAction*>().size(), 159 + 19);
+    EXPECT_EQ(ui->PLBase->findChildren<TComOvalButton*>().size(), 124);
+    EXPECT_EQ(ui->PLBase->findChildren<TLabel*>(QRegularExpression(QStringLiteral("^RE"))).size(), 159);
+    EXPECT_EQ(ui->ActionList1->findChildren<QAction*>().size(), 159 + 19);
 }
 
 struct ActionRow {
@@ -242,7 +242,7 @@ TEST_F(WindowTest, ActionsCarryCaptionAndCategory)
     };
     for (const ActionRow& r : rows) {
         SCOPED_TRACE(r.name);
-        auto* a = form->ActionList1->findChild<QAction*>(QLatin1String(r.name));
+        auto* a = ui->ActionList1->findChild<QAction*>(QLatin1String(r.name));
         ASSERT_TRUE(a);
         EXPECT_EQ(a->text(), QString::fromUtf8(r.caption));
         EXPECT_EQ(a->property("category").toString(), QString::fromUtf8(r.category));
@@ -269,7 +269,7 @@ TEST_F(WindowTest, MenusAndPopupHoldTheirItems)
                                 QStringLiteral("ヘルプ"), QStringLiteral("N5=ヘルプ"),
                                 QStringLiteral("N6=バージョン情報")}));
     QStringList popup;
-    for (QAction* a : form->PopupMenu1->actions())
+    for (QAction* a : ui->PopupMenu1->actions())
         popup << a->objectName() + QLatin1Char('=') + a->text();
     EXPECT_EQ(popup, (QStringList{"N010=0", "N01=1", "N02=2", "N03=3", "N04=4", "N05=5", "N06=6", "N07=7", "N08=8",
                                   "N09=9", "N10=10"}));
@@ -279,44 +279,44 @@ TEST_F(WindowTest, FirstShowIsTheAmericanTableAtRest)
 {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("OrvalleGame"));
     EXPECT_EQ(QApplication::applicationDisplayName(), QStringLiteral("Orvalle Game"));
-    EXPECT_TRUE(form->Image1->isVisible());
-    EXPECT_FALSE(form->Image2->isVisible());
+    EXPECT_TRUE(ui->Image1->isVisible());
+    EXPECT_FALSE(ui->Image2->isVisible());
     EXPECT_TRUE(w("COB00")->isVisible());
     EXPECT_TRUE(w("COB0")->isVisible());
     EXPECT_FALSE(w("COBE0")->isVisible());
     EXPECT_FALSE(w("LLE0")->isVisible());
-    for (const TLabel* c : form->counters) {
+    for (const TLabel* c : ui->counters) {
         EXPECT_FALSE(c->isVisible()) << c->objectName().toStdString();
         EXPECT_EQ(c->text(), QStringLiteral("0"));
     }
-    EXPECT_EQ(form->REdit1->text(), QStringLiteral("0"));
-    EXPECT_EQ(form->EditCnt->text(), QStringLiteral("0"));
-    EXPECT_FALSE(form->EditCnt->isVisible());
-    EXPECT_EQ(form->Edit1->text(), QStringLiteral("Edit1"));
-    EXPECT_FALSE(form->Edit1->isVisible());
-    EXPECT_TRUE(form->Image3->isVisible());
-    for (QLabel* i : {form->Image4, form->Image5, form->Image6})
+    EXPECT_EQ(ui->REdit1->text(), QStringLiteral("0"));
+    EXPECT_EQ(ui->EditCnt->text(), QStringLiteral("0"));
+    EXPECT_FALSE(ui->EditCnt->isVisible());
+    EXPECT_EQ(ui->Edit1->text(), QStringLiteral("Edit1"));
+    EXPECT_FALSE(ui->Edit1->isVisible());
+    EXPECT_TRUE(ui->Image3->isVisible());
+    for (QLabel* i : {ui->Image4, ui->Image5, ui->Image6})
         EXPECT_FALSE(i->isVisible());
-    EXPECT_EQ(form->CmbMember->currentText(), QStringLiteral("一人ゲーム"));
-    EXPECT_EQ(form->memberIndex(), 0);
-    EXPECT_EQ(form->wheelIndex(), 0);
+    EXPECT_EQ(ui->CmbMember->currentText(), QStringLiteral("一人ゲーム"));
+    EXPECT_EQ(memberIndex(), 0);
+    EXPECT_EQ(wheelIndex(), 0);
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(form->REditM[i]->text(), QStringLiteral("1000"));
-        EXPECT_EQ(form->REditM[i]->isVisible(), i == 0);
-        EXPECT_EQ(form->ShapeM[i]->isVisible(), i == 0);
+        EXPECT_EQ(ui->REditM[i]->text(), QStringLiteral("1000"));
+        EXPECT_EQ(ui->REditM[i]->isVisible(), i == 0);
+        EXPECT_EQ(ui->ShapeM[i]->isVisible(), i == 0);
     }
-    EXPECT_EQ(form->ShapeSample->BrushColor(), QColor(Qt::white));
-    EXPECT_FALSE(form->PLScore1->isVisible());
-    EXPECT_FALSE(form->PL_Member->isVisible());
-    EXPECT_FALSE(form->CheckBox1->isChecked());
-    EXPECT_FALSE(form->Timer2->isActive());
-    EXPECT_EQ(form->Timer2->interval(), 500);
-    EXPECT_TRUE(form->game.chosenCount.isEmpty());
-    EXPECT_EQ(form->focusWidget(), form->ComboBox1);
+    EXPECT_EQ(ui->ShapeSample->BrushColor(), QColor(Qt::white));
+    EXPECT_FALSE(ui->PLScore1->isVisible());
+    EXPECT_FALSE(ui->PL_Member->isVisible());
+    EXPECT_FALSE(ui->CheckBox1->isChecked());
+    EXPECT_FALSE(ui->Timer2->isActive());
+    EXPECT_EQ(ui->Timer2->interval(), 500);
+    EXPECT_TRUE(chosenCount().isEmpty());
+    EXPECT_EQ(form->focusWidget(), ui->ComboBox1);
     // No cell is lit: every cell shows its own colour with white digits.
     for (int cell = 0; cell < 39; ++cell) {
-        EXPECT_NE(form->cellOvals[cell]->OutFillColor(), QColor(255, 255, 0)) << cell;
-        EXPECT_EQ(form->cellLabels[cell]->fontColor(), QColor(Qt::white)) << cell;
+        EXPECT_NE(ui->cellOvals[cell]->OutFillColor(), QColor(255, 255, 0)) << cell;
+        EXPECT_EQ(ui->cellLabels[cell]->fontColor(), QColor(Qt::white)) << cell;
     }
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
@@ -324,13 +324,13 @@ TEST_F(WindowTest, FirstShowIsTheAmericanTableAtRest)
 TEST_F(WindowTest, PanelsLieInFrontOfWhatTheyCover)
 {
     // Later siblings are in front.
-    const QObjectList& kids = form->PLBord->children();
-    EXPECT_GT(kids.indexOf(form->PLScore1), kids.indexOf(form->ComboBox1));
-    EXPECT_GT(kids.indexOf(form->PL_Member), kids.indexOf(form->PLScore1));
-    EXPECT_GT(kids.indexOf(form->PL_Member), kids.indexOf(form->btnMember));
-    EXPECT_GT(kids.indexOf(form->Image6), kids.indexOf(form->Image3));
-    const QObjectList& layout = form->PLBase->children();
-    EXPECT_LT(layout.indexOf(form->Image1), layout.indexOf(form->cellOvals[0]));
+    const QObjectList& kids = ui->PLBord->children();
+    EXPECT_GT(kids.indexOf(ui->PLScore1), kids.indexOf(ui->ComboBox1));
+    EXPECT_GT(kids.indexOf(ui->PL_Member), kids.indexOf(ui->PLScore1));
+    EXPECT_GT(kids.indexOf(ui->PL_Member), kids.indexOf(ui->btnMember));
+    EXPECT_GT(kids.indexOf(ui->Image6), kids.indexOf(ui->Image3));
+    const QObjectList& layout = ui->PLBase->children();
+    EXPECT_LT(layout.indexOf(ui->Image1), layout.indexOf(ui->cellOvals[0]));
     EXPECT_LT(layout.indexOf(w("CobC00")), layout.indexOf(w("COBE0")));
     EXPECT_LT(layout.indexOf(w("COB17")), layout.indexOf(w("RE1_17")));
     EXPECT_LT(layout.indexOf(w("RE2_05")), layout.indexOf(w("btnL3_01")));
@@ -361,16 +361,16 @@ TEST_F(WindowTest, FontsAreTheProportionalJapaneseGothic)
     EXPECT_EQ(w("LL17")->font().pixelSize(), 16);
     EXPECT_TRUE(w("LL17")->font().bold());
     EXPECT_EQ(w("RE1_17")->font().pixelSize(), 13);
-    EXPECT_EQ(form->REdit1->font().pixelSize(), 16);
-    EXPECT_TRUE(form->REdit1->font().bold());
+    EXPECT_EQ(ui->REdit1->font().pixelSize(), 16);
+    EXPECT_TRUE(ui->REdit1->font().bold());
 }
 
 TEST_F(WindowTest, QuitFromTheMenuClosesTheWindow)
 {
-    form->Timer2->start();
+    ui->Timer2->start();
     form->menuBar()->findChild<QAction*>(QStringLiteral("N7"))->trigger();
     EXPECT_FALSE(form->isVisible());
-    EXPECT_FALSE(form->Timer2->isActive());
+    EXPECT_FALSE(ui->Timer2->isActive());
     // Closing the main window is what ends the program.
     EXPECT_TRUE(form->testAttribute(Qt::WA_QuitOnClose));
     EXPECT_TRUE(QApplication::quitOnLastWindowClosed());
@@ -379,12 +379,12 @@ TEST_F(WindowTest, QuitFromTheMenuClosesTheWindow)
 
 TEST_F(WindowTest, AnErrorInAHandlerIsReportedOnceAndThePlayGoesOn)
 {
-    form->REditM[2]->setText(QStringLiteral("abc"));
-    click(form->btnPay);
+    ui->REditM[2]->setText(QStringLiteral("abc"));
+    click(ui->btnPay);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages.front(), QStringLiteral("'abc' は整数ではありません"));
     // The window still takes chips.
-    click(form->cellOvals[16]);
+    click(ui->cellOvals[16]);
     EXPECT_EQ(counterText("S1_17"), QStringLiteral("1"));
 }
 
