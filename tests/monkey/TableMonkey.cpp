@@ -31,6 +31,7 @@
 #include "rules/Decimal.h"
 #include "rules/Settlement.h"
 #include "spin/Speeds.h"
+#include "support/GameAccess.h"
 
 namespace monkey {
 namespace {
@@ -237,10 +238,11 @@ bool RandomDialogs::question(QWidget*, const QString&, const QString&)
 TableMonkey::TableMonkey(Monkey& monkey, TfrmMain& form)
     : m_(monkey)
     , f_(form)
+    , ui_(form)
 {
     // Ticks come only as the monkey's events: the real timer runs, too
     // slowly to fire on its own during a run.
-    f_.Timer2->setInterval(std::chrono::hours(1));
+    ui_.Timer2->setInterval(std::chrono::hours(1));
     auto* help = new HelpCatcher;
     help->setParent(this);
     for (const char* scheme : kSchemes)
@@ -248,7 +250,7 @@ TableMonkey::TableMonkey(Monkey& monkey, TfrmMain& form)
     QApplication::setActiveWindow(&f_);
     names_ = fileBytes(members::files::kNamesFile);
     count_ = fileBytes(members::files::kCountFile);
-    displayBefore_ = f_.REdit1->text();
+    displayBefore_ = ui_.REdit1->text();
     hook();
     teachKinds();
     teachChecks();
@@ -266,8 +268,8 @@ TableMonkey::Snapshot TableMonkey::snapshot() const
 {
     Snapshot s;
     for (int k = 0; k < rules::kMembers; ++k) {
-        s.bankrolls[k] = f_.REditM[k]->text();
-        s.stakes[k] = f_.game.book.stake(k);
+        s.bankrolls[k] = ui_.REditM[k]->text();
+        s.stakes[k] = game_access::book(f_).stake(k);
     }
     return s;
 }
@@ -276,36 +278,36 @@ void TableMonkey::hook()
 {
     m_.beforeEach([this] {
         eventStart_ = beforePay_ = snapshot();
-        displayBefore_ = f_.REdit1->text();
+        displayBefore_ = ui_.REdit1->text();
         paid_ = newGame_ = outsideWrite_ = false;
         savedNames_.clear();
         savedCounts_.clear();
         typedNow_ = {};
-        wasSpinning_ = f_.Timer2->isActive();
+        wasSpinning_ = ui_.Timer2->isActive();
     });
     // Connected after the window's own handlers, so these run once the
     // handler is done.
-    connect(f_.Act_UpDate, &QAction::triggered, this, [this] { confirmSeen(f_.REdit1->text()); });
-    connect(f_.btnStart, &QPushButton::clicked, this, [this] {
+    connect(ui_.Act_UpDate, &QAction::triggered, this, [this] { confirmSeen(ui_.REdit1->text()); });
+    connect(ui_.btnStart, &QPushButton::clicked, this, [this] {
         // Start confirms while the display still shows what it showed
         // before the click.
         confirmSeen(displayBefore_);
-        displayBefore_ = f_.REdit1->text();
+        displayBefore_ = ui_.REdit1->text();
     });
-    connect(f_.Act_Pay, &QAction::triggered, this, [this] { settlementSeen(); });
+    connect(ui_.Act_Pay, &QAction::triggered, this, [this] { settlementSeen(); });
     connect(f_.menuBar()->findChild<QAction*>(QStringLiteral("N3")), &QAction::triggered, this,
             [this] { newGameSeen(); });
-    connect(f_.Act_Hide, &QAction::triggered, this, [this] {
+    connect(ui_.Act_Hide, &QAction::triggered, this, [this] {
         // The same event may change the panel afterwards (a double click
         // whose second press lands on what the closed panel uncovers).
-        savedNames_ << expectedNames(f_.CmbName);
-        savedCounts_ << members::files::encodeCount(f_.CmbNin->currentText());
+        savedNames_ << expectedNames(ui_.CmbName);
+        savedCounts_ << members::files::encodeCount(ui_.CmbNin->currentText());
     });
 }
 
 void TableMonkey::confirmSeen(const QString& display)
 {
-    const int member = f_.memberIndex();
+    const int member = game_access::memberIndex(f_);
     bool whole = true;
     if (member >= 0 && member < rules::kMembers) {
         rules::BetBook::Row& row = rows_[member];
@@ -313,7 +315,7 @@ void TableMonkey::confirmSeen(const QString& display)
         // before it keep what was read.
         for (int spot = 0; spot < rules::kSpotCount && whole; ++spot) {
             std::int32_t v = 0;
-            whole = rules::tryParseInt(f_.counters[spot]->text().toStdString(), v);
+            whole = rules::tryParseInt(ui_.counters[spot]->text().toStdString(), v);
             if (whole)
                 row[spot] = v;
         }
@@ -327,10 +329,10 @@ void TableMonkey::confirmSeen(const QString& display)
         for (std::int32_t v : rows_[k])
             sum += v;
         const std::int64_t expected = half ? sum / 2 : sum;
-        if (f_.game.book.stake(k) != expected)
+        if (game_access::book(f_).stake(k) != expected)
             m_.fail(QStringLiteral("bet book: after a confirm the stake total of member %1 is %2, not %3")
                         .arg(k + 1)
-                        .arg(f_.game.book.stake(k))
+                        .arg(game_access::book(f_).stake(k))
                         .arg(expected));
     }
 }
@@ -340,15 +342,15 @@ void TableMonkey::settlementSeen()
     paid_ = true;
     ++stats_.settlements;
     const Snapshot& before = beforePay_;
-    const std::string pocket = f_.REdit1->text().toStdString();
-    const rules::Wheel wheel = rules::wheelOfIndex(f_.wheelIndex());
+    const std::string pocket = ui_.REdit1->text().toStdString();
+    const rules::Wheel wheel = rules::wheelOfIndex(game_access::wheelIndex(f_));
     std::array<QString, rules::kMembers> expected = before.bankrolls;
     bool sound = true;
     for (int k = 0; k < rules::kMembers && sound; ++k) {
         std::int32_t old = 0;
         sound = rules::tryParseInt(before.bankrolls[k].toStdString(), old);
         const std::int64_t next =
-            std::int64_t{old} + rules::payout(f_.game.book, k, pocket, wheel) - before.stakes[k];
+            std::int64_t{old} + rules::payout(game_access::book(f_), k, pocket, wheel) - before.stakes[k];
         sound = sound && next >= INT32_MIN && next <= INT32_MAX;
         expected[k] = QString::number(next);
     }
@@ -357,14 +359,14 @@ void TableMonkey::settlementSeen()
         expected = before.bankrolls;
     bool moved = false;
     for (int k = 0; k < rules::kMembers; ++k) {
-        const QString now = f_.REditM[k]->text();
+        const QString now = ui_.REditM[k]->text();
         moved = moved || now != before.bankrolls[k];
         if (now != expected[k])
             m_.fail(QStringLiteral("settlement: pocket %1: member %2 had %3, payout %4, stake %5, and now has %6, not %7")
                         .arg(quoted(QString::fromStdString(pocket)))
                         .arg(k + 1)
                         .arg(quoted(before.bankrolls[k]))
-                        .arg(rules::payout(f_.game.book, k, pocket, wheel))
+                        .arg(rules::payout(game_access::book(f_), k, pocket, wheel))
                         .arg(before.stakes[k])
                         .arg(quoted(now), quoted(expected[k])));
     }
@@ -379,8 +381,8 @@ void TableMonkey::newGameSeen()
     ++stats_.newGames;
     rows_ = {};
     for (int k = 0; k < rules::kMembers; ++k)
-        if (f_.REditM[k]->text() != QLatin1String("1000"))
-            m_.fail(QStringLiteral("bankrolls: after New Game bankroll %1 is %2").arg(k + 1).arg(quoted(f_.REditM[k]->text())));
+        if (ui_.REditM[k]->text() != QLatin1String("1000"))
+            m_.fail(QStringLiteral("bankrolls: after New Game bankroll %1 is %2").arg(k + 1).arg(quoted(ui_.REditM[k]->text())));
     beforePay_ = snapshot();
 }
 
@@ -398,7 +400,7 @@ void TableMonkey::teachChecks()
     m_.teach(Check{QStringLiteral("bankrolls"), [this] {
         QStringList wrong;
         for (int k = 0; k < rules::kMembers; ++k) {
-            const QString now = f_.REditM[k]->text();
+            const QString now = ui_.REditM[k]->text();
             if (typedNow_[k])
                 typed_[k] = now;
             if (now != eventStart_.bankrolls[k] && !typedNow_[k] && !paid_ && !newGame_)
@@ -416,7 +418,7 @@ void TableMonkey::teachChecks()
     m_.teach(Check{QStringLiteral("bet book"), [this] {
         QStringList wrong;
         for (int k = 0; k < rules::kMembers; ++k) {
-            const rules::BetBook::Row& row = f_.game.book.row(k);
+            const rules::BetBook::Row& row = game_access::book(f_).row(k);
             for (int spot = 0; spot < rules::kSpotCount; ++spot)
                 if (row[spot] != rows_[k][spot]) {
                     wrong << QStringLiteral("member %1 has %2 booked on %3, the last confirm read %4")
@@ -427,7 +429,7 @@ void TableMonkey::teachChecks()
                     break;
                 }
         }
-        if (wasSpinning_ && !f_.Timer2->isActive())
+        if (wasSpinning_ && !ui_.Timer2->isActive())
             ++stats_.spinsEnded;
         return wrong;
     }});
@@ -501,10 +503,10 @@ void TableMonkey::teachKinds()
         const rules::Spot& s = rules::spot(r.below(rules::kSpotCount));
         std::vector<QWidget*> controls;
         for (const std::string& name : s.controls)
-            if (auto* w = f_.PLBase->findChild<QWidget*>(QString::fromStdString(name)); shown(w))
+            if (auto* w = ui_.PLBase->findChild<QWidget*>(QString::fromStdString(name)); shown(w))
                 controls.push_back(w);
-        if (shown(f_.counters[s.index]))
-            controls.push_back(f_.counters[s.index]);
+        if (shown(ui_.counters[s.index]))
+            controls.push_back(ui_.counters[s.index]);
         if (controls.empty())
             return QStringLiteral("%1 hidden").arg(QString::fromStdString(s.code));
         QWidget* w = r.pick(controls);
@@ -515,9 +517,9 @@ void TableMonkey::teachKinds()
             Monkey::click(w, at);
         return QStringLiteral("%1 via %2").arg(QString::fromStdString(s.code), w->objectName());
     });
-    add("count popup", 4, [this] { return std::any_of(f_.counters.begin(), f_.counters.end(), shown); }, [this, &r] {
+    add("count popup", 4, [this] { return std::any_of(ui_.counters.begin(), ui_.counters.end(), shown); }, [this, &r] {
         std::vector<QWidget*> visible;
-        for (TLabel* c : f_.counters)
+        for (TLabel* c : ui_.counters)
             if (shown(c))
                 visible.push_back(c);
         QWidget* c = r.pick(visible);
@@ -543,7 +545,7 @@ void TableMonkey::teachKinds()
                 // Quitting ends the run; seeding the draw from the clock
                 // would make it impossible to replay.
                 if (a->isVisible() && !a->isSeparator() && a->objectName() != QLatin1String("N7")
-                    && a != f_.Act_Randomize)
+                    && a != ui_.Act_Randomize)
                     items.push_back(a);
             if (items.empty()) {
                 QTest::keyClick(p, Qt::Key_Escape);
@@ -552,7 +554,7 @@ void TableMonkey::teachKinds()
             QAction* a = r.pick(items);
             // An edit box's own menu (paste, undo, delete) types into it.
             for (int k = 0; k < rules::kMembers; ++k)
-                typedNow_[k] = typedNow_[k] || ownedBy(menu, f_.REditM[k]);
+                typedNow_[k] = typedNow_[k] || ownedBy(menu, ui_.REditM[k]);
             // Such a menu deletes itself once an item is picked.
             const QString what = QStringLiteral("%1 %2").arg(menu->objectName(), a->objectName());
             Monkey::click(menu, menu->actionGeometry(a).center());
@@ -576,12 +578,12 @@ void TableMonkey::teachKinds()
     // Typing into every edit box and selector that shows.
     add("type", 14, nullptr, [this, &r] {
         std::vector<QWidget*> boxes;
-        for (QWidget* w : {static_cast<QWidget*>(f_.REdit1), static_cast<QWidget*>(f_.ComboBox1),
-                           static_cast<QWidget*>(f_.CmbMember), static_cast<QWidget*>(f_.CmbNin),
-                           static_cast<QWidget*>(f_.CmbName)})
+        for (QWidget* w : {static_cast<QWidget*>(ui_.REdit1), static_cast<QWidget*>(ui_.ComboBox1),
+                           static_cast<QWidget*>(ui_.CmbMember), static_cast<QWidget*>(ui_.CmbNin),
+                           static_cast<QWidget*>(ui_.CmbName)})
             if (shown(w))
                 boxes.push_back(w);
-        for (TREdit* b : f_.REditM)
+        for (TREdit* b : ui_.REditM)
             if (shown(b))
                 boxes.push_back(b);
         QWidget* target = r.pick(boxes);
@@ -589,7 +591,7 @@ void TableMonkey::teachKinds()
         const QPoint at(r.below(qMax(1, target->width() - 22)), r.below(target->height()));
         Monkey::click(target, at);
         std::vector<Stroke> strokes;
-        const bool bankroll = std::find(f_.REditM.begin(), f_.REditM.end(), target) != f_.REditM.end();
+        const bool bankroll = std::find(ui_.REditM.begin(), ui_.REditM.end(), target) != ui_.REditM.end();
         if (bankroll && r.percent(70)) {
             // Mostly a new amount, so settlements have sound bankrolls to
             // work on.
@@ -605,7 +607,7 @@ void TableMonkey::teachKinds()
             if (!QApplication::activePopupWidget())  // a completer's list takes the keys then
                 send(target, s);
         for (int k = 0; k < rules::kMembers; ++k)
-            typedNow_[k] = typedNow_[k] || target == f_.REditM[k];
+            typedNow_[k] = typedNow_[k] || target == ui_.REditM[k];
         return QStringLiteral("%1 %2").arg(target->objectName(), describe(strokes));
     });
 
@@ -632,15 +634,15 @@ void TableMonkey::teachKinds()
             QApplication::setActiveWindow(window);
             QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
             for (int k = 0; k < rules::kMembers; ++k)
-                typedNow_[k] = typedNow_[k] || target == f_.REditM[k];
+                typedNow_[k] = typedNow_[k] || target == ui_.REditM[k];
             // What an earlier key of this event typed is what a settlement
             // by this key starts from.
             beforePay_ = snapshot();
-            displayBefore_ = f_.REdit1->text();
+            displayBefore_ = ui_.REdit1->text();
             QTest::keyClick(target, key, mods);
             // A game button's key presses it for a moment: the click comes
             // when it is let go, still within this event.
-            for (QPushButton* b : {f_.Button3, f_.btnStart, f_.btnPay})
+            for (QPushButton* b : {ui_.Button3, ui_.btnStart, ui_.btnPay})
                 for (int wait = 0; b->isDown() && wait < 100; ++wait)
                     QTest::qWait(5);
             what += QStringLiteral("%1>%2 ").arg(target->objectName(), QKeySequence(key | mods).toString());
@@ -651,7 +653,7 @@ void TableMonkey::teachKinds()
     // Picks from a selector's list, and the mouse wheel over one.
     add("pick", 8, nullptr, [this, &r] {
         std::vector<QComboBox*> boxes;
-        for (QComboBox* b : {f_.ComboBox1, f_.CmbMember, f_.CmbNin, f_.CmbName})
+        for (QComboBox* b : {ui_.ComboBox1, ui_.CmbMember, ui_.CmbNin, ui_.CmbName})
             if (shown(b))
                 boxes.push_back(b);
         QComboBox* box = r.pick(boxes);
@@ -661,7 +663,7 @@ void TableMonkey::teachKinds()
     });
     add("wheel", 3, nullptr, [this, &r] {
         std::vector<QComboBox*> boxes;
-        for (QComboBox* b : {f_.ComboBox1, f_.CmbMember, f_.CmbNin, f_.CmbName})
+        for (QComboBox* b : {ui_.ComboBox1, ui_.CmbMember, ui_.CmbNin, ui_.CmbName})
             if (shown(b))
                 boxes.push_back(b);
         QComboBox* box = r.pick(boxes);
@@ -678,15 +680,15 @@ void TableMonkey::teachKinds()
             Monkey::click(b, m_.somewhere(b));
         return b->objectName();
     };
-    add("start", 5, [this] { return shown(f_.btnStart); }, [this, button] { return button(f_.btnStart); });
-    add("confirm", 6, [this] { return shown(f_.Button3); }, [this, button] { return button(f_.Button3); });
-    add("settle", 5, [this] { return shown(f_.btnPay); }, [this, button] { return button(f_.btnPay); });
-    add("overview", 3, [this] { return shown(f_.CheckBox1); }, [this, button] { return button(f_.CheckBox1); });
-    add("tick", 30, [this] { return f_.Timer2->isActive(); }, [this] {
+    add("start", 5, [this] { return shown(ui_.btnStart); }, [this, button] { return button(ui_.btnStart); });
+    add("confirm", 6, [this] { return shown(ui_.Button3); }, [this, button] { return button(ui_.Button3); });
+    add("settle", 5, [this] { return shown(ui_.btnPay); }, [this, button] { return button(ui_.btnPay); });
+    add("overview", 3, [this] { return shown(ui_.CheckBox1); }, [this, button] { return button(ui_.CheckBox1); });
+    add("tick", 30, [this] { return ui_.Timer2->isActive(); }, [this] {
         // What the timer itself delivers when its time is up.
-        QTimerEvent e(f_.Timer2->timerId());
-        QApplication::sendEvent(f_.Timer2, &e);
-        return f_.REdit1->text();
+        QTimerEvent e(ui_.Timer2->timerId());
+        QApplication::sendEvent(ui_.Timer2, &e);
+        return ui_.REdit1->text();
     });
 
     // The menu bar: a menu opens here, the answer is the next event.
@@ -709,31 +711,31 @@ void TableMonkey::teachKinds()
     add("new game", 1, nullptr, [menuItem] { return menuItem("N1", "N3"); });
     add("about", 1, nullptr, [menuItem] { return menuItem("N2", "N6"); });
     add("help", 1, nullptr, [menuItem] { return menuItem("N2", "N5"); });
-    add("about answer", 4, [this] { return shown(f_.AboutBox); }, [this, &r] {
+    add("about answer", 4, [this] { return shown(ui_.AboutBox); }, [this, &r] {
         switch (r.below(3)) {
-        case 0: Monkey::click(f_.AboutBox->OKButton, m_.somewhere(f_.AboutBox->OKButton)); return QStringLiteral("OK");
-        case 1: QTest::keyClick(f_.AboutBox, Qt::Key_Escape); return QStringLiteral("escape");
-        default: QTest::keyClick(f_.AboutBox->OKButton, Qt::Key_Return); return QStringLiteral("return");
+        case 0: Monkey::click(ui_.AboutBox->OKButton, m_.somewhere(ui_.AboutBox->OKButton)); return QStringLiteral("OK");
+        case 1: QTest::keyClick(ui_.AboutBox, Qt::Key_Escape); return QStringLiteral("escape");
+        default: QTest::keyClick(ui_.AboutBox->OKButton, Qt::Key_Return); return QStringLiteral("return");
         }
     });
 
     // Registration: open the panel (with or without loading the files),
     // add names, finish (which writes both files) or close.
-    add("registration", 3, [this] { return !shown(f_.PL_Member); }, [this, &r, menuItem] {
+    add("registration", 3, [this] { return !shown(ui_.PL_Member); }, [this, &r, menuItem] {
         if (r.percent(70)) {
-            Monkey::click(f_.btnMember, m_.somewhere(f_.btnMember));
+            Monkey::click(ui_.btnMember, m_.somewhere(ui_.btnMember));
             return QStringLiteral("btnMember");
         }
         return menuItem("N1", "N4");
     });
-    add("register", 10, [this] { return shown(f_.PL_Member); }, [this, &r, button] {
+    add("register", 10, [this] { return shown(ui_.PL_Member); }, [this, &r, button] {
         switch (r.below(6)) {
         case 0:
         case 1:
-        case 2: return button(f_.btnSet);
+        case 2: return button(ui_.btnSet);
         case 3:
-        case 4: return button(f_.Button1);
-        default: return button(f_.Button2);
+        case 4: return button(ui_.Button1);
+        default: return button(ui_.Button2);
         }
     });
 

@@ -15,6 +15,7 @@
 
 #include "app/Dialogs.h"
 #include "rules/BetBook.h"
+#include "support/TableControls.h"
 
 class TfrmMain;
 
@@ -77,6 +78,7 @@ private:
 
     Monkey& m_;
     TfrmMain& f_;
+    TableControls ui_;  // the table's controls, by name
     TableStats stats_;
 
     // Rows the last confirm of each member read from the chip counters.

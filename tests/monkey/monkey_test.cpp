@@ -27,6 +27,8 @@
 #include "rules/Decimal.h"
 #include "monkey/Monkey.h"
 #include "monkey/TableMonkey.h"
+#include "support/GameAccess.h"
+#include "support/TableControls.h"
 
 namespace {
 
@@ -39,7 +41,7 @@ long long fromEnv(const char* name, long long fallback)
 // Plays count events of seed over a fresh table in a fresh working
 // directory, and prints what ran and how fast.
 std::vector<monkey::Failure> play(std::uint64_t seed, long count, bool log,
-                                  const std::function<void(TfrmMain&)>& sabotage = nullptr)
+                                  const std::function<void(TfrmMain&, const TableControls&)>& sabotage = nullptr)
 {
     QTemporaryDir work;
     const QString previous = QDir::currentPath();
@@ -54,7 +56,7 @@ std::vector<monkey::Failure> play(std::uint64_t seed, long count, bool log,
         form.showCentred();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
         if (sabotage)
-            sabotage(form);
+            sabotage(form, TableControls(form));
         monkey::TableMonkey table(m, form);
         failures = m.run(count, log);
 
@@ -91,7 +93,9 @@ TEST(Monkey, Run)
 struct Plant {
     const char* name;
     const char* check;  // the failure names this check
-    std::function<void(TfrmMain&)> sabotage;
+    // Plants the fault in the window; what it connects must copy the
+    // controls it uses, the struct is gone by then.
+    std::function<void(TfrmMain&, const TableControls&)> sabotage;
 };
 
 void PrintTo(const Plant& p, std::ostream* os)
@@ -113,31 +117,32 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, MonkeySees,
     ::testing::Values(
         // A settlement that pays one unit too many.
-        Plant{"money made", "settlement", [](TfrmMain& f) {
-                  QObject::connect(f.Act_Pay, &QAction::triggered, &f, [&f] {
+        Plant{"money made", "settlement", [](TfrmMain& f, const TableControls& ui) {
+                  QObject::connect(ui.Act_Pay, &QAction::triggered, &f, [bankroll = ui.REditM[0]] {
                       std::int32_t v = 0;
-                      if (rules::tryParseInt(f.REditM[0]->text().toStdString(), v) && v < INT32_MAX)
-                          f.REditM[0]->setText(QString::number(v + 1));
+                      if (rules::tryParseInt(bankroll->text().toStdString(), v) && v < INT32_MAX)
+                          bankroll->setText(QString::number(v + 1));
                   });
               }},
         // A confirm that books one chip more than the counter shows.
-        Plant{"row off by one", "bet book", [](TfrmMain& f) {
-                  QObject::connect(f.Act_UpDate, &QAction::triggered, &f, [&f] {
-                      const int m = f.memberIndex();
+        Plant{"row off by one", "bet book", [](TfrmMain& f, const TableControls& ui) {
+                  QObject::connect(ui.Act_UpDate, &QAction::triggered, &f,
+                                   [&f, counters = ui.counters, display = ui.REdit1] {
+                      const int m = game_access::memberIndex(f);
                       if (m >= 0 && m < rules::kMembers)
-                          f.game.book.confirm(
-                              m, [&f](int spot) { return rules::parseInt(f.counters[spot]->text().toStdString()) + (spot == 0); },
-                              f.REdit1->text().toStdString());
+                          game_access::book(f).confirm(
+                              m, [&counters](int spot) { return rules::parseInt(counters[spot]->text().toStdString()) + (spot == 0); },
+                              display->text().toStdString());
                   });
               }},
         // A member change that rewrites a bankroll with a separator.
-        Plant{"bankroll rewritten", "bankrolls", [](TfrmMain& f) {
-                  QObject::connect(f.CmbMember, &QComboBox::activated, &f,
-                                   [&f] { f.REditM[0]->setText(QStringLiteral("1,000")); });
+        Plant{"bankroll rewritten", "bankrolls", [](TfrmMain& f, const TableControls& ui) {
+                  QObject::connect(ui.CmbMember, &QComboBox::activated, &f,
+                                   [bankroll = ui.REditM[0]] { bankroll->setText(QStringLiteral("1,000")); });
               }},
         // Finishing registration leaves the names file cut short.
-        Plant{"names file cut short", "member files", [](TfrmMain& f) {
-                  QObject::connect(f.Act_Hide, &QAction::triggered, &f, [] {
+        Plant{"names file cut short", "member files", [](TfrmMain& f, const TableControls& ui) {
+                  QObject::connect(ui.Act_Hide, &QAction::triggered, &f, [] {
                       QFile file(QLatin1String(members::files::kNamesFile));
                       if (file.open(QIODevice::ReadWrite) && file.size() > 1)
                           file.resize(file.size() - 1);

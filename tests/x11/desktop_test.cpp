@@ -25,6 +25,8 @@
 #include "controls/Selector.h"
 #include "history/History.h"
 #include "history/HistoryWindow.h"
+#include "support/GameAccess.h"
+#include "support/TableControls.h"
 
 namespace {
 
@@ -67,6 +69,8 @@ protected:
         form->showCentred();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         QGuiApplication::sync();
+        ui = std::make_unique<TableControls>(*form);
+        ASSERT_FALSE(HasFailure());
     }
 
     // Runs fn while a message box of the real seam is open, then closes it.
@@ -88,6 +92,7 @@ protected:
     }
 
     std::unique_ptr<TfrmMain> form;
+    std::unique_ptr<TableControls> ui;  // the window's controls, by name
 };
 
 TEST_F(DesktopTest, TheTableIsTitledExactlyAndGroupedByTheProgramName)
@@ -102,7 +107,7 @@ TEST_F(DesktopTest, TheTableIsTitledExactlyAndGroupedByTheProgramName)
 TEST_F(DesktopTest, TheAboutBoxIsTheTablesDialog)
 {
     form->N6Click();
-    TAboutBox* box = form->AboutBox;
+    TAboutBox* box = ui->AboutBox;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
     QGuiApplication::sync();
     EXPECT_EQ(property(box->winId(), "_NET_WM_NAME"), "\"バージョン情報\"");
@@ -116,8 +121,8 @@ TEST_F(DesktopTest, TheAboutBoxIsTheTablesDialog)
 
 TEST_F(DesktopTest, TheHistoryIsAUtilityWindowOfTheTable)
 {
-    form->Act_History->trigger();
-    QWidget* win = form->History->window();
+    ui->Act_History->trigger();
+    QWidget* win = ui->History->window();
     ASSERT_TRUE(win);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(win));
     QGuiApplication::sync();
@@ -166,16 +171,16 @@ TEST_F(DesktopTest, ARealWheelOverAnUnfocusedSelectorChangesNothing)
     };
     xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(form->winId())});
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    form->Button3->setFocus();
-    wheelOver(form->ComboBox1, 5);  // button 5: one notch towards the player
-    EXPECT_EQ(form->wheelIndex(), 0);
-    EXPECT_TRUE(form->Image1->isVisible());
-    EXPECT_TRUE(form->Button3->hasFocus());
+    ui->Button3->setFocus();
+    wheelOver(ui->ComboBox1, 5);  // button 5: one notch towards the player
+    EXPECT_EQ(game_access::wheelIndex(*form), 0);
+    EXPECT_TRUE(ui->Image1->isVisible());
+    EXPECT_TRUE(ui->Button3->hasFocus());
 
-    form->ComboBox1->setFocus();
-    wheelOver(form->ComboBox1, 5);
-    EXPECT_EQ(form->wheelIndex(), 1) << "with the focus the wheel picks";
-    EXPECT_TRUE(form->Image2->isVisible());
+    ui->ComboBox1->setFocus();
+    wheelOver(ui->ComboBox1, 5);
+    EXPECT_EQ(game_access::wheelIndex(*form), 1) << "with the focus the wheel picks";
+    EXPECT_TRUE(ui->Image2->isVisible());
 }
 
 } // namespace
