@@ -35,6 +35,7 @@
 #include "controls/REdit.h"
 #include "controls/TLabel.h"
 #include "rules/Catalogue.h"
+#include "support/TableControls.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ struct Quiet : app::Dialogs {
 };
 
 TfrmMain* g_form = nullptr;
+const TableControls* g_ui = nullptr;  // its controls, by name
 
 // A left click at the centre of a control, routed through the window.
 void click(QWidget* w)
@@ -60,7 +62,7 @@ void repaint()
 
 QWidget* spotControl(const char* code)
 {
-    return g_form->PLBase->findChild<QWidget*>(QString::fromStdString(rules::spotByCode(code)->controls.front()));
+    return g_ui->PLBase->findChild<QWidget*>(QString::fromStdString(rules::spotByCode(code)->controls.front()));
 }
 
 struct Action {
@@ -72,41 +74,42 @@ struct Action {
 std::vector<Action> actions()
 {
     TfrmMain& f = *g_form;
+    const TableControls& ui = *g_ui;
     return {
-        {"chip", nullptr, [&f](long) {
+        {"chip", nullptr, [](long) {
              click(spotControl("S1_17"));
              repaint();
          }},
-        {"confirm", [&f] { click(spotControl("S1_17")); }, [&f](long) {
-             click(f.Button3);
+        {"confirm", [] { click(spotControl("S1_17")); }, [&ui](long) {
+             click(ui.Button3);
              repaint();
          }},
         // Chips on the layout each time, so the settlement has counters to
         // reset and a lit cell to restore.
-        {"settlement", [&f] { f.REdit1->setText(QStringLiteral("17")); }, [&f](long) {
+        {"settlement", [&ui] { ui.REdit1->setText(QStringLiteral("17")); }, [&ui](long) {
              click(spotControl("S1_17"));
              click(spotControl("S18_R"));
-             f.REdit1->setText(QStringLiteral("17"));
+             ui.REdit1->setText(QStringLiteral("17"));
              repaint();
-             click(f.btnPay);
+             click(ui.btnPay);
              repaint();
          }},
         // The animated ticks of a spin, counter 0..4, over and over.
-        {"tick", [&f] { click(f.btnStart); }, [&f](long i) {
-             f.EditCnt->setText(QString::number(i % 5));
+        {"tick", [&ui] { click(ui.btnStart); }, [&f, &ui](long i) {
+             ui.EditCnt->setText(QString::number(i % 5));
              f.Timer2Timer();
              repaint();
          }},
-        {"start", nullptr, [&f](long) {
-             click(f.btnStart);
+        {"start", nullptr, [&ui](long) {
+             click(ui.btnStart);
              repaint();
          }},
-        {"member", [&f] { f.CmbMember->addItems({QStringLiteral("A"), QStringLiteral("B")}); }, [&f](long i) {
-             QTest::keyClick(f.CmbMember, i % 2 ? Qt::Key_Up : Qt::Key_Down);
+        {"member", [&ui] { ui.CmbMember->addItems({QStringLiteral("A"), QStringLiteral("B")}); }, [&ui](long i) {
+             QTest::keyClick(ui.CmbMember, i % 2 ? Qt::Key_Up : Qt::Key_Down);
              repaint();
          }},
-        {"wheel", nullptr, [&f](long i) {
-             QTest::keyClick(f.ComboBox1, i % 2 ? Qt::Key_Up : Qt::Key_Down);
+        {"wheel", nullptr, [&ui](long i) {
+             QTest::keyClick(ui.ComboBox1, i % 2 ? Qt::Key_Up : Qt::Key_Down);
              repaint();
          }},
         {"newgame", nullptr, [&f](long) {
@@ -119,8 +122,8 @@ std::vector<Action> actions()
 void prepare(const Action& a)
 {
     // Each action starts from the same idle table.
-    g_form->Timer2->stop();
-    g_form->Timer2->setInterval(std::chrono::hours(1));
+    g_ui->Timer2->stop();
+    g_ui->Timer2->setInterval(std::chrono::hours(1));
     if (a.prepare)
         a.prepare();
     repaint();
@@ -152,6 +155,8 @@ int main(int argc, char** argv)
     form.showCentred();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
+    const TableControls ui(form);
+    g_ui = &ui;
     repaint();
     const std::vector<Action> all = actions();
 

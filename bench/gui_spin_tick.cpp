@@ -16,6 +16,7 @@
 #include "app/Main.h"
 #include "history/History.h"
 #include "history/HistoryWindow.h"
+#include "support/TableControls.h"
 
 namespace {
 
@@ -32,24 +33,25 @@ void spinTick(benchmark::State& state)
     const bool historyOpen = state.range(1) != 0;
     TfrmMain form;
     form.showCentred();
+    const TableControls ui(form);
     // Ticks come from the loop, not from the timer.
-    form.Timer2->setInterval(std::chrono::hours(1));
+    ui.Timer2->setInterval(std::chrono::hours(1));
     if (historyOpen)
-        form.Act_History->trigger();
+        ui.Act_History->trigger();
     drain();
     double followSeconds = 0;
     for (auto _ : state) {
-        form.Act_Start->trigger();
+        ui.Act_Start->trigger();
         drain();
         double seconds = 0;
         int timed = 0;
-        while (form.Timer2->isActive()) {
+        while (ui.Timer2->isActive()) {
             const Clock::time_point t0 = Clock::now();
             form.Timer2Timer();
             // The table's repaint is a posted update request.
             QCoreApplication::sendPostedEvents();
             const Clock::time_point t1 = Clock::now();
-            const bool ended = !form.Timer2->isActive();
+            const bool ended = !ui.Timer2->isActive();
             if (ended == timeEnding) {
                 seconds += std::chrono::duration<double>(t1 - t0).count();
                 ++timed;
@@ -61,8 +63,8 @@ void spinTick(benchmark::State& state)
         state.SetIterationTime(timed ? seconds / timed : 0.0);
     }
     state.counters["follow_us"] = benchmark::Counter(followSeconds * 1e6, benchmark::Counter::kAvgIterations);
-    state.counters["results"] = form.History->record().tally().spins;
-    if (historyOpen && !(form.History->window() && form.History->window()->isVisible()))
+    state.counters["results"] = ui.History->record().tally().spins;
+    if (historyOpen && !(ui.History->window() && ui.History->window()->isVisible()))
         state.SkipWithError("the history window did not stay open");
 }
 

@@ -36,6 +36,7 @@
 #include "controls/REdit.h"
 #include "members/Members.h"
 #include "rules/Catalogue.h"
+#include "support/TableControls.h"
 
 namespace {
 
@@ -140,11 +141,11 @@ void settle()
     }
 }
 
-void chips(TfrmMain& f, const char* code, int n)
+void chips(const TableControls& ui, const char* code, int n)
 {
     const rules::Spot* s = rules::spotByCode(code);
     for (int i = 0; i < n; ++i)
-        f.spotActions[s->index]->trigger();
+        ui.spotActions[s->index]->trigger();
 }
 
 } // namespace
@@ -169,14 +170,15 @@ int main(int argc, char** argv)
 
     TfrmMain form;
     form.showCentred();
+    const TableControls ui(form);
     settle();
 
     // The whole table with a few chips, badges on the controls the first
     // page names.
-    chips(form, "S1_17", 5);
-    chips(form, "S18_R", 2);
-    chips(form, "S2_20", 1);
-    chips(form, "S12_F", 3);
+    chips(ui, "S1_17", 5);
+    chips(ui, "S18_R", 2);
+    chips(ui, "S2_20", 1);
+    chips(ui, "S12_F", 3);
     settle();
     {
         QImage table = form.grab().toImage();
@@ -190,15 +192,15 @@ int main(int argc, char** argv)
 
     // Chips on the layout: the part with 17, red and the first dozen.
     if (!english) {
-        const QImage layout = form.PLBase->grab().toImage();
+        const QImage layout = ui.PLBase->grab().toImage();
         ok &= save(layout.copy(QRect(0, 0, 480, 380)), out, "chips.png");
     }
 
     // Every kind of spot, ringed, one picture each for the rows of the bet page.
-    form.Act_REReSet->trigger();
+    ui.Act_REReSet->trigger();
     settle();
     if (!english) {
-        const QImage layout = form.PLBase->grab().toImage();
+        const QImage layout = ui.PLBase->grab().toImage();
         const std::pair<const char*, const char*> spots[] = {
             {"COB17", "spot-straight.png"},      {"CobC20", "spot-split-side.png"},
             {"CobC17D", "spot-split-up.png"},    {"CobS20D", "spot-corner.png"},
@@ -209,45 +211,45 @@ int main(int argc, char** argv)
             {"PLX2_21", "spot-even.png"},        {"PLX2_31", "spot-red.png"},
         };
         for (const auto& [name, file] : spots)
-            ok &= save(spotPicture(layout, form.PLBase, name), out, file);
+            ok &= save(spotPicture(layout, ui.PLBase, name), out, file);
     }
 
     // Members: three names loaded, the registration strip open over the top.
     {
-        form.CmbNin->setCurrentIndex(2);
+        ui.CmbNin->setCurrentIndex(2);
         members::applyCount(form, QStringLiteral("3"));
         const QStringList names = english ? QStringList{QStringLiteral("Aki"), QStringLiteral("Ben"), QStringLiteral("Chika")}
                                           : QStringList{QStringLiteral("あき"), QStringLiteral("ベン"), QStringLiteral("ちか")};
-        form.CmbMember->clear();
-        form.CmbMember->addItems(names);
-        form.CmbMember->setCurrentIndex(1);
+        ui.CmbMember->clear();
+        ui.CmbMember->addItems(names);
+        ui.CmbMember->setCurrentIndex(1);
         form.CmbMemberChange();
-        form.CmbName->addItems(names);
-        form.CmbName->setEditText(names.last());
-        form.REditM[0]->setText(QStringLiteral("1175"));
-        form.REditM[2]->setText(QStringLiteral("960"));
+        ui.CmbName->addItems(names);
+        ui.CmbName->setEditText(names.last());
+        ui.REditM[0]->setText(QStringLiteral("1175"));
+        ui.REditM[2]->setText(QStringLiteral("960"));
         form.N4Click();
         settle();
-        const QImage top = form.PLBord->grab().toImage();
+        const QImage top = ui.PLBord->grab().toImage();
         ok &= save(top, out, "members.png");
         form.Button2Click();
     }
 
     // The overview of the second member's confirmed bets.
     {
-        chips(form, "S1_17", 5);
-        chips(form, "S2_17U", 2);
-        chips(form, "S18_R", 3);
-        chips(form, "S12_F", 10);
-        chips(form, "S3_07", 1);
-        form.Act_UpDate->trigger();
+        chips(ui, "S1_17", 5);
+        chips(ui, "S2_17U", 2);
+        chips(ui, "S18_R", 3);
+        chips(ui, "S12_F", 10);
+        chips(ui, "S3_07", 1);
+        ui.Act_UpDate->trigger();
         // Picking the member again fills the overview with what was confirmed.
         form.CmbMemberChange();
-        form.CheckBox1->setChecked(true);
+        ui.CheckBox1->setChecked(true);
         settle();
-        const QImage top = form.PLBord->grab().toImage();
+        const QImage top = ui.PLBord->grab().toImage();
         ok &= save(top, out, "overview.png");
-        form.CheckBox1->setChecked(false);
+        ui.CheckBox1->setChecked(false);
     }
 
     // The rest picture of each wheel kind.
