@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "app/Application.h"
-#include "app/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "app/Main.h"
 #include "controls/ComOvalButton.h"
 #include "controls/REdit.h"

@@ -3,6 +3,8 @@
 
 int main(int argc, char** argv)
 {
+    if (app::answerWithoutWindow(argc, argv))
+        return 0;
     app::Application application(argc, argv);
     TfrmMain frmMain;
     frmMain.showCentred();

@@ -87,31 +87,6 @@
         <translation>About Orvalle Game</translation>
     </message>
     <message>
-        <source>アメリカ式</source>
-        <translation>American</translation>
-    </message>
-    <message>
-        <source>ヨーロッパ式</source>
-        <translation>European</translation>
-    </message>
-    <message>
-        <source>一人ゲーム</source>
-        <translation>One player</translation>
-    </message>
-    <message>
-        <source>参加人数</source>
-        <translation>Players</translation>
-    </message>
-    <message>
-        <source>メンバー登録</source>
-        <comment>label of the name box</comment>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>閉じる</source>
-        <translation>Close</translation>
-    </message>
-    <message>
         <source>履歴</source>
         <translation>History</translation>
     </message>
@@ -119,214 +94,21 @@
         <source>乱数を時刻で初期化</source>
         <translation>Seed draw from clock</translation>
     </message>
-</context>
-<context>
-    <name>Tooltips</name>
     <message>
-        <source>メンバー%1</source>
-        <translation>Player %1</translation>
+        <source>今のメンバーのベットを確定します</source>
+        <translation>Confirm the current player&apos;s bets</translation>
     </message>
     <message>
-        <source>出目：ルーレットが止まった番号です。
-掛金精算はここに見える出目で払います。実物のルーレットで遊ぶときは出目を入力できます。</source>
-        <translation>Winning number: where the wheel stopped.
-Settle pays on the number shown here. Playing with a real wheel, type the number in.</translation>
+        <source>ホイールを回します</source>
+        <translation>Spin the wheel</translation>
     </message>
     <message>
-        <source>%1の所持金
-掛金精算で書き換わります。入力して変えることもできます。</source>
-        <translation>%1: bankroll
-Settle rewrites it; you can also type an amount.</translation>
+        <source>出目で全員の掛金を精算します</source>
+        <translation>Settle every player&apos;s bets on the winning number</translation>
     </message>
     <message>
-        <source>%1の色</source>
-        <translation>%1: color</translation>
-    </message>
-    <message>
-        <source>選んだメンバーの色</source>
-        <translation>Color of the selected player</translation>
-    </message>
-    <message>
-        <source>回転の進み（0〜6）</source>
-        <translation>Spin progress (0 to 6)</translation>
-    </message>
-</context>
-<context>
-    <name>app::Accessibility</name>
-    <message>
-        <source>ストレート</source>
-        <translation>Straight</translation>
-    </message>
-    <message>
-        <source>スプリット</source>
-        <translation>Split</translation>
-    </message>
-    <message>
-        <source>トリオ</source>
-        <translation>Trio</translation>
-    </message>
-    <message>
-        <source>コーナー</source>
-        <translation>Corner</translation>
-    </message>
-    <message>
-        <source>ストリート</source>
-        <translation>Street</translation>
-    </message>
-    <message>
-        <source>ゼロライン</source>
-        <translation>Zero line</translation>
-    </message>
-    <message>
-        <source>シックスライン</source>
-        <translation>Six line</translation>
-    </message>
-    <message>
-        <source>カラム</source>
-        <translation>Column</translation>
-    </message>
-    <message>
-        <source>ダズン</source>
-        <translation>Dozen</translation>
-    </message>
-    <message>
-        <source>ロー</source>
-        <translation>Low</translation>
-    </message>
-    <message>
-        <source>ハイ</source>
-        <translation>High</translation>
-    </message>
-    <message>
-        <source>イーブン</source>
-        <translation>Even</translation>
-    </message>
-    <message>
-        <source>オッド</source>
-        <translation>Odd</translation>
-    </message>
-    <message>
-        <source>レッド</source>
-        <translation>Red</translation>
-    </message>
-    <message>
-        <source>ブラック</source>
-        <translation>Black</translation>
-    </message>
-    <message>
-        <source>・</source>
-        <comment>between the pockets of a bet</comment>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>%1（%2）</source>
-        <comment>bet name (its pockets)</comment>
+        <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>%1、%2</source>
-        <comment>bet name, chips on it</comment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1 のチップ</source>
-        <translation>Chips on %1</translation>
-    </message>
-    <message>
-        <source>ベット一覧 %1</source>
-        <translation>Bet overview: %1</translation>
-    </message>
-    <message>
-        <source>確定した%1</source>
-        <comment>chips</comment>
-        <translation>%1 confirmed</translation>
-    </message>
-    <message>
-        <source>チップ %1</source>
-        <comment>a count that is no number</comment>
-        <translation>%1 chips</translation>
-    </message>
-    <message>
-        <source>チップ %1枚</source>
-        <comment>a count below zero</comment>
-        <translation>%1 chips</translation>
-    </message>
-    <message numerus="yes">
-        <source>チップ %n枚</source>
-        <translation>
-            <numerusform>%n chip</numerusform>
-            <numerusform>%n chips</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 %2〜%3</source>
-        <comment>bet name, first and last pocket</comment>
-        <translation>%1 %2 to %3</translation>
-    </message>
-    <message>
-        <source>ルーレットの種類</source>
-        <translation>Wheel type</translation>
-    </message>
-    <message>
-        <source>メンバー</source>
-        <translation>Player</translation>
-    </message>
-    <message>
-        <source>メンバー名</source>
-        <translation>Player name</translation>
-    </message>
-    <message>
-        <source>出目</source>
-        <translation>Winning number</translation>
-    </message>
-    <message>
-        <source>現在のメンバーの色</source>
-        <translation>Current player&apos;s color</translation>
-    </message>
-    <message>
-        <source>メンバー%1の所持金</source>
-        <translation>Player %1 bankroll</translation>
-    </message>
-    <message>
-        <source>メンバー%1の色</source>
-        <translation>Player %1 color</translation>
-    </message>
-    <message>
-        <source>ホイール</source>
-        <translation>Wheel</translation>
-    </message>
-    <message>
-        <source>テーブル（アメリカ式）</source>
-        <translation>Table (American)</translation>
-    </message>
-    <message>
-        <source>テーブル（ヨーロッパ式）</source>
-        <translation>Table (European)</translation>
-    </message>
-    <message>
-        <source>この種類のルーレットでは配当なし</source>
-        <comment>what a spot pays: nothing under this wheel kind</comment>
-        <translation>pays nothing on this wheel</translation>
-    </message>
-    <message>
-        <source>%1倍</source>
-        <comment>what a spot pays: the multiplier</comment>
-        <translation>%1 for 1</translation>
-    </message>
-    <message>
-        <source>%1は%2倍</source>
-        <comment>these pockets pay this multiplier</comment>
-        <translation>%2 for 1 on %1</translation>
-    </message>
-    <message>
-        <source>、</source>
-        <comment>between the parts of a payout</comment>
-        <translation>; </translation>
-    </message>
-    <message>
-        <source>%1 — %2</source>
-        <comment>bet, what it pays</comment>
-        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -343,17 +125,12 @@ Settle rewrites it; you can also type an amount.</translation>
         <source>--lang に「%1」は使えません。ja か en を指定してください。</source>
         <translation>--lang does not take &quot;%1&quot;; use ja or en.</translation>
     </message>
+</context>
+<context>
+    <name>game::Table</name>
     <message>
-        <source>&apos;%1&apos; は整数ではありません</source>
-        <translation>&apos;%1&apos; is not a whole number</translation>
-    </message>
-    <message>
-        <source>メンバー%1の所持金が扱える範囲(-2147483648～2147483647)を超えるため、精算を中止しました。</source>
-        <translation>Settlement stopped: player %1&apos;s bankroll would leave the range the table can hold (-2147483648 to 2147483647).</translation>
-    </message>
-    <message>
-        <source>予期しないエラーが発生しました。</source>
-        <translation>An unexpected error occurred.</translation>
+        <source>メンバー%1</source>
+        <translation>Player %1</translation>
     </message>
 </context>
 <context>
@@ -444,10 +221,6 @@ Settle rewrites it; you can also type an amount.</translation>
     <message>
         <source>履歴</source>
         <translation>History</translation>
-    </message>
-    <message>
-        <source>メンバー%1</source>
-        <translation>Member %1</translation>
     </message>
     <message>
         <source>米</source>
@@ -575,22 +348,45 @@ Settle rewrites it; you can also type an amount.</translation>
     </message>
 </context>
 <context>
-    <name>keyboard::KeyboardPlay</name>
+    <name>members::Bankrolls</name>
     <message>
-        <source>今のメンバーのベットを確定します</source>
-        <translation>Confirm the current player&apos;s bets</translation>
+        <source>%1の所持金
+掛金精算で書き換わります。入力して変えることもできます。</source>
+        <translation>%1: bankroll
+Settle rewrites it; you can also type an amount.</translation>
     </message>
     <message>
-        <source>ホイールを回します</source>
-        <translation>Spin the wheel</translation>
+        <source>%1の色</source>
+        <translation>%1: color</translation>
     </message>
     <message>
-        <source>出目で全員の掛金を精算します</source>
-        <translation>Settle every player&apos;s bets on the winning number</translation>
+        <source>%1の所持金</source>
+        <comment>a reader&apos;s name for the box</comment>
+        <translation>%1 bankroll</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
+        <source>%1の色</source>
+        <comment>a reader&apos;s name for the mark</comment>
+        <translation>%1 color</translation>
+    </message>
+</context>
+<context>
+    <name>members::MemberSelector</name>
+    <message>
+        <source>一人ゲーム</source>
+        <translation>One player</translation>
+    </message>
+    <message>
+        <source>メンバー</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>現在のメンバーの色</source>
+        <translation>Current player&apos;s color</translation>
+    </message>
+    <message>
+        <source>選んだメンバーの色</source>
+        <translation>Color of the selected player</translation>
     </message>
 </context>
 <context>
@@ -615,6 +411,23 @@ Settle rewrites it; you can also type an amount.</translation>
         <source>前回データを読み込みますか</source>
         <translation>Load the players from last time?</translation>
     </message>
+    <message>
+        <source>参加人数</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>メンバー登録</source>
+        <comment>label of the name box</comment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>メンバー名</source>
+        <translation>Player name</translation>
+    </message>
 </context>
 <context>
     <name>members::files</name>
@@ -633,6 +446,213 @@ Settle rewrites it; you can also type an amount.</translation>
     <message>
         <source>ファイル &quot;%1&quot; に書き込めません。</source>
         <translation>Cannot write to the file &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>spin::Display</name>
+    <message>
+        <source>出目</source>
+        <translation>Winning number</translation>
+    </message>
+    <message>
+        <source>出目：ルーレットが止まった番号です。
+掛金精算はここに見える出目で払います。実物のルーレットで遊ぶときは出目を入力できます。</source>
+        <translation>Winning number: where the wheel stopped.
+Settle pays on the number shown here. Playing with a real wheel, type the number in.</translation>
+    </message>
+    <message>
+        <source>回転の進み（0〜6）</source>
+        <translation>Spin progress (0 to 6)</translation>
+    </message>
+    <message>
+        <source>ホイール</source>
+        <translation>Wheel</translation>
+    </message>
+</context>
+<context>
+    <name>table::Layout</name>
+    <message>
+        <source>テーブル（アメリカ式）</source>
+        <translation>Table (American)</translation>
+    </message>
+    <message>
+        <source>テーブル（ヨーロッパ式）</source>
+        <translation>Table (European)</translation>
+    </message>
+</context>
+<context>
+    <name>table::Overview</name>
+    <message>
+        <source>%1の確定したベット</source>
+        <translation>Confirmed bets of %1</translation>
+    </message>
+</context>
+<context>
+    <name>table::WheelSelector</name>
+    <message>
+        <source>アメリカ式</source>
+        <translation>American</translation>
+    </message>
+    <message>
+        <source>ヨーロッパ式</source>
+        <translation>European</translation>
+    </message>
+    <message>
+        <source>ルーレットの種類</source>
+        <translation>Wheel type</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Reader</name>
+    <message>
+        <source>ストレート</source>
+        <translation>Straight</translation>
+    </message>
+    <message>
+        <source>スプリット</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>トリオ</source>
+        <translation>Trio</translation>
+    </message>
+    <message>
+        <source>コーナー</source>
+        <translation>Corner</translation>
+    </message>
+    <message>
+        <source>ストリート</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>ゼロライン</source>
+        <translation>Zero line</translation>
+    </message>
+    <message>
+        <source>シックスライン</source>
+        <translation>Six line</translation>
+    </message>
+    <message>
+        <source>カラム</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>ダズン</source>
+        <translation>Dozen</translation>
+    </message>
+    <message>
+        <source>ロー</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>ハイ</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>イーブン</source>
+        <translation>Even</translation>
+    </message>
+    <message>
+        <source>オッド</source>
+        <translation>Odd</translation>
+    </message>
+    <message>
+        <source>レッド</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>ブラック</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>・</source>
+        <comment>between the pockets of a bet</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <comment>bet name, chips on it</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 のチップ</source>
+        <translation>Chips on %1</translation>
+    </message>
+    <message>
+        <source>ベット一覧 %1</source>
+        <translation>Bet overview: %1</translation>
+    </message>
+    <message>
+        <source>確定した%1</source>
+        <comment>chips</comment>
+        <translation>%1 confirmed</translation>
+    </message>
+    <message>
+        <source>チップ %1</source>
+        <comment>a count that is no number</comment>
+        <translation>%1 chips</translation>
+    </message>
+    <message>
+        <source>チップ %1枚</source>
+        <comment>a count below zero</comment>
+        <translation>%1 chips</translation>
+    </message>
+    <message numerus="yes">
+        <source>チップ %n枚</source>
+        <translation>
+            <numerusform>%n chip</numerusform>
+            <numerusform>%n chips</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>この種類のルーレットでは配当なし</source>
+        <comment>what a spot pays: nothing under this wheel kind</comment>
+        <translation>pays nothing on this wheel</translation>
+    </message>
+    <message>
+        <source>%1倍</source>
+        <comment>what a spot pays: the multiplier</comment>
+        <translation>%1 for 1</translation>
+    </message>
+    <message>
+        <source>%1は%2倍</source>
+        <comment>these pockets pay this multiplier</comment>
+        <translation>%2 for 1 on %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between the parts of a payout</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <comment>bet name (its pockets)</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>bet, what it pays</comment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 %2〜%3</source>
+        <comment>bet name, first and last pocket</comment>
+        <translation>%1 %2 to %3</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Report</name>
+    <message>
+        <source>&apos;%1&apos; は整数ではありません</source>
+        <translation>&apos;%1&apos; is not a whole number</translation>
+    </message>
+    <message>
+        <source>メンバー%1の所持金が扱える範囲(-2147483648～2147483647)を超えるため、精算を中止しました。</source>
+        <translation>Settlement stopped: player %1&apos;s bankroll would leave the range the table can hold (-2147483648 to 2147483647).</translation>
+    </message>
+    <message>
+        <source>予期しないエラーが発生しました。</source>
+        <translation>An unexpected error occurred.</translation>
     </message>
 </context>
 </TS>

@@ -32,9 +32,9 @@
 #include "app/Application.h"
 #include "app/Language.h"
 #include "app/Main.h"
-#include "app/Pictures.h"
+#include "ui/Pictures.h"
 #include "controls/REdit.h"
-#include "members/Members.h"
+#include "game/Table.h"
 #include "rules/Catalogue.h"
 #include "support/TableControls.h"
 
@@ -217,11 +217,10 @@ int main(int argc, char** argv)
     // Members: three names loaded, the registration strip open over the top.
     {
         ui.CmbNin->setCurrentIndex(2);
-        members::applyCount(form, QStringLiteral("3"));
+        form.game().applyMemberCount(QStringLiteral("3"));
         const QStringList names = english ? QStringList{QStringLiteral("Aki"), QStringLiteral("Ben"), QStringLiteral("Chika")}
                                           : QStringList{QStringLiteral("あき"), QStringLiteral("ベン"), QStringLiteral("ちか")};
-        ui.CmbMember->clear();
-        ui.CmbMember->addItems(names);
+        form.game().loadNames(names);
         ui.CmbMember->setCurrentIndex(1);
         form.CmbMemberChange();
         ui.CmbName->addItems(names);
@@ -253,11 +252,11 @@ int main(int argc, char** argv)
     }
 
     // The rest picture of each wheel kind.
-    for (auto [picture, name] : {std::pair{app::Picture::Wheel0, "wheel-american.png"},
-                                 std::pair{app::Picture::WheelEuropean0, "wheel-european.png"}}) {
+    for (auto [picture, name] : {std::pair{ui::Picture::Wheel0, "wheel-american.png"},
+                                 std::pair{ui::Picture::WheelEuropean0, "wheel-european.png"}}) {
         if (english)
             break;
-        ok &= save(app::picture(picture).toImage(), out, name);
+        ok &= save(ui::picture(picture).toImage(), out, name);
     }
     return ok ? 0 : 1;
 }

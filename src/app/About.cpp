@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "app/Pictures.h"
+#include "ui/Pictures.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ TAboutBox::TAboutBox(QWidget* owner)
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setGeometry(7, 7, 60, 58);
     ProgramIcon->setScaledContents(true);
-    ProgramIcon->setPixmap(app::picture(app::Picture::About));
+    ProgramIcon->setPixmap(ui::picture(ui::Picture::About));
 
     ProductName = textLabel(Panel1, "ProductName", {81, 15}, tr("製品名　　Orvalle Game"));
     Version = textLabel(Panel1, "Version", {81, 37}, tr("バージョン  2.0.0.1"));

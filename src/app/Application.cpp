@@ -6,12 +6,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
-#include "app/Dialogs.h"
 #include "app/Language.h"
-#include "app/Pictures.h"
-#include "rules/Decimal.h"
-#include "rules/Settlement.h"
+#include "ui/Pictures.h"
 
 namespace app {
 namespace {
@@ -56,34 +54,72 @@ CommandLine readCommandLine(const QStringList& arguments, Language desktop)
     return out;
 }
 
-Application::Application(int& argc, char** argv)
-    : QApplication(argc, argv)
+namespace {
+
+void nameTheProgram(QCoreApplication& app)
 {
     // The application name is the class half of WM_CLASS, by which task bars
     // group the program's windows. No display name is set: Qt would append
     // it to every window title ("OrvalleGame — Orvalle Game").
-    setApplicationName(QString::fromUtf8(kApplicationTitle));
-    setApplicationVersion(QStringLiteral(ORVALLE_VERSION));
+    app.setApplicationName(QString::fromUtf8(kApplicationTitle));
+    app.setApplicationVersion(QStringLiteral(ORVALLE_VERSION));
+}
+
+// Reads the command line in the language it asks for, tells its faults on
+// standard error, and answers --help and --version on standard output.
+// True when it answered: the program then ends without a window.
+bool readAndAnswer(const QStringList& arguments)
+{
+    // Read once for the language, then again so that complaints and help
+    // speak the language chosen.
+    setLanguage(readCommandLine(arguments, systemLanguage()).language);
+    const CommandLine line = readCommandLine(arguments, language());
+    // Told as command-line programs tell: by the name the program was started by.
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    for (const QString& complaint : line.complaints)
+        std::fprintf(stderr, "%s: %s\n", qPrintable(program), qPrintable(complaint));
+    if (line.help.isEmpty() && !line.version)
+        return false;
+    std::fputs(qPrintable(line.version ? QCoreApplication::applicationName() + QLatin1Char(' ')
+                                             + QCoreApplication::applicationVersion() + QLatin1Char('\n')
+                                       : line.help),
+               stdout);
+    std::fflush(stdout);
+    return true;
+}
+
+} // namespace
+
+bool answerWithoutWindow(int argc, char** argv)
+{
+    bool asks = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--")
+            break;
+        asks = asks || arg == "--help" || arg == "--help-all" || arg == "-h" || arg == "-?" || arg == "--version"
+               || arg == "-v";
+    }
+    if (!asks)
+        return false;
+    // Help and version need no display: a core application reads them.
+    QCoreApplication core(argc, argv);
+    nameTheProgram(core);
+    return readAndAnswer(core.arguments());
+}
+
+Application::Application(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    nameTheProgram(*this);
     setDesktopFileName(QStringLiteral("orvalle-game"));
     // The table asks for the Windows font; the proportional IPA Gothic has
     // the same metrics family and every glyph the texts need.
     QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
     QFont::insertSubstitution(QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"));
-    // Read once for the language, then again so that complaints and help
-    // speak the language chosen.
-    setLanguage(readCommandLine(arguments(), systemLanguage()).language);
-    const CommandLine line = readCommandLine(arguments(), language());
-    // Told as command-line programs tell: by the name the program was started by.
-    const QString program = QFileInfo(applicationFilePath()).fileName();
-    for (const QString& complaint : line.complaints)
-        std::fprintf(stderr, "%s: %s\n", qPrintable(program), qPrintable(complaint));
-    if (!line.help.isEmpty() || line.version) {
-        std::fputs(qPrintable(line.version ? applicationName() + QLatin1Char(' ') + applicationVersion() + QLatin1Char('\n')
-                                           : line.help),
-                   stdout);
+    if (readAndAnswer(arguments()))
         std::exit(0);
-    }
-    setWindowIcon(appIcon());
+    setWindowIcon(ui::appIcon());
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)
@@ -91,33 +127,11 @@ bool Application::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        reportError(e);
+        ui::reportError(e);
     } catch (...) {
-        reportUnknownError();
+        ui::reportUnknownError();
     }
     return false;
-}
-
-QString errorMessage(const std::exception& e)
-{
-    // The rules know no Qt and word their errors in Japanese; the errors
-    // carry what the message needs, so it is worded again here.
-    if (const auto* c = dynamic_cast<const rules::ConversionError*>(&e))
-        return QCoreApplication::translate("app::Application", "'%1' は整数ではありません").arg(QString::fromStdString(c->text()));
-    if (const auto* r = dynamic_cast<const rules::BankrollRangeError*>(&e))
-        return QCoreApplication::translate("app::Application", "メンバー%1の所持金が扱える範囲(-2147483648～2147483647)を超えるため、精算を中止しました。")
-            .arg(r->member() + 1);
-    return QString::fromUtf8(e.what());
-}
-
-void reportError(const std::exception& e)
-{
-    dialogs().message(QApplication::activeWindow(), errorMessage(e));
-}
-
-void reportUnknownError()
-{
-    dialogs().message(QApplication::activeWindow(), QCoreApplication::translate("app::Application", "予期しないエラーが発生しました。"));
 }
 
 } // namespace app

@@ -7,12 +7,10 @@
 #include <QStringList>
 
 #include "app/Language.h"
+#include "ui/Dialogs.h"
+#include "ui/Report.h"
 
 namespace app {
-
-// The program's name where the desktop names it: task bar grouping
-// (WM_CLASS), plain message boxes. Window titles carry no suffix of it.
-inline constexpr char kApplicationTitle[] = "Orvalle Game";
 
 // What the command line asks for. Qt's own options (-platform, -style …)
 // are taken by QApplication before this reads the rest.
@@ -29,31 +27,15 @@ struct CommandLine {
 
 CommandLine readCommandLine(const QStringList& arguments, Language desktop);
 
+// Answers --help and --version (with -h, -? and -v) on standard output, as
+// command-line programs do, with no display needed; true when it did, and
+// the program should end. Call it before the application object is made.
+bool answerWithoutWindow(int argc, char** argv);
+
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };
-
-// The message the user reads for an error, in the language in force.
-QString errorMessage(const std::exception& e);
-
-// Shows an error that stopped a handler, in one message box, and lets the
-// program carry on. Used by notify() and by the guarded slot connections.
-void reportError(const std::exception& e);
-void reportUnknownError();
-
-// Runs fn; an exception it throws is reported and swallowed.
-template <class Fn>
-void guarded(Fn&& fn)
-{
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        reportError(e);
-    } catch (...) {
-        reportUnknownError();
-    }
-}
 
 } // namespace app

@@ -1,36 +1,25 @@
 #include "app/Main.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QDateTime>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 
 #include "app/About.h"
-#include "app/Accessibility.h"
-#include "app/Application.h"
-#include "app/WheelSwitch.h"
-#include "controls/ComOvalButton.h"
-#include "controls/REdit.h"
-#include "controls/Selector.h"
-#include "controls/TLabel.h"
+#include "game/Table.h"
 #include "help/Guide.h"
-#include "help/Tooltips.h"
 #include "history/History.h"
 #include "history/HistoryWindow.h"
-#include "keyboard/KeyboardPlay.h"
-#include "members/Members.h"
+#include "members/MemberSelector.h"
 #include "members/Registration.h"
-#include "spin/Spin.h"
-#include "table/Betting.h"
-#include "table/ChipPlacement.h"
+#include "spin/Display.h"
+#include "table/Layout.h"
 #include "table/Overview.h"
+#include "table/WheelSelector.h"
+#include "ui/Look.h"
+#include "ui/Report.h"
 
 namespace {
 
@@ -39,7 +28,7 @@ namespace {
 template <class Sender, class Signal, class Fn>
 void on(Sender* sender, Signal signal, TfrmMain* form, Fn fn)
 {
-    QObject::connect(sender, signal, form, [fn]() { app::guarded(fn); });
+    QObject::connect(sender, signal, form, [fn]() { ui::guarded(fn); });
 }
 
 } // namespace
@@ -49,9 +38,10 @@ TfrmMain::TfrmMain(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("OrvalleGame"));
-    QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
-    f.setPixelSize(12);
-    setFont(f);
+    setFont(ui::tableFont(12));
+
+    game_ = new game::Table(this);
+    game_->setObjectName(QStringLiteral("Game"));
 
     // Every control with its initial value first; handlers are connected
     // only afterwards, so building the window runs none of them.
@@ -65,21 +55,13 @@ TfrmMain::TfrmMain(QWidget* parent)
     client->setPalette(pal);
     client->setMinimumSize(727, 548);
     setCentralWidget(client);
-    buildTopPanel(client);
-    buildLayoutPanel(client);
+    buildRooms(client);
     AboutBox = new TAboutBox(this);
-    game.clock = [] { return static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()); };
-    History = new history::History(this);
-    History->setObjectName(QStringLiteral("History"));
-    connect(this, &TfrmMain::spinEnded, History, &history::History::spinEnded);
-    connect(this, &TfrmMain::settled, History, &history::History::settled);
-    connect(this, &TfrmMain::gameBegun, History, &history::History::gameBegun);
+    history_ = new history::History(*game_, this);
+    history_->setObjectName(QStringLiteral("History"));
     connectHandlers();
+    buildKeys();
     FormCreate();
-    app::describeForAccessibility(*this);
-    new keyboard::KeyboardPlay(*this);
-    help::installTooltips(*this);
-    help::installHelpKey(*this);
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -94,16 +76,6 @@ void TfrmMain::showCentred()
         move(r.topLeft());
     }
     show();
-}
-
-int TfrmMain::wheelIndex() const
-{
-    return selectedIndex(*ComboBox1);
-}
-
-int TfrmMain::memberIndex() const
-{
-    return selectedIndex(*CmbMember);
 }
 
 void TfrmMain::connectHandlers()
@@ -124,46 +96,29 @@ void TfrmMain::connectHandlers()
     for (const auto& [action, fn] : actions)
         on(action, &QAction::triggered, this, [this, fn = fn] { (this->*fn)(); });
 
-    for (int i = 0; i < rules::kSpotCount; ++i) {
-        on(spotActions[i], &QAction::triggered, this, [this, i] { addChipExecute(i); });
-        on(counters[i], &TLabel::Click, this, [this, i] { spotActions[i]->trigger(); });
-        QObject::connect(counters[i], &TLabel::MouseUp, this,
-                         [this, i](Qt::MouseButton, QPoint) { app::guarded([this, i] { counterMouseUp(i); }); });
-    }
-    // The spot's other controls: ovals, number labels and panels.
-    for (const rules::Spot& s : rules::spots()) {
-        QAction* action = spotActions[s.index];
-        for (const std::string& name : s.controls) {
-            QWidget* w = PLBase->findChild<QWidget*>(QString::fromStdString(name));
-            if (auto* oval = qobject_cast<TComOvalButton*>(w))
-                QObject::connect(oval, &TComOvalButton::Click, action, &QAction::trigger);
-            else if (auto* label = qobject_cast<TLabel*>(w))
-                QObject::connect(label, &TLabel::Click, action, &QAction::trigger);
-        }
-    }
+    // A click on any control of a spot runs the spot's action; a release
+    // over its counter selects it.
+    for (int i = 0; i < rules::kSpotCount; ++i)
+        on(spotActions[static_cast<std::size_t>(i)], &QAction::triggered, this, [this, i] { addChipExecute(i); });
+    connect(layout_, &table::Layout::spotClicked, this,
+            [this](int spot) { spotActions[static_cast<std::size_t>(spot)]->trigger(); });
+    connect(layout_, &table::Layout::counterReleased, this,
+            [this](int spot) { ui::guarded([this, spot] { counterMouseUp(spot); }); });
+    const std::array<void (TfrmMain::*)(), 11> picks = {
+        &TfrmMain::N010Click, &TfrmMain::N01Click, &TfrmMain::N02Click, &TfrmMain::N03Click,
+        &TfrmMain::N04Click,  &TfrmMain::N05Click, &TfrmMain::N06Click, &TfrmMain::N07Click,
+        &TfrmMain::N08Click,  &TfrmMain::N09Click, &TfrmMain::N10Click};
+    connect(layout_, &table::Layout::countPicked, this,
+            [this, picks](int k) { ui::guarded([this, fn = picks.at(static_cast<std::size_t>(k))] { (this->*fn)(); }); });
 
-    // Buttons bound to actions run them; the check box runs its action on
-    // every change of state, the program's own included.
-    QObject::connect(btnPay, &QPushButton::clicked, Act_Pay, &QAction::trigger);
-    QObject::connect(Button3, &QPushButton::clicked, Act_UpDate, &QAction::trigger);
-    QObject::connect(btnMember, &QPushButton::clicked, Act_Visible, &QAction::trigger);
-    QObject::connect(btnSet, &QPushButton::clicked, Act_Add, &QAction::trigger);
-    QObject::connect(Button1, &QPushButton::clicked, Act_Hide, &QAction::trigger);
-    on(CheckBox1, &QCheckBox::toggled, this, [this] { Act_Check->trigger(); });
     on(btnStart, &QPushButton::clicked, this, [this] { btnStartClick(); });
-    on(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    on(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
-    on(REdit1, &TREdit::Change, this, [this] { Act_Hit->trigger(); });
-
-    // Selectors react to the user only: a pick, arrow keys or typing.
-    on(ComboBox1, &QComboBox::activated, this, [this] { Act_AorE->trigger(); });
-    on(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, [this] { Act_AorE->trigger(); });
-    on(CmbMember, &QComboBox::activated, this, [this] { CmbMemberChange(); });
-    on(CmbMember->lineEdit(), &QLineEdit::textEdited, this, [this] { CmbMemberChange(); });
-    on(CmbNin, &QComboBox::activated, this, [this] { CmbNinChange(); });
-    on(CmbNin->lineEdit(), &QLineEdit::textEdited, this, [this] { CmbNinChange(); });
-    on(CmbName, &QComboBox::activated, this, [this] { Act_Limit->trigger(); });
-    on(CmbName->lineEdit(), &QLineEdit::textEdited, this, [this] { Act_Limit->trigger(); });
+    on(display_, &spin::Display::ticked, this, [this] { Timer2Timer(); });
+    // Selectors react to the player only: a pick, arrow keys or typing.
+    connect(wheelSelector_, &table::WheelSelector::switched, Act_AorE, &QAction::trigger);
+    on(memberSelector_, &members::MemberSelector::changed, this, [this] { CmbMemberChange(); });
+    on(registration_, &members::Registration::countEdited, this, [this] { CmbNinChange(); });
+    connect(registration_, &members::Registration::nameEdited, Act_Limit, &QAction::trigger);
+    on(registration_, &members::Registration::closeClicked, this, [this] { Button2Click(); });
 
     using Click = void (TfrmMain::*)();
     const std::pair<const char*, Click> menu[] = {
@@ -173,12 +128,6 @@ void TfrmMain::connectHandlers()
     for (const auto& [name, fn] : menu)
         on(menuBar()->findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this,
            [this, fn = fn] { (this->*fn)(); });
-    const Click picks[] = {&TfrmMain::N010Click, &TfrmMain::N01Click, &TfrmMain::N02Click, &TfrmMain::N03Click,
-                           &TfrmMain::N04Click,  &TfrmMain::N05Click, &TfrmMain::N06Click, &TfrmMain::N07Click,
-                           &TfrmMain::N08Click,  &TfrmMain::N09Click, &TfrmMain::N10Click};
-    const QList<QAction*> items = PopupMenu1->actions();
-    for (int k = 0; k < items.size(); ++k)
-        on(items[k], &QAction::triggered, this, [this, fn = picks[k]] { (this->*fn)(); });
 }
 
 // ---- window events ------------------------------------------------------
@@ -188,7 +137,7 @@ void TfrmMain::FormClose() {}
 
 void TfrmMain::FormShow()
 {
-    app::firstShow(*this);
+    game_->firstShow();
 }
 
 void TfrmMain::showEvent(QShowEvent* e)
@@ -196,18 +145,20 @@ void TfrmMain::showEvent(QShowEvent* e)
     QMainWindow::showEvent(e);
     if (!shownOnce_) {
         shownOnce_ = true;
-        app::guarded([this] { FormShow(); });
+        ui::guarded([this] { FormShow(); });
     }
 }
 
+// A running spin simply stops, and the table's own windows close with it.
 void TfrmMain::closeEvent(QCloseEvent* e)
 {
     FormClose();
-    Timer2->stop();
-    if (AboutBox)
-        AboutBox->close();
-    if (History && History->window())
-        History->window()->close();
+    display_->halt();
+    AboutBox->close();
+    if (history_->window())
+        history_->window()->close();
+    if (help::GuideWindow* guide = help::guideOf(this))
+        guide->close();
     QMainWindow::closeEvent(e);
 }
 
@@ -216,21 +167,21 @@ void TfrmMain::closeEvent(QCloseEvent* e)
 void TfrmMain::btnStartClick()
 {
     Act_StartExecute();
-    CheckBox1->setChecked(false);
+    overview_->untick();
 }
 
-void TfrmMain::Timer2Timer() { spin::tick(*this); }
-void TfrmMain::CmbMemberChange() { members::change(*this); }
-void TfrmMain::CmbNinChange() { members::countChanged(*this); }
-void TfrmMain::Button2Click() { members::close(*this); }
+void TfrmMain::Timer2Timer() { game_->tick(); }
+void TfrmMain::CmbMemberChange() { game_->changeMember(memberSelector_->index()); }
+void TfrmMain::CmbNinChange() { registration_->countChanged(); }
+void TfrmMain::Button2Click() { registration_->close(); }
 
-void TfrmMain::N3Click() { members::newGame(*this); }
-void TfrmMain::N4Click() { members::openWithoutLoad(*this); }
-void TfrmMain::N5Click() { help::openHelp(*this); }
+void TfrmMain::N3Click() { game_->newGame(); }
+void TfrmMain::N4Click() { registration_->open(); }
+void TfrmMain::N5Click() { help::openHelp(this); }
 void TfrmMain::N6Click() { AboutBox->showInFront(); }
 void TfrmMain::N7Click() { close(); }
 
-void TfrmMain::pickCount(int k) { table::chooseCount(*this, k); }
+void TfrmMain::pickCount(int k) { game_->pickCount(k); }
 void TfrmMain::N010Click() { pickCount(0); }
 void TfrmMain::N01Click() { pickCount(1); }
 void TfrmMain::N02Click() { pickCount(2); }
@@ -243,25 +194,25 @@ void TfrmMain::N08Click() { pickCount(8); }
 void TfrmMain::N09Click() { pickCount(9); }
 void TfrmMain::N10Click() { pickCount(10); }
 
-void TfrmMain::Act_StartExecute() { spin::start(*this); }
-void TfrmMain::Act_HitExecute() { spin::hit(*this); }
-void TfrmMain::Act_ClearExecute() { spin::clear(*this); }
-void TfrmMain::Act_LimitExecute() { members::limitWarning(*this); }
-void TfrmMain::Act_HideExecute() { members::finish(*this); }
-void TfrmMain::Act_VisibleExecute() { members::openWithLoad(*this); }
-void TfrmMain::Act_AddExecute() { members::addName(*this); }
-void TfrmMain::Act_ColorExecute() { members::color(*this); }
-void TfrmMain::Act_CheckExecute() { table::check(*this); }
-void TfrmMain::Act_AorEExecute() { app::switchWheel(*this); }
-void TfrmMain::Act_PutExecute() { table::put(*this); }
-void TfrmMain::Act_REReSetExecute() { table::resetCounters(*this); }
-void TfrmMain::Act_CntCLExecute() { table::clearBook(*this); }
-void TfrmMain::Act_UpDateExecute() { table::confirm(*this); }
-void TfrmMain::Act_ViewExecute() { table::view(*this); }
-void TfrmMain::Act_ActiveExecute() { table::active(*this); }
-void TfrmMain::Act_PayExecute() { table::pay(*this); }
-void TfrmMain::Act_HistoryExecute() { History->showWindow(); }
-void TfrmMain::Act_RandomizeExecute() { spin::seedFromClock(*this); }
+void TfrmMain::Act_StartExecute() { game_->start(); }
+void TfrmMain::Act_HitExecute() { game_->hit(); }
+void TfrmMain::Act_ClearExecute() { game_->restore(); }
+void TfrmMain::Act_LimitExecute() { registration_->limitWarning(); }
+void TfrmMain::Act_HideExecute() { registration_->finish(); }
+void TfrmMain::Act_VisibleExecute() { registration_->openWithLoad(); }
+void TfrmMain::Act_AddExecute() { registration_->addName(); }
+void TfrmMain::Act_ColorExecute() { game_->colour(); }
+void TfrmMain::Act_CheckExecute() { overview_->check(); }
+void TfrmMain::Act_AorEExecute() { game_->switchWheel(wheelSelector_->choice()); }
+void TfrmMain::Act_PutExecute() { game_->put(); }
+void TfrmMain::Act_REReSetExecute() { game_->resetChips(); }
+void TfrmMain::Act_CntCLExecute() { game_->clearBook(); }
+void TfrmMain::Act_UpDateExecute() { game_->confirm(); }
+void TfrmMain::Act_ViewExecute() { game_->view(); }
+void TfrmMain::Act_ActiveExecute() { game_->activate(); }
+void TfrmMain::Act_PayExecute() { game_->settle(); }
+void TfrmMain::Act_HistoryExecute() { history_->showWindow(); }
+void TfrmMain::Act_RandomizeExecute() { game_->seedFromClock(); }
 
-void TfrmMain::addChipExecute(int spot) { table::addChip(*this, spot); }
-void TfrmMain::counterMouseUp(int spot) { table::selectSpot(*this, spot); }
+void TfrmMain::addChipExecute(int spot) { game_->addChip(spot); }
+void TfrmMain::counterMouseUp(int spot) { game_->releaseOverCounter(spot); }

@@ -20,8 +20,7 @@
 #include <functional>
 #include <utility>
 
-#include "app/Main.h"
-#include "app/Placement.h"
+#include "ui/Placement.h"
 
 namespace help {
 
@@ -156,38 +155,21 @@ void GuideWindow::showInFront()
         // Beside the table where the screen has room, so a reader can try
         // what a page says on the table; no larger than the screen.
         QWidget* table = parentWidget();
-        if (QScreen* s = table ? table->screen() : screen()) {
-            const QRect free = s->availableGeometry();
-            resize(size().boundedTo(free.size() - QSize(40, 60)));
-            if (table) {
-                // The frame is not known before the first show; the window
-                // manager's usual border and title are allowed for.
-                move(app::besideTable(size() + QSize(8, 32), table->frameGeometry(), free));
-            } else {
-                QRect r(QPoint(), frameGeometry().size());
-                r.moveCenter(free.center());
-                move(r.topLeft());
-            }
-        }
+        if (QScreen* s = table ? table->screen() : screen())
+            resize(size().boundedTo(s->availableGeometry().size() - QSize(40, 60)));
+        ui::placeBesideTable(this, table);
     }
     show();
     raise();
     activateWindow();
 }
 
-GuideWindow* guideOf(TfrmMain& form)
+GuideWindow* guideOf(QWidget* table)
 {
-    return form.findChild<GuideWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    return table->findChild<GuideWindow*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-void installHelpKey(TfrmMain& form)
-{
-    auto* key = new QShortcut(QKeySequence::HelpContents, &form);
-    key->setContext(Qt::WindowShortcut);
-    QObject::connect(key, &QShortcut::activated, &form, &TfrmMain::N5Click);
-}
-
-void openHelp(TfrmMain& form)
+void openHelp(QWidget* table)
 {
     const QString file = QDir::current().absoluteFilePath(QLatin1String(kHelpFile));
     if (QFile::exists(file)) {
@@ -196,9 +178,9 @@ void openHelp(TfrmMain& form)
         QDesktopServices::openUrl(QUrl::fromLocalFile(file));
         return;
     }
-    GuideWindow* guide = guideOf(form);
+    GuideWindow* guide = guideOf(table);
     if (!guide)
-        guide = new GuideWindow(&form);
+        guide = new GuideWindow(table);
     guide->showInFront();
 }
 

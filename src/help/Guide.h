@@ -10,7 +10,6 @@ class QListWidget;
 class QPushButton;
 class QTextBrowser;
 class QUrl;
-class TfrmMain;
 
 namespace help {
 
@@ -20,7 +19,7 @@ inline constexpr const char* kHelpFile = "ORVALLEGM.HLP";
 // The help item: asks the desktop to open the help file when the working
 // directory holds one (whatever comes of that request is the desktop's),
 // else shows the guide.
-void openHelp(TfrmMain& form);
+void openHelp(QWidget* table);
 
 // The guide: one window, made on first use and owned by the table, which
 // never blocks the table. Closing it hides it.
@@ -53,10 +52,7 @@ private:
     QPushButton* home_ = nullptr;
 };
 
-// F1, the desktop's help key, on the table runs the help item.
-void installHelpKey(TfrmMain& form);
-
 // The table's guide if it has been opened, else nullptr.
-GuideWindow* guideOf(TfrmMain& form);
+GuideWindow* guideOf(QWidget* table);
 
 } // namespace help

@@ -6,10 +6,13 @@
 
 namespace history {
 
-History::History(QWidget* table)
+History::History(game::Table& game, QWidget* table)
     : QObject(table)
     , table_(table)
 {
+    connect(&game, &game::Table::spinEnded, this, &History::spinEnded);
+    connect(&game, &game::Table::settled, this, &History::settled);
+    connect(&game, &game::Table::gameBegun, this, &History::gameBegun);
 }
 
 // The window shows this record: it goes first.
@@ -28,19 +31,19 @@ void History::showWindow()
     window_->showBesideTable();
 }
 
-void History::spinEnded(const QString& pocket, int wheelIndex)
+void History::spinEnded(const QString& pocket, game::WheelChoice wheel)
 {
-    record_.addResult(pocket, wheelIndex);
+    record_.addResult(pocket, wheel);
     emit resultsChanged();
 }
 
-void History::settled(const QString& result, const Seats& seats)
+void History::settled(const QString& result, const game::Seats& seats)
 {
     record_.settle(result, seats);
     emit bankrollsChanged();
 }
 
-void History::gameBegun(const Seats& seats)
+void History::gameBegun(const game::Seats& seats)
 {
     record_.beginGame(seats);
     emit bankrollsChanged();

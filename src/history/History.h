@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include "history/Events.h"
+#include "game/Table.h"
 #include "history/Record.h"
 
 class QWidget;
@@ -17,8 +17,9 @@ class HistoryWindow;
 class History : public QObject {
     Q_OBJECT
 public:
-    // The window, once made, is a child window of the table.
-    explicit History(QWidget* table);
+    // Watches the game from the start; the window, once made, is a child
+    // window of the table.
+    History(game::Table& game, QWidget* table);
     ~History() override;
 
     const Record& record() const { return record_; }
@@ -30,11 +31,11 @@ public:
 
 public slots:
     // A spin ended at its end check with this pocket shown.
-    void spinEnded(const QString& pocket, int wheelIndex);
+    void spinEnded(const QString& pocket, game::WheelChoice wheel);
     // A settlement left these bankrolls, paid on this display text.
-    void settled(const QString& result, const history::Seats& seats);
+    void settled(const QString& result, const game::Seats& seats);
     // A new game set these bankrolls.
-    void gameBegun(const history::Seats& seats);
+    void gameBegun(const game::Seats& seats);
 
 signals:
     void resultsChanged();

@@ -19,8 +19,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Colours.h"
-#include "app/Placement.h"
+#include "ui/Colours.h"
+#include "ui/Placement.h"
 #include "history/PocketChip.h"
 
 namespace history {
@@ -140,11 +140,6 @@ HistoryWindow::HistoryWindow(const Record& record, QWidget* table)
     connect(refreshTimer_, &QTimer::timeout, this, &HistoryWindow::refreshStale);
 }
 
-QString HistoryWindow::memberLabel(int member, const QString& name)
-{
-    return name.isEmpty() ? tr("メンバー%1").arg(member + 1) : name;
-}
-
 QString HistoryWindow::gainText(qint64 gain)
 {
     if (gain > 0)
@@ -154,22 +149,18 @@ QString HistoryWindow::gainText(qint64 gain)
     return QStringLiteral("±0");
 }
 
-QString HistoryWindow::wheelMark(int wheelIndex)
+QString HistoryWindow::wheelMark(game::WheelChoice wheel)
 {
-    switch (wheelIndex) {
-    case 0: return tr("米");
-    case 1: return tr("欧");
-    default: return {};
-    }
+    if (!wheel)
+        return {};
+    return *wheel == rules::Wheel::American ? tr("米") : tr("欧");
 }
 
-QString HistoryWindow::wheelName(int wheelIndex)
+QString HistoryWindow::wheelName(game::WheelChoice wheel)
 {
-    switch (wheelIndex) {
-    case 0: return tr("アメリカ式");
-    case 1: return tr("ヨーロッパ式");
-    default: return {};
-    }
+    if (!wheel)
+        return {};
+    return *wheel == rules::Wheel::American ? tr("アメリカ式") : tr("ヨーロッパ式");
 }
 
 // ---- building -------------------------------------------------------------
@@ -332,14 +323,9 @@ void HistoryWindow::showBesideTable()
 
 void HistoryWindow::placeBesideTable()
 {
-    QScreen* screen = table_->screen();
-    if (!screen)
-        return;
     ensurePolished();
     layout()->activate();
-    // The frame is not known before the first show; the window manager's
-    // usual border and title are allowed for.
-    move(app::besideTable(size() + QSize(8, 32), table_->frameGeometry(), screen->availableGeometry()));
+    ui::placeBesideTable(this, table_);
 }
 
 void HistoryWindow::showEvent(QShowEvent* e)
@@ -396,10 +382,10 @@ void HistoryWindow::fillResults()
             continue;
         }
         const Result& r = results[i];
-        chip->setPocket(r.pocket, wheelMark(r.wheelIndex));
+        chip->setPocket(r.pocket, wheelMark(r.wheel));
         chip->setRinged(i == 0);
         chip->move(boardColumn(r.pocket) * (kBoardChip.width() + kBoardGap), chip->y());
-        const QString what = QStringList{r.pocket, colourName(r.pocket), wheelName(r.wheelIndex)}.join(QLatin1Char(' ')).trimmed();
+        const QString what = QStringList{r.pocket, colourName(r.pocket), wheelName(r.wheel)}.join(QLatin1Char(' ')).trimmed();
         chip->setAccessibleName(i == 0 ? tr("最新の結果 %1").arg(what) : tr("%1回前の結果 %2").arg(i).arg(what));
     }
 
@@ -458,7 +444,7 @@ void HistoryWindow::fillBankrolls()
             continue;
         auto* series = new QLineSeries(chart_);
         series->setObjectName(QStringLiteral("historyLine%1").arg(m + 1));
-        series->setName(memberLabel(m, line.name));
+        series->setName(line.name);
         for (const Point& p : line.points) {
             series->append(p.settlement, static_cast<qreal>(p.bankroll));
             low = any ? std::min(low, p.bankroll) : p.bankroll;
@@ -525,12 +511,12 @@ void HistoryWindow::fillBankrolls()
     result->setToolTip(tr("出目"));
     lastRows_->addWidget(result, 0, 2, Qt::AlignRight);
     int line = 1;
-    for (const Seat& s : last->seats) {
+    for (const game::Seat& s : last->seats) {
         auto* swatch = label(QString(), lastSettlement_);
         swatch->setFixedSize(12, 12);
         swatch->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #555;")
                                   .arg(colours::kMember[std::clamp(s.member, 0, kMembers - 1)].name()));
-        const QString name = memberLabel(s.member, s.name);
+        const QString& name = s.name;
         QLabel* gain = label(gainText(s.gain()), lastSettlement_, Qt::AlignRight | Qt::AlignVCenter);
         gain->setObjectName(QStringLiteral("historyGain%1").arg(s.member + 1));
         gain->setFont(jpFont(14, true));

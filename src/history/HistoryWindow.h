@@ -32,14 +32,11 @@ public:
     const std::array<PocketChip*, kBoardSize>& boardChips() const { return board_; }
     QChart* chart() const { return chart_; }
 
-    // The name a member goes by in the window: the registered name, else
-    // "メンバー1" and so on.
-    static QString memberLabel(int member, const QString& name);
     // A gain as the window writes it: "+107", "−5", "±0".
     static QString gainText(qint64 gain);
     // A wheel kind's mark on the board, and its name for a screen reader.
-    static QString wheelMark(int wheelIndex);
-    static QString wheelName(int wheelIndex);
+    static QString wheelMark(game::WheelChoice wheel);
+    static QString wheelName(game::WheelChoice wheel);
 
 public slots:
     // The record changed. An open window follows at the next turn of the

@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <QPixmapCache>
 
-#include "app/Colours.h"
+#include "ui/Colours.h"
 #include "history/Record.h"
 
 namespace history {

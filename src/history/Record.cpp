@@ -14,12 +14,12 @@ PocketColour pocketColour(const QString& pocket)
     return rules::isRed(id + 1) ? PocketColour::Red : PocketColour::Black;
 }
 
-void Record::addResult(const QString& pocket, int wheelIndex)
+void Record::addResult(const QString& pocket, game::WheelChoice wheel)
 {
     const int id = rules::pocketOf(pocket.toStdString());
     if (id < 0)
         return;
-    board_.push_front({pocket, wheelIndex});
+    board_.push_front({pocket, wheel});
     if (board_.size() > kBoardSize)
         board_.pop_back();
 
@@ -66,7 +66,7 @@ std::vector<NumberFigure> Record::cold() const
         return {};
     // The pockets of the wheel the latest spin ran on: "00" is not cold on
     // a European table that never draws it.
-    const bool american = board_.front().wheelIndex == 0;
+    const bool american = board_.front().wheel == rules::Wheel::American;
     const int pockets = american ? rules::kPocketCount : rules::kPocketCount - 1;
     std::vector<int> ids(pockets);
     for (int id = 0; id < pockets; ++id)
@@ -82,13 +82,13 @@ std::vector<NumberFigure> Record::cold() const
     return out;
 }
 
-void Record::beginGame(const Seats& seats)
+void Record::beginGame(const game::Seats& seats)
 {
     settlements_ = 0;
     last_.reset();
     for (Line& line : lines_)
         line.points.clear();
-    for (const Seat& s : seats) {
+    for (const game::Seat& s : seats) {
         if (s.member < 0 || s.member >= kMembers)
             continue;
         Line& line = lines_[s.member];
@@ -97,10 +97,10 @@ void Record::beginGame(const Seats& seats)
     }
 }
 
-void Record::settle(const QString& result, const Seats& seats)
+void Record::settle(const QString& result, const game::Seats& seats)
 {
     ++settlements_;
-    for (const Seat& s : seats) {
+    for (const game::Seat& s : seats) {
         if (s.member < 0 || s.member >= kMembers)
             continue;
         Line& line = lines_[s.member];

@@ -11,7 +11,8 @@
 #include <optional>
 #include <vector>
 
-#include "history/Events.h"
+#include "game/Seats.h"
+#include "game/Table.h"
 #include "rules/Catalogue.h"
 
 namespace history {
@@ -22,7 +23,7 @@ inline constexpr int kMembers = 5;
 
 struct Result {
     QString pocket;      // "0", "00", "1".."36"
-    int wheelIndex = 0;  // the wheel kind selector's index when the spin ended
+    game::WheelChoice wheel;  // the wheel kind in force when the spin ended
     friend bool operator==(const Result&, const Result&) = default;
 };
 
@@ -54,25 +55,25 @@ struct Point {
 };
 
 struct Line {
-    QString name;  // the latest name the member had; empty when none
+    QString name;  // the latest name the member went by
     QList<Point> points;
 };
 
 struct Settlement {
     int number = 0;  // 1 for the first settlement of the chart
     QString result;  // the display text it was paid on
-    Seats seats;
+    game::Seats seats;
 };
 
 class Record {
 public:
     // A finished spin's result; a text that is no pocket is not recorded.
-    void addResult(const QString& pocket, int wheelIndex);
+    void addResult(const QString& pocket, game::WheelChoice wheel);
     // A new game: the chart starts again from the bankrolls it set.
-    void beginGame(const Seats& seats);
+    void beginGame(const game::Seats& seats);
     // A settlement: one point per seat. A member without a line yet starts
     // one at the bankroll it had before.
-    void settle(const QString& result, const Seats& seats);
+    void settle(const QString& result, const game::Seats& seats);
 
     const std::deque<Result>& board() const { return board_; }  // newest first
     const Tally& tally() const { return tally_; }

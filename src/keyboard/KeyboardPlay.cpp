@@ -3,37 +3,15 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPushButton>
-#include <QShortcut>
+#include <QWidget>
 #include <vector>
 
-#include "app/Accessibility.h"
-#include "app/Application.h"
-#include "app/Main.h"
-#include "controls/ComOvalButton.h"
-#include "controls/TLabel.h"
-#include "table/ChipPlacement.h"
+#include "game/Table.h"
+#include "ui/Reader.h"
+#include "ui/Report.h"
 
 namespace keyboard {
 namespace {
-
-// The control of a spot that takes the focus: its oval when it has one
-// (a number label only sits on it), otherwise its innermost panel (the
-// yellow frame of a column bet lies behind its green panel).
-QWidget* focusStop(const TfrmMain& form, const rules::Spot& s)
-{
-    QWidget* stop = nullptr;
-    for (const std::string& name : s.controls) {
-        auto* w = form.PLBase->findChild<QWidget*>(QString::fromStdString(name));
-        if (qobject_cast<TComOvalButton*>(w))
-            return w;
-        if (w)
-            stop = w;
-    }
-    return stop;
-}
 
 std::optional<Direction> arrow(int key)
 {
@@ -54,59 +32,26 @@ bool plain(const QKeyEvent* e)
 
 } // namespace
 
-KeyboardPlay::KeyboardPlay(TfrmMain& form)
-    : QObject(&form)
-    , form_(form)
+KeyboardPlay::KeyboardPlay(QWidget* layout, const std::array<QWidget*, rules::kSpotCount>& stops,
+                           const game::Table& game, Hooks hooks, QObject* parent)
+    : QObject(parent)
+    , layout_(layout)
+    , game_(game)
+    , hooks_(std::move(hooks))
+    , stops_(stops)
 {
     setObjectName(QStringLiteral("KeyboardPlay"));
     for (const rules::Spot& s : rules::spots()) {
-        QWidget* w = focusStop(form, s);
+        QWidget* w = stops_[static_cast<std::size_t>(s.index)];
         Q_ASSERT(w);
-        stops_[static_cast<std::size_t>(s.index)] = w;
         spotOf_.insert(w, s.index);
         // Only the spot the layout is entered at is a tab stop, so the
         // layout is one stop in the chain; no spot ever takes a click's focus.
         w->setFocusPolicy(s.index == current_ ? Qt::TabFocus : Qt::NoFocus);
         w->installEventFilter(this);
-        app::markFocusStop(w);
-        connect(form.counters[static_cast<std::size_t>(s.index)], &TLabel::Change, this,
-                [this, i = s.index] { announceChips(i); });
+        ui::markFocusStop(w);
     }
-    buildShortcuts();
-}
-
-void KeyboardPlay::buildShortcuts()
-{
-    struct Binding {
-        int key;
-        QPushButton* button;
-        QString tip;
-    };
-    const Binding bindings[] = {
-        {kConfirmKey, form_.Button3, tr("今のメンバーのベットを確定します")},
-        {kStartKey, form_.btnStart, tr("ホイールを回します")},
-        {kSettleKey, form_.btnPay, tr("出目で全員の掛金を精算します")},
-    };
-    for (const Binding& b : bindings) {
-        const QKeySequence keys(b.key);
-        // The window's shortcut, not the button's: a button's own shortcut
-        // would take the focus away from the spot or box the player is on.
-        auto* shortcut = new QShortcut(keys, &form_);
-        shortcut->setContext(Qt::WindowShortcut);
-        QPushButton* button = b.button;
-        connect(shortcut, &QShortcut::activated, button, [button] { button->animateClick(); });
-        button->setToolTip(tr("%1 (%2)").arg(b.tip, keys.toString(QKeySequence::NativeText)));
-    }
-
-    // The menu bar has no key of its own under every style: F10 opens its
-    // first menu, as desktops do, and the arrows go on from there.
-    auto* menuKey = new QShortcut(QKeySequence(kMenuBarKey), &form_);
-    menuKey->setContext(Qt::WindowShortcut);
-    connect(menuKey, &QShortcut::activated, this, [this] {
-        QMenuBar* bar = form_.menuBar();
-        if (!bar->actions().isEmpty())
-            bar->setActiveAction(bar->actions().first());
-    });
+    connect(&game_, &game::Table::chipsChanged, this, &KeyboardPlay::announceChips);
 }
 
 std::optional<int> KeyboardPlay::next(int spot, Direction direction) const
@@ -115,8 +60,8 @@ std::optional<int> KeyboardPlay::next(int spot, Direction direction) const
     places.reserve(stops_.size());
     for (std::size_t i = 0; i < stops_.size(); ++i) {
         const QWidget* w = stops_[i];
-        const QPoint at = w->mapTo(form_.PLBase, QPoint(0, 0));
-        places.push_back({static_cast<int>(i), QRectF(QRect(at, w->size())), w->isVisibleTo(form_.PLBase)});
+        const QPoint at = w->mapTo(layout_, QPoint(0, 0));
+        places.push_back({static_cast<int>(i), QRectF(QRect(at, w->size())), w->isVisibleTo(layout_)});
     }
     return neighbour(places, spot, direction);
 }
@@ -213,39 +158,28 @@ bool KeyboardPlay::keyPress(int spot, QKeyEvent* e)
 // selected one, as the release over it makes it.
 void KeyboardPlay::click(int spot)
 {
-    form_.spotActions[static_cast<std::size_t>(spot)]->trigger();
-    app::guarded([this, spot] { table::select(form_, spot); });
+    hooks_.click(spot);
 }
 
-// As a right release over the counter: only where the counter shows; the
-// release's own step first, then the popup, at the counter.
+// As a right release over the counter: only where the counter shows.
 void KeyboardPlay::openPopup(int spot)
 {
-    TLabel* counter = form_.counters[static_cast<std::size_t>(spot)];
-    if (!counter->isVisible()) {
+    if (!game_.chips(spot).shown) {
         QApplication::beep();
         return;
     }
-    app::guarded([this, spot] { form_.counterMouseUp(spot); });
-    QMenu* menu = form_.PopupMenu1;
-    menu->popup(counter->mapToGlobal(QPoint(0, counter->height())));
-    // The entry of the count on the spot is the one the arrows start from.
-    const QList<QAction*> items = menu->actions();
-    bool ok = false;
-    const int count = counter->text().toInt(&ok);
-    menu->setActiveAction(items.value(ok && count >= 0 && count < items.size() ? count : 0));
+    hooks_.popup(spot);
 }
 
 // A digit does what the popup's entry of that count does for the spot, on
 // the same terms: the popup opens only over a counter that shows.
 void KeyboardPlay::pick(int spot, int count)
 {
-    if (!form_.counters[static_cast<std::size_t>(spot)]->isVisible()) {
+    if (!game_.chips(spot).shown) {
         QApplication::beep();
         return;
     }
-    app::guarded([this, spot] { table::select(form_, spot); });
-    form_.PopupMenu1->actions().at(count)->trigger();
+    hooks_.pick(spot, count);
 }
 
 // The reader is on this spot: tell it the chips it now holds.
@@ -254,7 +188,7 @@ void KeyboardPlay::announceChips(int spot)
     QWidget* w = stop(spot);
     if (!w->hasFocus() || !QAccessible::isActive())
         return;
-    QAccessibleValueChangeEvent value(w, app::chipsText(form_.counters[static_cast<std::size_t>(spot)]->text()));
+    QAccessibleValueChangeEvent value(w, ui::chipsText(QString::number(game_.chips(spot).count)));
     QAccessible::updateAccessibility(&value);
     QAccessibleEvent description(w, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&description);

@@ -4,15 +4,17 @@
 // window's tab chain, entered at the spot that had the focus last. Inside
 // it the arrow keys walk from spot to spot by their places, Space or Enter
 // puts a chip as a left click does, the menu key (or Shift+F10) opens the
-// chip-count popup, and the digits pick a count from it. The three game
-// buttons answer to function keys, and F10 opens the main menu. A screen reader hears every move and
-// every change of the chips on the focused spot.
+// chip-count popup, and the digits pick a count from it. A screen reader
+// hears every move and every change of the chips on the focused spot.
+// The layout that owns the stops makes one of these and says what a click,
+// the popup and a pick do there.
 //
 // Nothing here changes the mouse: a click never gives a spot the focus.
 
 #include <QHash>
 #include <QObject>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "keyboard/SpotWalk.h"
@@ -20,16 +22,12 @@
 
 class QKeyEvent;
 class QWidget;
-class TfrmMain;
+
+namespace game {
+class Table;
+}
 
 namespace keyboard {
-
-// The keys of the three game buttons.
-inline constexpr int kConfirmKey = Qt::Key_F7;   // ベット確定
-inline constexpr int kStartKey = Qt::Key_F8;     // スタート
-inline constexpr int kSettleKey = Qt::Key_F9;    // 掛金精算
-// Opens the main menu.
-inline constexpr int kMenuBarKey = Qt::Key_F10;
 
 // The spot the layout is entered at before any other had the focus.
 inline constexpr int kFirstSpot = 0;  // "S1_01"
@@ -37,8 +35,17 @@ inline constexpr int kFirstSpot = 0;  // "S1_01"
 class KeyboardPlay : public QObject {
     Q_OBJECT
 public:
-    // Made once by the window, owned by it.
-    explicit KeyboardPlay(TfrmMain& form);
+    // What the keys do on a spot, as the layout does it for the mouse.
+    struct Hooks {
+        std::function<void(int spot)> click;            // Space, Enter: a left click on the spot
+        std::function<void(int spot)> popup;            // the menu key: the popup at the spot's counter
+        std::function<void(int spot, int count)> pick;  // a digit: the popup's entry of that count
+    };
+
+    // `stops` are the controls that take the focus for each spot, in book
+    // order, all inside `layout`. Chips and counters are read from the game.
+    KeyboardPlay(QWidget* layout, const std::array<QWidget*, rules::kSpotCount>& stops, const game::Table& game,
+                 Hooks hooks, QObject* parent);
 
     // The control that takes the focus for a spot.
     QWidget* stop(int spot) const { return stops_.at(static_cast<std::size_t>(spot)); }
@@ -51,7 +58,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildShortcuts();
     void makeCurrent(int spot);
     void replaceHidden(int spot);
     bool keyPress(int spot, QKeyEvent* e);
@@ -60,7 +66,9 @@ private:
     void pick(int spot, int count);
     void announceChips(int spot);
 
-    TfrmMain& form_;
+    QWidget* layout_;
+    const game::Table& game_;
+    Hooks hooks_;
     std::array<QWidget*, rules::kSpotCount> stops_{};
     QHash<const QObject*, int> spotOf_;
     int current_ = kFirstSpot;

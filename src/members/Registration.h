@@ -1,16 +1,60 @@
 #pragma once
-// The registration panel: member count and names, and their two files.
+// The registration panel: how many members play, and their names, kept in
+// the two member files. Loading the names makes them the member selector's
+// entries; finishing applies the member count. Both go to the game.
 
-class TfrmMain;
+#include <QObject>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace game {
+class Table;
+}
 
 namespace members {
 
-void openWithLoad(TfrmMain& f);     // Act_Visible
-void openWithoutLoad(TfrmMain& f);  // N4Click
-void addName(TfrmMain& f);          // Act_Add
-void limitWarning(TfrmMain& f);     // Act_Limit
-void countChanged(TfrmMain& f);     // CmbNinChange
-void finish(TfrmMain& f);           // Act_Hide
-void close(TfrmMain& f);            // Button2Click
+class Registration : public QObject {
+    Q_OBJECT
+public:
+    // The panel lies hidden on the top panel; its two buttons run the
+    // actions given, whose captions they show.
+    Registration(game::Table& game, QWidget* panel, QAction* add, QAction* finish, QObject* parent);
+
+    // Lifts the panel in front of what it covers.
+    void raise();
+
+    void openWithLoad();    // asks whether to load the files, then opens
+    void open();            // opens, nothing else
+    void addName();         // the name box's text becomes a new last entry
+    void limitWarning();    // warns when the name picked is past the count
+    void countChanged();    // the player changed the count: applied at once
+    void finish();          // saves both files, closes, applies the count
+    void close();           // closes, saving nothing
+
+signals:
+    // The player changed the count box or the name box.
+    void countEdited();
+    void nameEdited();
+    // The player pressed 閉じる.
+    void closeClicked();
+
+private:
+    void loadCount();
+
+    game::Table& game_;
+    QFrame* PL_Member = nullptr;
+    QLabel* Label1 = nullptr;
+    QComboBox* CmbNin = nullptr;
+    QLabel* Label2 = nullptr;
+    QComboBox* CmbName = nullptr;
+    QPushButton* btnSet = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+};
 
 } // namespace members

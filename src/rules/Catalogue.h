@@ -16,9 +16,6 @@ inline constexpr int kPocketCount = 38;
 
 enum class Wheel : std::uint8_t { American = 0, European = 1 };
 
-// The selector index of the wheel kind: 0 is American; any other index
-// (European, or -1 for typed text) pays and shows as European.
-constexpr Wheel wheelOfIndex(int index) { return index == 0 ? Wheel::American : Wheel::European; }
 
 // A pocket id: 0 to 35 are the numbers 1 to 36, then "0" and "00".
 inline constexpr int kPocketZero = 36;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "rules/Catalogue.h"
+
 namespace rules {
 
 class Draw {
@@ -14,9 +16,9 @@ public:
     // 1 + floor(s * n / 2^32), computed with the new s in 64 bits.
     int uniform(int n);
 
-    // Wheel index 0: r in 1..38 (37 is "0", 38 is "00"); index 1: r in
-    // 1..37 (37 is "0"); any other index: "0" and no draw.
-    std::string_view pocket(int wheelIndex);
+    // American: r in 1..38 (37 is "0", 38 is "00"); European: r in 1..37
+    // (37 is "0").
+    std::string_view pocket(Wheel wheel);
 
     std::uint32_t state() const { return s_; }
 

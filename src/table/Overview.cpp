@@ -1,19 +1,77 @@
 #include "table/Overview.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 
-#include "app/Main.h"
+#include <map>
+#include <string>
+
+#include "game/Table.h"
+#include "ui/Colours.h"
+#include "ui/LiveTooltip.h"
+#include "ui/Look.h"
+#include "ui/Pictures.h"
+#include "ui/Reader.h"
 
 namespace table {
 namespace {
+
+// Where a spot's counter sits on the miniature.
+QPoint placeOf(const rules::Spot& s)
+{
+    // Left edges of the number columns and of the lines before them, and
+    // the tops of the rows, in the miniature.
+    static constexpr int column[12] = {46, 70, 95, 120, 145, 170, 195, 219, 244, 268, 295, 319};
+    static constexpr int line[12] = {31, 57, 83, 108, 133, 158, 183, 208, 232, 257, 281, 308};
+    static constexpr int rowOfNumber[3] = {13, 46, 80};  // top, middle, bottom
+    constexpr int upper = 29, lower = 62, triangles = 95, dozens = 111, evens = 137;
+
+    const std::string& c = s.code;
+    const int n = s.numbers.empty() ? 0 : s.numbers.back();
+    const int col = n ? (n - 1) / 3 : 0;
+    const int top = n ? rowOfNumber[2 - (n - 1) % 3] : 0;
+    switch (s.family) {
+    case 1:
+        if (c == "S1_A00") return {19, 21};
+        if (c == "S1_A0") return {19, 70};
+        if (c == "S1_E0") return {19, 46};
+        return {column[col], top};
+    case 2: {
+        const char side = c.back();
+        const int k = (std::stoi(c.substr(3, 2)) - 1) / 3;
+        if (side == 'U') return {column[k], upper};
+        if (side == 'D') return {column[k], lower};
+        return {line[k], rowOfNumber[2 - (std::stoi(c.substr(3, 2)) - 1) % 3]};
+    }
+    case 4: {
+        const int k = (std::stoi(c.substr(3, 2)) - 1) / 3;
+        return {line[k], c.back() == 'U' ? upper : lower};
+    }
+    case 3: return {column[std::stoi(c.substr(3)) - 1] + 1, triangles};
+    case 6: return {line[std::stoi(c.substr(3)) - 1] + 1, triangles};
+    case 12: {
+        static const std::map<std::string, QPoint> boxes = {
+            {"S12_1", {345, 80}}, {"S12_2", {345, 46}}, {"S12_3", {345, 13}},
+            {"S12_F", {84, dozens}}, {"S12_N", {184, dozens}}, {"S12_T", {282, dozens}}};
+        return boxes.at(c);
+    }
+    default: {
+        static const std::map<std::string, int> left = {{"S18_U", 50}, {"S18_E", 101}, {"S18_R", 151},
+                                                        {"S18_B", 201}, {"S18_O", 250}, {"S18_D", 301}};
+        return {left.at(c), evens};
+    }
+    }
+}
 
 // A counter is as wide as its caption and keeps its right edge, so a wider
 // count grows to the left over the picture, not onto the next spot.
 void setCaption(QLabel* counter, const QString& caption)
 {
+    if (counter->text() == caption)
+        return;
     counter->setText(caption);
     const int width = counter->fontMetrics().horizontalAdvance(caption);
     const int right = counter->property("rightEdge").toInt();
@@ -22,43 +80,100 @@ void setCaption(QLabel* counter, const QString& caption)
 
 } // namespace
 
-void check(TfrmMain& f)
+Overview::Overview(game::Table& game, QWidget* panel, QAction* check, QObject* parent)
+    : QObject(parent)
+    , game_(game)
 {
-    if (!f.CheckBox1->isChecked()) {
-        f.PLScore1->hide();
-        return;
+    setObjectName(QStringLiteral("Overview"));
+    PLScore1 = ui::place(new QFrame(panel), "PLScore1", {8, 6, 363, 158});
+    PLScore1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    PLScore1->setAutoFillBackground(true);
+    Image7 = ui::pictureLabel(PLScore1, "Image7", {0, 0, 361, 157}, ui::Picture::OverviewAmerican, true);
+    Image8 = ui::pictureLabel(PLScore1, "Image8", {0, 0, 361, 157}, ui::Picture::OverviewEuropean, false);
+
+    const QFont small = ui::tableFont(12);
+    for (const rules::Spot& s : rules::spots()) {
+        auto* l = new QLabel(QStringLiteral("0"), PLScore1);
+        l->setObjectName(QString::fromStdString(s.overview));
+        l->setFont(small);
+        l->setAutoFillBackground(true);
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::Window, colours::kWhite);
+        pal.setColor(QPalette::WindowText, colours::kBlack);
+        l->setPalette(pal);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        const QPoint p = placeOf(s);
+        // The right edge stays put: a wider count grows to the left.
+        l->setProperty("rightEdge", p.x() + 6);
+        l->setGeometry(p.x(), p.y(), 6, 12);
+        l->hide();
+        ui::describeSpot(l, ui::SpotPart::Overview, s.index, game);
+        counters_[static_cast<std::size_t>(s.index)] = l;
     }
-    f.PLScore1->show();
-    switch (f.wheelIndex()) {
-    case 0:
-        f.Image7->show();
-        f.Image8->hide();
-        break;
-    case 1:
-        f.Image7->hide();
-        f.Image8->show();
-        break;
-    default:  // typed text selects no wheel kind: the pictures stay
-        break;
-    }
+    // Whose chips these are, as of the member change that filled them.
+    nameOwner();
+    ui::liveTooltip(PLScore1, [this] { return PLScore1->accessibleName(); }, false);
+    PLScore1->hide();
+
+    CheckBox1 = ui::place(new QCheckBox(check->text(), panel), "CheckBox1", {376, 75, 97, 17});
+    CheckBox1->setFont(ui::tableFont(15));
+    connect(check, &QAction::changed, CheckBox1, [this, check] { CheckBox1->setText(check->text()); });
+    connect(CheckBox1, &QCheckBox::toggled, check, &QAction::trigger);
+
+    connect(&game_, &game::Table::overviewChanged, this, &Overview::showCounts);
+    // The wheel kind switch shows the panel again, with the picture of the
+    // kind now in force, while the box is ticked.
+    connect(&game_, &game::Table::wheelChanged, this, [this](game::WheelChoice wheel) {
+        if (!CheckBox1->isChecked())
+            return;
+        PLScore1->show();
+        showPictureFor(game::wheelInForce(wheel));
+    });
 }
 
-void view(TfrmMain& f)
+void Overview::raise()
 {
-    const int member = f.memberIndex();
-    if (member < 0 || member >= rules::kMembers)
-        return;
-    for (int spot = 0; spot < rules::kSpotCount; ++spot)
-        setCaption(f.overviewCounters[spot], QString::number(f.game.book.entry(member, spot)));
+    PLScore1->raise();
 }
 
-void active(TfrmMain& f)
+void Overview::check()
 {
-    for (QLabel* counter : f.overviewCounters)
-        counter->hide();
-    for (QLabel* counter : f.overviewCounters)
-        if (counter->text() != QLatin1String("0"))
-            counter->show();
+    if (!CheckBox1->isChecked()) {
+        PLScore1->hide();
+        return;
+    }
+    PLScore1->show();
+    // Typed text on the wheel selector names no kind: the pictures stay.
+    if (const game::WheelChoice wheel = game_.wheel())
+        showPictureFor(*wheel);
+}
+
+void Overview::untick()
+{
+    CheckBox1->setChecked(false);
+}
+
+void Overview::showPictureFor(rules::Wheel wheel)
+{
+    const bool american = wheel == rules::Wheel::American;
+    Image7->setVisible(american);
+    Image8->setVisible(!american);
+}
+
+void Overview::showCounts()
+{
+    for (int spot = 0; spot < rules::kSpotCount; ++spot) {
+        QLabel* counter = counters_[static_cast<std::size_t>(spot)];
+        setCaption(counter, QString::number(game_.overviewCount(spot)));
+        counter->setVisible(game_.overviewShown(spot));
+    }
+    nameOwner();
+}
+
+void Overview::nameOwner()
+{
+    if (game::Table::isMember(game_.currentMember()))
+        PLScore1->setAccessibleName(tr("%1の確定したベット").arg(game_.memberName(game_.currentMember())));
 }
 
 } // namespace table

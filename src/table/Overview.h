@@ -1,13 +1,53 @@
 #pragma once
-// The bet overview: the current member's confirmed chips on a miniature
-// of the layout.
+// The bet overview: the current member's confirmed chips on a miniature of
+// the layout, shown and hidden with the check box beside the member
+// selector. It shows the counts the game took at the last member change.
 
-class TfrmMain;
+#include <QObject>
+
+#include <array>
+
+#include "rules/Catalogue.h"
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QWidget;
+
+namespace game {
+class Table;
+}
 
 namespace table {
 
-void check(TfrmMain& f);   // show or hide with the check box
-void view(TfrmMain& f);    // fill the counters from the current member's row
-void active(TfrmMain& f);  // show only the counters that are not "0"
+class Overview : public QObject {
+    Q_OBJECT
+public:
+    // The panel lies hidden on the top panel; the check box runs `check`
+    // on every change of its state, the program's own included, and shows
+    // its caption.
+    Overview(game::Table& game, QWidget* panel, QAction* check, QObject* parent);
+
+    // Lifts the panel in front of what it covers.
+    void raise();
+    // Shows the panel with the picture of the wheel kind while the box is
+    // ticked, hides it while not.
+    void check();
+    // Unticks the box, which runs its action.
+    void untick();
+
+private:
+    void showCounts();
+    void nameOwner();
+    void showPictureFor(rules::Wheel wheel);
+
+    game::Table& game_;
+    QFrame* PLScore1 = nullptr;
+    QLabel* Image7 = nullptr;
+    QLabel* Image8 = nullptr;
+    std::array<QLabel*, rules::kSpotCount> counters_{};  // LS..., book order
+    QCheckBox* CheckBox1 = nullptr;
+};
 
 } // namespace table

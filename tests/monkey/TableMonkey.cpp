@@ -30,7 +30,8 @@
 #include "monkey/Monkey.h"
 #include "rules/Decimal.h"
 #include "rules/Settlement.h"
-#include "spin/Speeds.h"
+#include "game/Speeds.h"
+#include "game/Table.h"
 #include "support/GameAccess.h"
 
 namespace monkey {
@@ -343,7 +344,7 @@ void TableMonkey::settlementSeen()
     ++stats_.settlements;
     const Snapshot& before = beforePay_;
     const std::string pocket = ui_.REdit1->text().toStdString();
-    const rules::Wheel wheel = rules::wheelOfIndex(game_access::wheelIndex(f_));
+    const rules::Wheel wheel = game::wheelInForce(game_access::game(f_).wheel());
     std::array<QString, rules::kMembers> expected = before.bankrolls;
     bool sound = true;
     for (int k = 0; k < rules::kMembers && sound; ++k) {

@@ -13,7 +13,7 @@
 #include <map>
 #include <optional>
 
-#include "app/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "rules/BetBook.h"
 #include "support/TableControls.h"
 

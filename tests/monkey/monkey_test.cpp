@@ -19,8 +19,9 @@
 #include <cstdlib>
 #include <functional>
 
-#include "app/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "app/Main.h"
+#include "game/Table.h"
 #include "controls/REdit.h"
 #include "controls/TLabel.h"
 #include "members/MemberFiles.h"
@@ -124,15 +125,19 @@ INSTANTIATE_TEST_SUITE_P(
                           bankroll->setText(QString::number(v + 1));
                   });
               }},
-        // A confirm that books one chip more than the counter shows.
+        // A confirm that books one chip more than the counter shows: the
+        // game books a chip on "S1_01" that the counter then hides.
         Plant{"row off by one", "bet book", [](TfrmMain& f, const TableControls& ui) {
-                  QObject::connect(ui.Act_UpDate, &QAction::triggered, &f,
-                                   [&f, counters = ui.counters, display = ui.REdit1] {
-                      const int m = game_access::memberIndex(f);
-                      if (m >= 0 && m < rules::kMembers)
-                          game_access::book(f).confirm(
-                              m, [&counters](int spot) { return rules::parseInt(counters[spot]->text().toStdString()) + (spot == 0); },
-                              display->text().toStdString());
+                  QObject::connect(ui.Act_UpDate, &QAction::triggered, &f, [&f, counter = ui.counters[0]] {
+                      game::Table& game = game_access::game(f);
+                      if (!game::Table::isMember(game.currentMember()))
+                          return;
+                      const QString shows = counter->text();
+                      const bool shown = counter->isVisible();
+                      game.addChip(0);
+                      game.confirm();
+                      counter->setText(shows);
+                      counter->setVisible(shown);
                   });
               }},
         // A member change that rewrites a bankroll with a separator.

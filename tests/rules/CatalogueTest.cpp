@@ -509,13 +509,6 @@ TEST(Pockets, WheelOrder)
     EXPECT_EQ(european.back(), "26");
 }
 
-TEST(Pockets, WheelOfSelectorIndex)
-{
-    EXPECT_EQ(rules::wheelOfIndex(0), Wheel::American);
-    EXPECT_EQ(rules::wheelOfIndex(1), Wheel::European);
-    EXPECT_EQ(rules::wheelOfIndex(-1), Wheel::European);
-}
-
 TEST(Pockets, ZeroSpotsShownPerWheel)
 {
     const auto american = rules::zeroSpotsShown(Wheel::American);

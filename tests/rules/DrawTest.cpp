@@ -14,12 +14,12 @@
 
 namespace {
 
-std::vector<std::string> firstDraws(int wheelIndex, int count)
+std::vector<std::string> firstDraws(rules::Wheel wheel, int count)
 {
     rules::Draw d;
     std::vector<std::string> out;
     for (int i = 0; i < count; ++i)
-        out.emplace_back(d.pocket(wheelIndex));
+        out.emplace_back(d.pocket(wheel));
     return out;
 }
 
@@ -29,8 +29,8 @@ TEST(Draw, FirstDrawsOfEachWheelFromAFreshGenerator)
                                                "4",  "19", "3",  "32", "3", "12", "35", "14", "30", "13"};
     const std::vector<std::string> european = {"1",  "2",  "32", "8", "11", "25", "12", "6",  "14", "16",
                                                "4",  "18", "3",  "32", "3", "11", "34", "14", "29", "13"};
-    EXPECT_EQ(firstDraws(0, 20), american);
-    EXPECT_EQ(firstDraws(1, 20), european);
+    EXPECT_EQ(firstDraws(rules::Wheel::American, 20), american);
+    EXPECT_EQ(firstDraws(rules::Wheel::European, 20), european);
 }
 
 TEST(Draw, GeneratorSteps)
@@ -49,23 +49,12 @@ TEST(Draw, GeneratorSteps)
 TEST(Draw, WheelKindsShareOneGenerator)
 {
     rules::Draw d;
-    EXPECT_EQ(d.pocket(0), "1");
-    EXPECT_EQ(d.pocket(0), "2");
-    EXPECT_EQ(d.pocket(1), "32");
-    EXPECT_EQ(d.pocket(0), "8");
+    EXPECT_EQ(d.pocket(rules::Wheel::American), "1");
+    EXPECT_EQ(d.pocket(rules::Wheel::American), "2");
+    EXPECT_EQ(d.pocket(rules::Wheel::European), "32");
+    EXPECT_EQ(d.pocket(rules::Wheel::American), "8");
 }
 
-TEST(Draw, OtherSelectorIndexGivesZeroWithoutDrawing)
-{
-    for (int index : {-1, 2, 7}) {
-        rules::Draw d;
-        EXPECT_EQ(d.pocket(0), "1");
-        const std::uint32_t before = d.state();
-        EXPECT_EQ(d.pocket(index), "0") << index;
-        EXPECT_EQ(d.state(), before) << index;
-        EXPECT_EQ(d.pocket(0), "2") << index;
-    }
-}
 
 TEST(Draw, UniformStaysInRange)
 {
@@ -88,7 +77,6 @@ TEST(Draw, UniformStaysInRange)
 // catch a generator that is plainly not uniform (a broken constant, a draw
 // range one off, a pocket never produced) with a clearer reason.
 struct Fairness {
-    int wheelIndex;
     rules::Wheel wheel;
     // Upper critical value of chi-square at p = 0.001 for (pockets - 1)
     // degrees of freedom.
@@ -118,7 +106,7 @@ TEST_P(DrawFairness, PocketsAreEquallyLikelyAndConsecutiveDrawsUncorrelated)
     std::vector<int> ids;
     ids.reserve(kDraws);
     for (int i = 0; i < kDraws; ++i) {
-        const int id = rules::pocketOf(d.pocket(f.wheelIndex));
+        const int id = rules::pocketOf(d.pocket(f.wheel));
         ASSERT_GE(id, 0) << "draw " << i << " is no pocket";
         ASSERT_LT(id, n) << "draw " << i << " is no pocket of this wheel";
         ++counts[static_cast<std::size_t>(id)];
@@ -155,9 +143,9 @@ TEST_P(DrawFairness, PocketsAreEquallyLikelyAndConsecutiveDrawsUncorrelated)
 INSTANTIATE_TEST_SUITE_P(Wheels, DrawFairness,
                          testing::Values(
                              // 38 pockets, 37 degrees of freedom.
-                             Fairness{0, rules::Wheel::American, 69.346},
+                             Fairness{rules::Wheel::American, 69.346},
                              // 37 pockets, 36 degrees of freedom.
-                             Fairness{1, rules::Wheel::European, 67.985}),
+                             Fairness{rules::Wheel::European, 67.985}),
                          [](const testing::TestParamInfo<Fairness>& info) {
                              return info.param.wheel == rules::Wheel::American ? std::string("American")
                                                                               : std::string("European");
@@ -167,11 +155,11 @@ INSTANTIATE_TEST_SUITE_P(Wheels, DrawFairness,
 
 namespace {
 
-std::vector<std::string> nextDraws(rules::Draw& d, int wheelIndex, int count)
+std::vector<std::string> nextDraws(rules::Draw& d, rules::Wheel wheel, int count)
 {
     std::vector<std::string> out;
     for (int i = 0; i < count; ++i)
-        out.emplace_back(d.pocket(wheelIndex));
+        out.emplace_back(d.pocket(wheel));
     return out;
 }
 
@@ -182,8 +170,8 @@ constexpr std::uint64_t kClockReadings[] = {0u, 1u, 1797465600000u, 179746560000
 
 TEST(Draw, SeedFromTheClockLeavesTheSequenceOfEveryRun)
 {
-    const std::vector<std::string> american = firstDraws(0, 6);
-    const std::vector<std::string> european = firstDraws(1, 6);
+    const std::vector<std::string> american = firstDraws(rules::Wheel::American, 6);
+    const std::vector<std::string> european = firstDraws(rules::Wheel::European, 6);
     std::vector<std::uint32_t> states;
     for (std::uint64_t reading : kClockReadings) {
         SCOPED_TRACE(reading);
@@ -192,8 +180,8 @@ TEST(Draw, SeedFromTheClockLeavesTheSequenceOfEveryRun)
         EXPECT_NE(d.state(), 0u);
         states.push_back(d.state());
         rules::Draw e = d;
-        EXPECT_NE(nextDraws(d, 0, 6), american);
-        EXPECT_NE(nextDraws(e, 1, 6), european);
+        EXPECT_NE(nextDraws(d, rules::Wheel::American, 6), american);
+        EXPECT_NE(nextDraws(e, rules::Wheel::European, 6), european);
     }
     // Readings a millisecond apart give unrelated states.
     std::sort(states.begin(), states.end());
@@ -204,11 +192,11 @@ TEST(Draw, SeedIsAFunctionOfTheReadingAlone)
 {
     rules::Draw a;
     rules::Draw b;
-    a.pocket(0);
+    a.pocket(rules::Wheel::American);
     a.seed(1797465600000u);
     b.seed(1797465600000u);
     EXPECT_EQ(a.state(), b.state());
-    EXPECT_EQ(nextDraws(a, 0, 6), nextDraws(b, 0, 6));
+    EXPECT_EQ(nextDraws(a, rules::Wheel::American, 6), nextDraws(b, rules::Wheel::American, 6));
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "app/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "app/Main.h"
 #include "support/GameAccess.h"
 #include "support/TableControls.h"
@@ -71,9 +71,10 @@ protected:
     bool counterVisible(const char* code) const;
 
     // The game behind the window, and the selectors' indexes.
-    rules::BetBook& book() const { return game_access::book(*form); }
+    const rules::BetBook& book() const { return game_access::book(*form); }
     QString chosenCount() const { return game_access::chosenCount(*form); }
-    rules::Draw& draw() const { return game_access::draw(*form); }
+    const rules::Draw& draw() const { return game_access::draw(*form); }
+    void setDraw(const rules::Draw& d) const { game_access::setDraw(*form, d); }
     void setClock(std::function<std::uint64_t()> clock) const { game_access::setClock(*form, std::move(clock)); }
     int wheelIndex() const { return game_access::wheelIndex(*form); }
     int memberIndex() const { return game_access::memberIndex(*form); }

@@ -1,42 +1,52 @@
 #include "support/GameAccess.h"
 
 #include "app/Main.h"
+#include "game/Table.h"
 
 namespace game_access {
 
-rules::BetBook& book(TfrmMain& frmMain)
+game::Table& game(TfrmMain& frmMain)
 {
-    return frmMain.game.book;
+    return frmMain.game();
 }
 
 const rules::BetBook& book(const TfrmMain& frmMain)
 {
-    return frmMain.game.book;
+    return frmMain.game().book();
 }
 
 QString chosenCount(const TfrmMain& frmMain)
 {
-    return frmMain.game.chosenCount;
+    const std::optional<int> count = frmMain.game().chosenCount();
+    return count ? QString::number(*count) : QString();
 }
 
-rules::Draw& draw(TfrmMain& frmMain)
+const rules::Draw& draw(const TfrmMain& frmMain)
 {
-    return frmMain.game.draw;
+    return frmMain.game().draw();
+}
+
+void setDraw(TfrmMain& frmMain, const rules::Draw& draw)
+{
+    frmMain.game().setDraw(draw);
 }
 
 void setClock(TfrmMain& frmMain, std::function<std::uint64_t()> clock)
 {
-    frmMain.game.clock = std::move(clock);
+    frmMain.game().setClock(std::move(clock));
 }
 
 int wheelIndex(const TfrmMain& frmMain)
 {
-    return frmMain.wheelIndex();
+    const game::WheelChoice wheel = frmMain.game().wheel();
+    if (!wheel)
+        return -1;
+    return *wheel == rules::Wheel::American ? 0 : 1;
 }
 
 int memberIndex(const TfrmMain& frmMain)
 {
-    return frmMain.memberIndex();
+    return frmMain.game().currentMember();
 }
 
 } // namespace game_access

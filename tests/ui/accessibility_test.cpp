@@ -12,7 +12,7 @@
 #include <map>
 #include <set>
 
-#include "app/Accessibility.h"
+#include "ui/Reader.h"
 #include "controls/ComOvalButton.h"
 #include "controls/REdit.h"
 #include "controls/TLabel.h"
@@ -104,8 +104,9 @@ TEST_F(AccessibilityTest, NamesSayTheKindAndThePocketsCovered)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.code) + (c.wheel ? " European" : " American"));
         const rules::Spot& s = *rules::spotByCode(c.code);
-        // The selector as a program step sets it: the texts read it when asked.
-        ui->ComboBox1->setCurrentIndex(c.wheel);
+        // The player picks the kind; the texts read it when asked.
+        if (wheelIndex() != c.wheel)
+            pick(ui->ComboBox1, c.wheel);
         const QString name = QString::fromUtf8(c.name);
         EXPECT_EQ(text(w(QString::fromStdString(s.controls.front())), QAccessible::Name), name);
         EXPECT_EQ(text(ui->counters[s.index], QAccessible::Name), name + QStringLiteral(" のチップ"));
@@ -144,10 +145,10 @@ TEST_F(AccessibilityTest, DescriptionsFollowTheChips)
 
 TEST_F(AccessibilityTest, ACountThatIsNoNumberIsReadAsItStands)
 {
-    EXPECT_EQ(app::chipsText(QStringLiteral("12")), QStringLiteral("チップ 12枚"));
-    EXPECT_EQ(app::chipsText(QStringLiteral("-1")), QStringLiteral("チップ -1枚"));
-    EXPECT_EQ(app::chipsText(QStringLiteral("abc")), QStringLiteral("チップ abc"));
-    EXPECT_EQ(app::chipsText(QString()), QStringLiteral("チップ "));
+    EXPECT_EQ(ui::chipsText(QStringLiteral("12")), QStringLiteral("チップ 12枚"));
+    EXPECT_EQ(ui::chipsText(QStringLiteral("-1")), QStringLiteral("チップ -1枚"));
+    EXPECT_EQ(ui::chipsText(QStringLiteral("abc")), QStringLiteral("チップ abc"));
+    EXPECT_EQ(ui::chipsText(QString()), QStringLiteral("チップ "));
 }
 
 TEST_F(AccessibilityTest, PressingASpotThroughTheReaderAddsAChip)

@@ -11,7 +11,9 @@
 #include "controls/REdit.h"
 #include "controls/TLabel.h"
 #include "rules/Catalogue.h"
+#include "game/Table.h"
 #include "support/FormFixture.h"
+#include "support/GameAccess.h"
 
 namespace {
 
@@ -175,7 +177,10 @@ TEST_F(ChipsTest, ACountTooWideForItsBoxKeepsTheBoxSize)
     chips("S2_05", 1);
     click(counter("S2_05"), Qt::RightButton);
     ui->PopupMenu1->hide();
-    counter("S2_05")->setText("100");
+    // A hundred chips, by the step each click on the spot runs.
+    for (int i = 1; i < 100; ++i)
+        game_access::game(*form).addChip(rules::spotByCode("S2_05")->index);
+    EXPECT_EQ(counter("S2_05")->text(), "100");
     EXPECT_EQ(counter("S2_05")->size(), QSize(15, 13));
     click(counter("S2_05"));
     EXPECT_EQ(counter("S2_05")->text(), "101");

@@ -12,7 +12,7 @@
 #include <cstdlib>
 
 #include "app/About.h"
-#include "app/Pictures.h"
+#include "ui/Pictures.h"
 #include "controls/ComOvalButton.h"
 #include "support/FormFixture.h"
 
@@ -122,7 +122,7 @@ TEST_F(HiDpiTest, TheAboutPictureIsScaledFromItsFullSize)
     const QImage shown = icon->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), QSize(120, 116));
 
-    const QImage source = app::picture(app::Picture::About).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage source = ui::picture(ui::Picture::About).toImage().convertToFormat(QImage::Format_RGB32);
     const QImage direct = source.scaled(120, 116, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QImage doubled = source.scaled(60, 58, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                .scaled(120, 116, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -190,12 +190,12 @@ TEST_F(HiDpiTest, PictureLabelsShowTheirPictureOneToOne)
 {
     const struct {
         const char* label;
-        app::Picture picture;
+        ui::Picture picture;
     } cases[] = {
-        {"Image1", app::Picture::LayoutAmerican},   {"Image2", app::Picture::LayoutEuropean},
-        {"Image3", app::Picture::Wheel0},           {"Image4", app::Picture::Wheel1},
-        {"Image5", app::Picture::Wheel2},           {"Image6", app::Picture::Wheel3},
-        {"Image7", app::Picture::OverviewAmerican}, {"Image8", app::Picture::OverviewEuropean},
+        {"Image1", ui::Picture::LayoutAmerican},   {"Image2", ui::Picture::LayoutEuropean},
+        {"Image3", ui::Picture::Wheel0},           {"Image4", ui::Picture::Wheel1},
+        {"Image5", ui::Picture::Wheel2},           {"Image6", ui::Picture::Wheel3},
+        {"Image7", ui::Picture::OverviewAmerican}, {"Image8", ui::Picture::OverviewEuropean},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -212,7 +212,7 @@ TEST_F(HiDpiTest, PictureLabelsShowTheirPictureOneToOne)
         EXPECT_EQ(label->pixmap().size(), logical * 2);
 
         const QImage shown = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage drawn = app::picture(c.picture).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = ui::picture(c.picture).toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(shown.size(), logical * 2);
         ASSERT_EQ(drawn.size(), logical * 2);
         EXPECT_EQ(meanDifference(shown, drawn), 0.0);

@@ -26,16 +26,19 @@ namespace {
 
 using history::HistoryWindow;
 using history::Record;
-using history::Seat;
+using game::Seat;
 using history::Tally;
 
 // ---- the record alone ---------------------------------------------------------
 
-Record recordOf(const std::vector<const char*>& pockets, int wheelIndex = 0)
+constexpr rules::Wheel kAmerican = rules::Wheel::American;
+constexpr rules::Wheel kEuropean = rules::Wheel::European;
+
+Record recordOf(const std::vector<const char*>& pockets, rules::Wheel wheel = kAmerican)
 {
     Record r;
     for (const char* p : pockets)
-        r.addResult(QString::fromUtf8(p), wheelIndex);
+        r.addResult(QString::fromUtf8(p), wheel);
     return r;
 }
 
@@ -72,10 +75,10 @@ TEST(HistoryRecord, BoardKeepsTheNewestTwentyAndTheTallyAll)
 {
     Record r;
     for (int i = 1; i <= 25; ++i)
-        r.addResult(QString::number(i), i % 2);
+        r.addResult(QString::number(i), i % 2 ? kEuropean : kAmerican);
     ASSERT_EQ(r.board().size(), 20u);
-    EXPECT_EQ(r.board().front(), (history::Result{QStringLiteral("25"), 1}));
-    EXPECT_EQ(r.board().back(), (history::Result{QStringLiteral("6"), 0}));
+    EXPECT_EQ(r.board().front(), (history::Result{QStringLiteral("25"), kEuropean}));
+    EXPECT_EQ(r.board().back(), (history::Result{QStringLiteral("6"), kAmerican}));
     EXPECT_EQ(r.tally().spins, 25);
 }
 
@@ -94,19 +97,19 @@ TEST(HistoryRecord, ColdNumbersOfTheLatestWheel)
 {
     EXPECT_EQ(Record().cold(), Figures{});
     // Never seen counts from the first spin, in the table's order.
-    const Record few = recordOf({"1", "3"}, 1);
+    const Record few = recordOf({"1", "3"}, kEuropean);
     EXPECT_EQ(few.cold(), (Figures{{"2", 2, false}, {"4", 2, false}, {"5", 2, false}, {"6", 2, false},
                                    {"7", 2, false}}));
 
     // Every European pocket once, 1 first: "00" is not cold on that wheel.
     Record r;
     for (int n = 1; n <= 36; ++n)
-        r.addResult(QString::number(n), 1);
-    r.addResult(QStringLiteral("0"), 1);
+        r.addResult(QString::number(n), kEuropean);
+    r.addResult(QStringLiteral("0"), kEuropean);
     EXPECT_EQ(r.cold(), (Figures{{"1", 36, true}, {"2", 35, true}, {"3", 34, true}, {"4", 33, true},
                                  {"5", 32, true}}));
     // On the American wheel it is, and it never came.
-    r.addResult(QStringLiteral("0"), 0);
+    r.addResult(QStringLiteral("0"), kAmerican);
     EXPECT_EQ(r.cold().front(), (history::NumberFigure{"00", 38, false}));
 }
 
@@ -142,14 +145,11 @@ TEST(HistoryRecord, LinesStartAtTheFirstSettlementAndAgainAtANewGame)
     EXPECT_FALSE(r.lastSettlement());
 }
 
-TEST(HistoryRecord, TextsOfGainsAndMembers)
+TEST(HistoryRecord, TextsOfGains)
 {
     const std::pair<qint64, const char*> gains[] = {{107, "+107"}, {-5, "−5"}, {0, "±0"}, {-2000, "−2000"}};
     for (const auto& [gain, text] : gains)
         EXPECT_EQ(HistoryWindow::gainText(gain), QString::fromUtf8(text)) << gain;
-    EXPECT_EQ(HistoryWindow::memberLabel(0, QString()), QStringLiteral("メンバー1"));
-    EXPECT_EQ(HistoryWindow::memberLabel(4, QString()), QStringLiteral("メンバー5"));
-    EXPECT_EQ(HistoryWindow::memberLabel(1, QStringLiteral("花子")), QStringLiteral("花子"));
 }
 
 // ---- through the table ----------------------------------------------------------

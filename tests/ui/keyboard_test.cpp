@@ -20,7 +20,7 @@
 #include <memory>
 #include <set>
 
-#include "app/Accessibility.h"
+#include "ui/Reader.h"
 #include "controls/TLabel.h"
 #include "keyboard_support.h"
 
@@ -560,7 +560,7 @@ TEST_F(KeyboardTest, EveryMoveTellsTheReaderTheSpotAndEveryChipChangeItsChips)
             heard.push_back(e.name.toStdString());
     std::vector<std::string> want;
     for (const auto& [k, code] : moves)
-        want.push_back(app::spotAccessibleName(spotIndex(code), rules::Wheel::American).toStdString());
+        want.push_back(ui::spotAccessibleName(spotIndex(code), rules::Wheel::American).toStdString());
     EXPECT_EQ(heard, want);
 
     // Chips on the focused spot: a value change saying how many.

@@ -5,7 +5,7 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include "app/Colours.h"
+#include "ui/Colours.h"
 #include "controls/TLabel.h"
 #include "member_support.h"
 

@@ -17,15 +17,15 @@
 #include <utility>
 #include <vector>
 
-#include "app/Pictures.h"
+#include "ui/Pictures.h"
 
 namespace {
 
-using app::Picture;
+using ui::Picture;
 
 QImage image(Picture p)
 {
-    return app::picture(p).toImage();
+    return ui::picture(p).toImage();
 }
 
 QByteArray resource(const char* name)
@@ -106,7 +106,7 @@ class PictureSize : public ::testing::TestWithParam<SizeCase> {};
 
 TEST_P(PictureSize, DecodesToItsSize)
 {
-    const QPixmap pixmap = app::picture(GetParam().picture);
+    const QPixmap pixmap = ui::picture(GetParam().picture);
     ASSERT_FALSE(pixmap.isNull());
     EXPECT_EQ(pixmap.width(), GetParam().width);
     EXPECT_EQ(pixmap.height(), GetParam().height);
@@ -120,15 +120,15 @@ TEST_P(PictureSize, DecodesToItsSize)
 TEST_P(PictureSize, HasADoubleSizeCopyOfTheSameDrawing)
 {
     const SizeCase& c = GetParam();
-    const QString path = app::picturePath(c.picture, true);
+    const QString path = ui::picturePath(c.picture, true);
     if (c.picture == Picture::About) {
         // Shown scaled down, it needs no copy.
-        EXPECT_EQ(path, app::picturePath(c.picture, false));
+        EXPECT_EQ(path, ui::picturePath(c.picture, false));
         return;
     }
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
-    const QImage twice = app::decodeJpeg(file.readAll());
+    const QImage twice = ui::decodeJpeg(file.readAll());
     ASSERT_FALSE(twice.isNull());
     ASSERT_EQ(twice.size(), QSize(2 * c.width, 2 * c.height));
 
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DecodeJpeg, DecodesAResourceToRgb)
 {
-    const QImage decoded = app::decodeJpeg(resource("wheel_0.jpg"));
+    const QImage decoded = ui::decodeJpeg(resource("wheel_0.jpg"));
     ASSERT_FALSE(decoded.isNull());
     EXPECT_EQ(decoded.size(), QSize(120, 120));
     EXPECT_TRUE(near(decoded, 0, 0, kButtonFace, 4));
@@ -199,16 +199,16 @@ TEST(DecodeJpeg, DamagedDataGivesANullImage)
         {"zero width", noWidth},
     };
     for (const auto& c : cases)
-        EXPECT_TRUE(app::decodeJpeg(c.data).isNull()) << c.what;
+        EXPECT_TRUE(ui::decodeJpeg(c.data).isNull()) << c.what;
 
     // A failure leaves the decoder usable for the next picture.
-    EXPECT_FALSE(app::decodeJpeg(whole).isNull());
+    EXPECT_FALSE(ui::decodeJpeg(whole).isNull());
 }
 
 TEST(Picture, IsDecodedOnceAndSharedAfterwards)
 {
-    const QPixmap first = app::picture(Picture::LayoutAmerican);
-    const QPixmap second = app::picture(Picture::LayoutAmerican);
+    const QPixmap first = ui::picture(Picture::LayoutAmerican);
+    const QPixmap second = ui::picture(Picture::LayoutAmerican);
     EXPECT_EQ(first.toImage(), second.toImage());
 }
 
@@ -328,11 +328,11 @@ TEST(WheelPictures, EachKindShowsItsZeros)
     // European frame, which is otherwise drawn alike.
     for (int frame = 0; frame < 4; ++frame) {
         SCOPED_TRACE(frame);
-        ASSERT_EQ(app::wheelPicture(frame, rules::Wheel::American), static_cast<Picture>(static_cast<int>(Picture::Wheel0) + frame));
-        ASSERT_EQ(app::wheelPicture(frame, rules::Wheel::European),
+        ASSERT_EQ(ui::wheelPicture(frame, rules::Wheel::American), static_cast<Picture>(static_cast<int>(Picture::Wheel0) + frame));
+        ASSERT_EQ(ui::wheelPicture(frame, rules::Wheel::European),
                   static_cast<Picture>(static_cast<int>(Picture::WheelEuropean0) + frame));
-        const int american = greenPocketPixels(image(app::wheelPicture(frame, rules::Wheel::American)));
-        const int european = greenPocketPixels(image(app::wheelPicture(frame, rules::Wheel::European)));
+        const int american = greenPocketPixels(image(ui::wheelPicture(frame, rules::Wheel::American)));
+        const int european = greenPocketPixels(image(ui::wheelPicture(frame, rules::Wheel::European)));
         EXPECT_GT(european, 25);
         EXPECT_GT(american, european * 3 / 2);
         EXPECT_LT(american, european * 5 / 2);
@@ -382,9 +382,9 @@ bool hasWhite(const QImage& img, const QRect& box)
 // Each picture at its own size and at twice the size, as a ratio of 2 shows it.
 std::vector<std::pair<QImage, int>> overviewsAtEverySize(Picture p)
 {
-    QFile file(app::picturePath(p, true));
+    QFile file(ui::picturePath(p, true));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return {{image(p), 1}, {app::decodeJpeg(file.readAll()), 2}};
+    return {{image(p), 1}, {ui::decodeJpeg(file.readAll()), 2}};
 }
 
 TEST(OverviewPicture, EveryNumberCounterSitsOnAnOvalOfItsColourWithItsNumber)
@@ -503,7 +503,7 @@ TEST(OverviewPicture, OutsideBoxesLieUnderTheirCounters)
 
 TEST(AppIcon, HoldsEverySizeTransparentOutsideTheWheel)
 {
-    const QIcon icon = app::appIcon();
+    const QIcon icon = ui::appIcon();
     ASSERT_FALSE(icon.isNull());
     const QList<QSize> sizes = icon.availableSizes();
     for (int size : {16, 32, 48, 64, 128, 256}) {

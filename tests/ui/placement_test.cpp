@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/Placement.h"
+#include "ui/Placement.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ class PlacementTest : public testing::TestWithParam<Place> {};
 TEST_P(PlacementTest, BesideTheTable)
 {
     const Place& p = GetParam();
-    const QPoint at = app::besideTable(p.window, p.table, p.screen);
+    const QPoint at = ui::besideTable(p.window, p.table, p.screen);
     EXPECT_EQ(at, p.expected);
     EXPECT_TRUE(p.screen.contains(QRect(at, p.window)) || p.window.width() > p.screen.width()
                 || p.window.height() > p.screen.height());

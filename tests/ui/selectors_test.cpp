@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "app/Colours.h"
+#include "ui/Colours.h"
 #include "controls/Selector.h"
 #include "member_support.h"
 

@@ -284,11 +284,11 @@ TEST_F(SpinTest, ARepeatAtTheSixthTickPutsTheEndOff)
     auto spinFrom = [](rules::Draw d) {
         std::vector<std::string> p;
         for (int i = 0; i < 7; ++i)
-            p.emplace_back(d.pocket(0));
+            p.emplace_back(d.pocket(rules::Wheel::American));
         return p;
     };
     int skip = 0;
-    for (rules::Draw d;; d.pocket(0), ++skip) {
+    for (rules::Draw d;; d.pocket(rules::Wheel::American), ++skip) {
         ASSERT_LT(skip, 100000) << "no repeat found";
         const auto p = spinFrom(d);
         bool differ = true;
@@ -297,8 +297,10 @@ TEST_F(SpinTest, ARepeatAtTheSixthTickPutsTheEndOff)
         if (differ && p[5] == p[4] && p[6] != p[5])
             break;
     }
+    rules::Draw ahead = draw();
     for (int i = 0; i < skip; ++i)
-        draw().pocket(0);
+        ahead.pocket(rules::Wheel::American);
+    setDraw(ahead);
     const std::vector<std::string> p = spinFrom(draw());
     const QString fifth = QString::fromStdString(p[4]);
     const QString seventh = QString::fromStdString(p[6]);

@@ -12,7 +12,7 @@
 
 #include <set>
 
-#include "app/Accessibility.h"
+#include "ui/Reader.h"
 #include "controls/ComOvalButton.h"
 #include "controls/REdit.h"
 #include "controls/TLabel.h"
@@ -54,7 +54,7 @@ TEST_F(TooltipTest, EverySpotNamesWhatTheCataloguePaysUnderEitherWheel)
 {
     for (int index : {0, 1}) {
         chooseWheel(index);
-        const rules::Wheel wheel = rules::wheelOfIndex(index);
+        const rules::Wheel wheel = index == 0 ? rules::Wheel::American : rules::Wheel::European;
         for (const rules::Spot& s : rules::spots()) {
             SCOPED_TRACE(s.code + (index ? " European" : " American"));
             std::set<int> pays;
@@ -64,7 +64,7 @@ TEST_F(TooltipTest, EverySpotNamesWhatTheCataloguePaysUnderEitherWheel)
             for (QWidget* part : spotWidgets(s)) {
                 ASSERT_TRUE(part);
                 const QString tip = tooltipOf(part);
-                EXPECT_TRUE(tip.startsWith(app::spotAccessibleName(s.index, wheel))) << tip.toStdString();
+                EXPECT_TRUE(tip.startsWith(ui::spotAccessibleName(s.index, wheel))) << tip.toStdString();
                 for (int m : pays)
                     EXPECT_TRUE(tip.contains(QStringLiteral("%1倍").arg(m))) << tip.toStdString() << " lacks " << m;
                 if (pays.empty())
@@ -119,8 +119,9 @@ TEST_F(TooltipTest, ShowWhenThePointerRests)
 
 TEST_F(TooltipTest, BoxesAndMarksSayWhoseTheyAreByName)
 {
-    // At start the one entry of the member list names the first member.
-    EXPECT_TRUE(tooltipOf(ui->REditM[0]).startsWith(QStringLiteral("一人ゲームの所持金\n"))) << tooltipOf(ui->REditM[0]).toStdString();
+    // Before names are loaded every member goes by its number; the member
+    // selector's single-player entry is no name.
+    EXPECT_TRUE(tooltipOf(ui->REditM[0]).startsWith(QStringLiteral("メンバー1の所持金\n"))) << tooltipOf(ui->REditM[0]).toStdString();
     EXPECT_TRUE(tooltipOf(ui->REditM[1]).startsWith(QStringLiteral("メンバー2の所持金\n")));
     EXPECT_EQ(tooltipOf(ui->ShapeM[4]), QStringLiteral("メンバー5の色"));
 
@@ -148,7 +149,7 @@ TEST_F(EnglishTooltipTest, ReadInEnglish)
     EXPECT_EQ(tooltipOf(w(QStringLiteral("CobC17"))), QStringLiteral("Split 14, 17 — 18 for 1"));
     EXPECT_EQ(tooltipOf(w(QStringLiteral("btnL6_01"))),
               QStringLiteral("Zero line 0, 00, 1, 2, 3 — 7 for 1 on 0, 00; 6 for 1 on 1, 2, 3"));
-    EXPECT_TRUE(tooltipOf(ui->REditM[0]).startsWith(QStringLiteral("One player: bankroll\n")));
+    EXPECT_TRUE(tooltipOf(ui->REditM[0]).startsWith(QStringLiteral("Player 1: bankroll\n")));
     EXPECT_EQ(tooltipOf(ui->ShapeM[1]), QStringLiteral("Player 2: color"));
 }
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Pictures.h"
+#include "ui/Pictures.h"
 #include "controls/ComOvalButton.h"
 #include "controls/REdit.h"
 #include "controls/TLabel.h"
@@ -173,14 +173,14 @@ QImage shown(QLabel* label)
     return label->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-QImage drawn(app::Picture p)
+QImage drawn(ui::Picture p)
 {
-    return app::picture(p).toImage().convertToFormat(QImage::Format_RGB32);
+    return ui::picture(p).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 TEST_F(WheelSwitchTest, WheelPicturesFollowTheKindWhereverTheSpinIs)
 {
-    using app::Picture;
+    using ui::Picture;
     EXPECT_EQ(shown(ui->Image3), drawn(Picture::Wheel0));
 
     // The rest picture turns European at once.

@@ -20,7 +20,7 @@
 #include <memory>
 
 #include "app/About.h"
-#include "app/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "app/Main.h"
 #include "controls/Selector.h"
 #include "history/History.h"

@@ -1,4 +1,4 @@
-#include "app/Pictures.h"
+#include "ui/Pictures.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -17,7 +17,7 @@
 
 #include <jpeglib.h>
 
-namespace app {
+namespace ui {
 
 namespace {
 
@@ -207,6 +207,21 @@ void showPicture(QLabel* label)
         watcher->update();
 }
 
+QLabel* pictureLabel(QWidget* parent, const char* name, QRect r, std::function<Picture()> which, bool shown)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setGeometry(r);
+    pictureOnShow(l, std::move(which));
+    l->setVisible(shown);
+    return l;
+}
+
+QLabel* pictureLabel(QWidget* parent, const char* name, QRect r, Picture which, bool shown)
+{
+    return pictureLabel(parent, name, r, [which] { return which; }, shown);
+}
+
 namespace {
 
 // The wheel icon in the sizes it was drawn in. Each size is read from its
@@ -266,4 +281,4 @@ QIcon appIcon()
     return QIcon(new WheelIconEngine);
 }
 
-} // namespace app
+} // namespace ui

@@ -5,7 +5,9 @@
 #include <QRect>
 #include <QSize>
 
-namespace app {
+class QWidget;
+
+namespace ui {
 
 // The top-left corner for a window of frame size `frame` beside the table's
 // frame `table` on the screen area `available`: right of the table where it
@@ -15,4 +17,9 @@ namespace app {
 // screen area.
 QPoint besideTable(QSize frame, const QRect& table, const QRect& available, int gap = 6);
 
-} // namespace app
+// Moves a window of the table (one not shown yet) beside the table by the
+// rule above, on the table's screen. The frame is not known before the
+// first show: the window manager's usual border and title are allowed for.
+void placeBesideTable(QWidget* window, const QWidget* table);
+
+} // namespace ui

@@ -1,23 +1,32 @@
 #pragma once
-// What a screen reader hears of the table: each bet spot's controls and
+// What a screen reader hears of the table's bets: each spot's controls and
 // chip counters say which bet they are, which pockets they cover and how
-// many chips lie on them; the unlabelled boxes and selectors say what they
-// hold. Texts are worked out when asked, so they follow the chips and the
-// wheel kind without any handler having to tell.
+// many chips lie on them. Texts are worked out when asked, from the game,
+// so they follow the chips and the wheel kind without anyone having to tell.
 
 #include <QString>
 
-class QWidget;
-
 #include "rules/Catalogue.h"
 
-class TfrmMain;
+class QWidget;
 
-namespace app {
+namespace game {
+class Table;
+}
 
-// Names the window's controls for assistive technology. Run once, at the
-// end of building the window.
-void describeForAccessibility(TfrmMain& form);
+namespace ui {
+
+// The parts of the table that stand for a spot.
+enum class SpotPart {
+    Control,   // an oval, a number label or a panel that takes chips
+    Counter,   // the chip counter on the layout
+    Overview,  // the counter of confirmed chips on the overview
+};
+
+// Gives a spot's control or counter the interface a reader reads: its bet,
+// what it pays, and the chips on it, read from the game each time. A
+// control's press action does what a left click on it does.
+void describeSpot(QWidget* control, SpotPart part, int spot, const game::Table& game);
 
 // Marks a spot's control as the one that takes the keyboard focus for the
 // spot, so readers may move the focus there.
@@ -44,4 +53,4 @@ QString spotSummary(int spot, rules::Wheel wheel);
 // A chip count as spoken: "チップ 3枚"; a text that is no count is read as it stands.
 QString chipsText(const QString& count);
 
-} // namespace app
+} // namespace ui

@@ -6,13 +6,15 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QRect>
 #include <QString>
 
 #include "rules/Catalogue.h"
 
 class QLabel;
+class QWidget;
 
-namespace app {
+namespace ui {
 
 // Decodes a JPEG held in memory. Damaged or truncated data gives a null
 // image rather than a half-grey picture or an exit of the program.
@@ -59,7 +61,13 @@ void pictureOnShow(QLabel* label, std::function<Picture()> which);
 // shown; a hidden one takes it at its next show.
 void showPicture(QLabel* label);
 
+// A named label at its place that shows the picture `which` chooses, drawn
+// at the size of its place so it is never scaled, and decoded only when
+// first shown.
+QLabel* pictureLabel(QWidget* parent, const char* name, QRect r, std::function<Picture()> which, bool shown);
+QLabel* pictureLabel(QWidget* parent, const char* name, QRect r, Picture which, bool shown);
+
 // The wheel seen from above, in every size it was drawn in.
 QIcon appIcon();
 
-} // namespace app
+} // namespace ui

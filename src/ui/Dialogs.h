@@ -9,6 +9,10 @@ class QWidget;
 
 namespace app {
 
+// The program's name where the desktop names it: task bar grouping
+// (WM_CLASS), plain message boxes. Window titles carry no suffix of it.
+inline constexpr char kApplicationTitle[] = "Orvalle Game";
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;

@@ -1,17 +1,17 @@
 #pragma once
-// What the table tells its observers about a member's bankroll.
+// What the game tells its observers about the members' bankrolls.
 
 #include <QList>
 #include <QString>
 #include <QtGlobal>
 
-namespace history {
+namespace game {
 
 // One shown member's bankroll across a settlement. For the bankrolls a new
 // game sets, before and after are the same.
 struct Seat {
-    int member = 0;      // 0..4, the member's bankroll box REditM<member + 1>
-    QString name;        // the member's name in the registration list; empty when none
+    int member = 0;   // 0..4
+    QString name;     // the name the member goes by (Table::memberName)
     qint64 before = 0;
     qint64 after = 0;
 
@@ -21,4 +21,4 @@ struct Seat {
 
 using Seats = QList<Seat>;
 
-} // namespace history
+} // namespace game

@@ -1,9 +1,7 @@
-#include "app/Dialogs.h"
+#include "ui/Dialogs.h"
 
 #include <QApplication>
 #include <QMessageBox>
-
-#include "app/Application.h"
 
 namespace app {
 namespace {

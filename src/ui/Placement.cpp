@@ -1,8 +1,11 @@
-#include "app/Placement.h"
+#include "ui/Placement.h"
+
+#include <QScreen>
+#include <QWidget>
 
 #include <algorithm>
 
-namespace app {
+namespace ui {
 
 QPoint besideTable(QSize frame, const QRect& table, const QRect& available, int gap)
 {
@@ -23,4 +26,19 @@ QPoint besideTable(QSize frame, const QRect& table, const QRect& available, int 
     return {x, y};
 }
 
-} // namespace app
+void placeBesideTable(QWidget* window, const QWidget* table)
+{
+    QScreen* screen = table ? table->screen() : window->screen();
+    if (!screen)
+        return;
+    const QRect free = screen->availableGeometry();
+    if (!table) {
+        QRect r(QPoint(), window->frameGeometry().size());
+        r.moveCenter(free.center());
+        window->move(r.topLeft());
+        return;
+    }
+    window->move(besideTable(window->size() + QSize(8, 32), table->frameGeometry(), free));
+}
+
+} // namespace ui

@@ -1,51 +1,49 @@
-#include "app/Accessibility.h"
+#include "ui/Reader.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QAction>
 #include <QCoreApplication>
-#include <QComboBox>
-#include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
 #include <algorithm>
 
-#include "app/Main.h"
-#include "controls/REdit.h"
-#include "controls/TLabel.h"
-#include "controls/TShape.h"
+#include <QMetaObject>
 
-namespace app {
+#include "game/Table.h"
+
+namespace ui {
 namespace {
 
 // Dynamic properties that mark a control as part of a spot. The factory
 // below reads them; a control without them keeps Qt's own interface.
 constexpr const char* kSpotProperty = "orvalleAccessibleSpot";
 constexpr const char* kPartProperty = "orvalleAccessiblePart";
+constexpr const char* kGameProperty = "orvalleAccessibleGame";
 constexpr const char* kFocusStopProperty = "orvalleFocusStop";
 
-enum class Part { Control, Counter, Overview };
+using Part = SpotPart;
 
 QString kindName(const rules::Spot& s, int pockets)
 {
     static const std::pair<const char*, const char*> kinds[] = {
-        {"straight", QT_TRANSLATE_NOOP("app::Accessibility", "ストレート")},
-        {"split", QT_TRANSLATE_NOOP("app::Accessibility", "スプリット")},
-        {"trio", QT_TRANSLATE_NOOP("app::Accessibility", "トリオ")},
-        {"corner", QT_TRANSLATE_NOOP("app::Accessibility", "コーナー")},
-        {"street", QT_TRANSLATE_NOOP("app::Accessibility", "ストリート")},
-        {"zero line", QT_TRANSLATE_NOOP("app::Accessibility", "ゼロライン")},
-        {"six line", QT_TRANSLATE_NOOP("app::Accessibility", "シックスライン")},
-        {"column", QT_TRANSLATE_NOOP("app::Accessibility", "カラム")},
-        {"dozen", QT_TRANSLATE_NOOP("app::Accessibility", "ダズン")},
-        {"low", QT_TRANSLATE_NOOP("app::Accessibility", "ロー")},
-        {"high", QT_TRANSLATE_NOOP("app::Accessibility", "ハイ")},
-        {"even", QT_TRANSLATE_NOOP("app::Accessibility", "イーブン")},
-        {"odd", QT_TRANSLATE_NOOP("app::Accessibility", "オッド")},
-        {"red", QT_TRANSLATE_NOOP("app::Accessibility", "レッド")},
-        {"black", QT_TRANSLATE_NOOP("app::Accessibility", "ブラック")},
+        {"straight", QT_TRANSLATE_NOOP("ui::Reader", "ストレート")},
+        {"split", QT_TRANSLATE_NOOP("ui::Reader", "スプリット")},
+        {"trio", QT_TRANSLATE_NOOP("ui::Reader", "トリオ")},
+        {"corner", QT_TRANSLATE_NOOP("ui::Reader", "コーナー")},
+        {"street", QT_TRANSLATE_NOOP("ui::Reader", "ストリート")},
+        {"zero line", QT_TRANSLATE_NOOP("ui::Reader", "ゼロライン")},
+        {"six line", QT_TRANSLATE_NOOP("ui::Reader", "シックスライン")},
+        {"column", QT_TRANSLATE_NOOP("ui::Reader", "カラム")},
+        {"dozen", QT_TRANSLATE_NOOP("ui::Reader", "ダズン")},
+        {"low", QT_TRANSLATE_NOOP("ui::Reader", "ロー")},
+        {"high", QT_TRANSLATE_NOOP("ui::Reader", "ハイ")},
+        {"even", QT_TRANSLATE_NOOP("ui::Reader", "イーブン")},
+        {"odd", QT_TRANSLATE_NOOP("ui::Reader", "オッド")},
+        {"red", QT_TRANSLATE_NOOP("ui::Reader", "レッド")},
+        {"black", QT_TRANSLATE_NOOP("ui::Reader", "ブラック")},
     };
     std::string_view kind = s.kind;
     switch (s.family) {
@@ -63,14 +61,14 @@ QString kindName(const rules::Spot& s, int pockets)
     }
     for (const auto& [key, name] : kinds)
         if (kind == key)
-            return QCoreApplication::translate("app::Accessibility", name);
+            return QCoreApplication::translate("ui::Reader", name);
     return QString::fromStdString(s.kind);
 }
 
 // Between the pockets of a name: "1・2・4・5".
 QString pocketSeparator()
 {
-    return QCoreApplication::translate("app::Accessibility", "・", "between the pockets of a bet");
+    return QCoreApplication::translate("ui::Reader", "・", "between the pockets of a bet");
 }
 
 // Pocket texts a spot wins on, zeros first, then the numbers in order.
@@ -115,7 +113,7 @@ bool nameIsShort(const rules::Spot& s)
 
 QString fullDescription(int spot, rules::Wheel wheel, const QString& chips)
 {
-    return QCoreApplication::translate("app::Accessibility", "%1、%2", "bet name, chips on it")
+    return QCoreApplication::translate("ui::Reader", "%1、%2", "bet name, chips on it")
         .arg(spotSummary(spot, wheel), chips);
 }
 
@@ -123,10 +121,12 @@ QString fullDescription(int spot, rules::Wheel wheel, const QString& chips)
 // the wheel kind each time it is asked, so nothing has to keep it current.
 class SpotAccessible : public QAccessibleWidget {
 public:
-    SpotAccessible(QWidget* w, Part part, int spot)
+    SpotAccessible(QWidget* w, Part part, int spot, const game::Table* game)
         : QAccessibleWidget(w, part == Part::Control ? QAccessible::Button : QAccessible::StaticText)
         , part_(part)
         , spot_(spot)
+        , game_(game)
+        , alive_(const_cast<game::Table*>(game))
     {
     }
 
@@ -137,16 +137,16 @@ public:
         case QAccessible::Name: {
             const QString name = spotAccessibleName(spot_, wheel);
             if (part_ == Part::Counter)
-                return QCoreApplication::translate("app::Accessibility", "%1 のチップ").arg(name);
+                return QCoreApplication::translate("ui::Reader", "%1 のチップ").arg(name);
             if (part_ == Part::Overview)
-                return QCoreApplication::translate("app::Accessibility", "ベット一覧 %1").arg(name);
+                return QCoreApplication::translate("ui::Reader", "ベット一覧 %1").arg(name);
             return name;
         }
         case QAccessible::Description:
             if (part_ == Part::Overview)
                 return fullDescription(
                     spot_, wheel,
-                    QCoreApplication::translate("app::Accessibility", "確定した%1", "chips").arg(chipsText(ownText())));
+                    QCoreApplication::translate("ui::Reader", "確定した%1", "chips").arg(chipsText(ownText())));
             return fullDescription(spot_, wheel, chipsText(layoutCount()));
         case QAccessible::Value:
             // A spot's control holds the chips on it, as its counter does.
@@ -181,22 +181,20 @@ public:
     void doAction(const QString& name) override
     {
         if (part_ == Part::Control && name == pressAction()) {
-            if (TfrmMain* f = form(); f && widget()->isVisible())
-                f->spotActions[spot_]->trigger();
+            // As a left click on the control: its Click runs the spot's handler.
+            if (widget()->isVisible())
+                QMetaObject::invokeMethod(widget(), "Click");
             return;
         }
         QAccessibleWidget::doAction(name);
     }
 
 private:
-    TfrmMain* form() const { return qobject_cast<TfrmMain*>(widget()->window()); }
     bool isFocusStop() const { return part_ == Part::Control && widget()->property(kFocusStopProperty).toBool(); }
 
-    rules::Wheel wheel() const
-    {
-        const TfrmMain* f = form();
-        return rules::wheelOfIndex(f ? f->wheelIndex() : 0);
-    }
+    // The game goes before the window's controls when the window closes.
+    const game::Table* game() const { return alive_ ? game_ : nullptr; }
+    rules::Wheel wheel() const { return game() ? game::wheelInForce(game()->wheel()) : rules::Wheel::American; }
 
     QString ownText() const
     {
@@ -206,14 +204,15 @@ private:
 
     QString layoutCount() const
     {
-        if (part_ == Part::Counter)
+        if (part_ == Part::Counter || !game())
             return ownText();
-        const TfrmMain* f = form();
-        return f && f->counters[spot_] ? f->counters[spot_]->text() : QString();
+        return QString::number(game()->chips(spot_).count);
     }
 
     Part part_;
     int spot_;
+    const game::Table* game_;
+    QPointer<QObject> alive_;
 };
 
 QAccessibleInterface* spotFactory(const QString&, QObject* object)
@@ -224,15 +223,24 @@ QAccessibleInterface* spotFactory(const QString&, QObject* object)
     const QVariant spot = w->property(kSpotProperty);
     if (!spot.isValid())
         return nullptr;
-    return new SpotAccessible(w, static_cast<Part>(w->property(kPartProperty).toInt()), spot.toInt());
+    const auto* game = qobject_cast<const game::Table*>(w->property(kGameProperty).value<QObject*>());
+    return new SpotAccessible(w, static_cast<Part>(w->property(kPartProperty).toInt()), spot.toInt(), game);
 }
 
-void mark(QWidget* w, Part part, int spot)
+} // namespace
+
+void describeSpot(QWidget* w, SpotPart part, int spot, const game::Table& game)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(spotFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
     if (!w)
         return;
     w->setProperty(kSpotProperty, spot);
     w->setProperty(kPartProperty, static_cast<int>(part));
+    w->setProperty(kGameProperty, QVariant::fromValue(const_cast<QObject*>(static_cast<const QObject*>(&game))));
     // A label's setText announces the change and so caches Qt's plain
     // interface for it, reader or not; drop that one so the next question
     // reaches the factory.
@@ -240,8 +248,6 @@ void mark(QWidget* w, Part part, int spot)
     if (cached && !dynamic_cast<SpotAccessible*>(cached))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
 }
-
-} // namespace
 
 void markFocusStop(QWidget* control)
 {
@@ -253,11 +259,11 @@ QString chipsText(const QString& count)
     bool ok = false;
     const int n = count.toInt(&ok);
     if (!ok)
-        return QCoreApplication::translate("app::Accessibility", "チップ %1", "a count that is no number").arg(count);
+        return QCoreApplication::translate("ui::Reader", "チップ %1", "a count that is no number").arg(count);
     // Qt fills in %n for counts of zero and more only.
     if (n < 0)
-        return QCoreApplication::translate("app::Accessibility", "チップ %1枚", "a count below zero").arg(n);
-    return QCoreApplication::translate("app::Accessibility", "チップ %n枚", nullptr, n);
+        return QCoreApplication::translate("ui::Reader", "チップ %1枚", "a count below zero").arg(n);
+    return QCoreApplication::translate("ui::Reader", "チップ %n枚", nullptr, n);
 }
 
 QString spotPockets(int spot, rules::Wheel wheel)
@@ -278,26 +284,26 @@ QString spotPayout(int spot, rules::Wheel wheel)
             it->second << pocket;
     }
     if (groups.empty())
-        return QCoreApplication::translate("app::Accessibility", "この種類のルーレットでは配当なし",
+        return QCoreApplication::translate("ui::Reader", "この種類のルーレットでは配当なし",
                                            "what a spot pays: nothing under this wheel kind");
     if (groups.size() == 1)
-        return QCoreApplication::translate("app::Accessibility", "%1倍", "what a spot pays: the multiplier")
+        return QCoreApplication::translate("ui::Reader", "%1倍", "what a spot pays: the multiplier")
             .arg(groups.front().first);
     QStringList parts;
     for (const auto& [m, pockets] : groups)
-        parts << QCoreApplication::translate("app::Accessibility", "%1は%2倍", "these pockets pay this multiplier")
+        parts << QCoreApplication::translate("ui::Reader", "%1は%2倍", "these pockets pay this multiplier")
                      .arg(pockets.join(pocketSeparator()))
                      .arg(m);
-    return parts.join(QCoreApplication::translate("app::Accessibility", "、", "between the parts of a payout"));
+    return parts.join(QCoreApplication::translate("ui::Reader", "、", "between the parts of a payout"));
 }
 
 QString spotSummary(int spot, rules::Wheel wheel)
 {
     QString text = spotAccessibleName(spot, wheel);
     if (nameIsShort(rules::spot(spot)))
-        text = QCoreApplication::translate("app::Accessibility", "%1（%2）", "bet name (its pockets)")
+        text = QCoreApplication::translate("ui::Reader", "%1（%2）", "bet name (its pockets)")
                    .arg(text, spotPockets(spot, wheel));
-    return QCoreApplication::translate("app::Accessibility", "%1 — %2", "bet, what it pays").arg(text, spotPayout(spot, wheel));
+    return QCoreApplication::translate("ui::Reader", "%1 — %2", "bet, what it pays").arg(text, spotPayout(spot, wheel));
 }
 
 QString spotAccessibleName(int spot, rules::Wheel wheel)
@@ -312,46 +318,11 @@ QString spotAccessibleName(int spot, rules::Wheel wheel)
         return kind + QLatin1Char(' ') + pockets.first() + sep + pockets.at(1) + sep + QStringLiteral("…") + sep
              + pockets.last();
     if (s.kind == "dozen" || s.kind == "low" || s.kind == "high")
-        return QCoreApplication::translate("app::Accessibility", "%1 %2〜%3", "bet name, first and last pocket")
+        return QCoreApplication::translate("ui::Reader", "%1 %2〜%3", "bet name, first and last pocket")
             .arg(kind, pockets.first(), pockets.last());
     if (s.family == 18)
         return kind;
     return kind + QLatin1Char(' ') + pockets.join(sep);
 }
 
-void describeForAccessibility(TfrmMain& form)
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(spotFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
-
-    for (const rules::Spot& s : rules::spots()) {
-        for (const std::string& name : s.controls)
-            mark(form.PLBase->findChild<QWidget*>(QString::fromStdString(name)), Part::Control, s.index);
-        mark(form.counters[s.index], Part::Counter, s.index);
-        mark(form.overviewCounters[s.index], Part::Overview, s.index);
-    }
-
-    // Boxes and selectors with no caption of their own. Buttons and the
-    // check box are read by their captions, which follow their actions.
-    form.ComboBox1->setAccessibleName(QCoreApplication::translate("app::Accessibility", "ルーレットの種類"));
-    form.CmbMember->setAccessibleName(QCoreApplication::translate("app::Accessibility", "メンバー"));
-    form.CmbNin->setAccessibleName(form.Label1->text());
-    form.Label1->setBuddy(form.CmbNin);
-    form.CmbName->setAccessibleName(QCoreApplication::translate("app::Accessibility", "メンバー名"));
-    form.Label2->setBuddy(form.CmbName);
-    form.REdit1->setAccessibleName(QCoreApplication::translate("app::Accessibility", "出目"));
-    form.ShapeSample->setAccessibleName(QCoreApplication::translate("app::Accessibility", "現在のメンバーの色"));
-    for (int i = 0; i < rules::kMembers; ++i) {
-        form.REditM[i]->setAccessibleName(QCoreApplication::translate("app::Accessibility", "メンバー%1の所持金").arg(i + 1));
-        form.ShapeM[i]->setAccessibleName(QCoreApplication::translate("app::Accessibility", "メンバー%1の色").arg(i + 1));
-    }
-    for (QLabel* wheel : {form.Image3, form.Image4, form.Image5, form.Image6})
-        wheel->setAccessibleName(QCoreApplication::translate("app::Accessibility", "ホイール"));
-    form.Image1->setAccessibleName(QCoreApplication::translate("app::Accessibility", "テーブル（アメリカ式）"));
-    form.Image2->setAccessibleName(QCoreApplication::translate("app::Accessibility", "テーブル（ヨーロッパ式）"));
-}
-
-} // namespace app
+} // namespace ui

@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-namespace spin {
+namespace game {
 
 // Time between two ticks of the spin timer.
 inline constexpr std::chrono::milliseconds kTickInterval{500};
@@ -18,4 +18,4 @@ inline constexpr int kAnimatedTicks = 5;
 inline constexpr int kTicksPerSpin = kAnimatedTicks + 1;
 static_assert(kTicksPerSpin == 6);
 
-} // namespace spin
+} // namespace game

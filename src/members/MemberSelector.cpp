@@ -1,0 +1,67 @@
+#include "members/MemberSelector.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "controls/Selector.h"
+#include "controls/TShape.h"
+#include "game/Table.h"
+#include "ui/Colours.h"
+#include "ui/LiveTooltip.h"
+#include "ui/Look.h"
+
+namespace members {
+
+MemberSelector::MemberSelector(game::Table& game, QWidget* panel, QObject* parent)
+    : QObject(parent)
+    , game_(game)
+{
+    setObjectName(QStringLiteral("MemberSelector"));
+    CmbMember = ui::place(new QComboBox(panel), "CmbMember", {375, 44, 107, 23});
+    CmbMember->setEditable(true);
+    // Typing and Return add no entry: only loading the names fills the list.
+    CmbMember->setInsertPolicy(QComboBox::NoInsert);
+    // Before any names are loaded the selector offers one player alone.
+    CmbMember->addItems(game.names() ? *game.names() : QStringList{tr("一人ゲーム")});
+    makePickOnly(CmbMember);
+    CmbMember->setFont(ui::tableFont(15));
+    CmbMember->setCurrentIndex(game.currentMember());
+    preferHiragana(CmbMember);
+    CmbMember->setAccessibleName(tr("メンバー"));
+
+    ShapeSample = ui::place(new TShape(panel), "ShapeSample", {484, 51, 15, 15});
+    ShapeSample->setAccessibleName(tr("現在のメンバーの色"));
+    ui::liveTooltip(ShapeSample, [] { return tr("選んだメンバーの色"); });
+
+    connect(CmbMember, &QComboBox::activated, this, &MemberSelector::changed);
+    connect(CmbMember->lineEdit(), &QLineEdit::textEdited, this, &MemberSelector::changed);
+    connect(&game_, &game::Table::namesChanged, this, &MemberSelector::showNames);
+    connect(&game_, &game::Table::sampleChanged, this, [this] {
+        if (const auto m = game_.sampleMember())
+            ShapeSample->setBrushColor(colours::kMember[*m]);
+    });
+    // A member the game takes from elsewhere (a game brought back) shows
+    // here; a program's write raises none of the signals above.
+    connect(&game_, &game::Table::currentMemberChanged, this, [this](int member) {
+        if (member != index() && member >= 0 && member < CmbMember->count())
+            CmbMember->setCurrentIndex(member);
+    });
+}
+
+int MemberSelector::index() const
+{
+    return selectedIndex(*CmbMember);
+}
+
+// The entries become the loaded names; the box keeps its text and no entry
+// is picked.
+void MemberSelector::showNames()
+{
+    const QString text = CmbMember->currentText();
+    CmbMember->clear();
+    CmbMember->addItems(game_.names() ? *game_.names() : QStringList{tr("一人ゲーム")});
+    CmbMember->setCurrentIndex(-1);
+    CmbMember->setEditText(text);
+}
+
+} // namespace members

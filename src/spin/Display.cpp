@@ -1,0 +1,107 @@
+#include "spin/Display.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QTimer>
+
+#include "controls/REdit.h"
+#include "game/Speeds.h"
+#include "game/Table.h"
+#include "ui/Colours.h"
+#include "ui/LiveTooltip.h"
+#include "ui/Look.h"
+#include "ui/Pictures.h"
+#include "ui/Report.h"
+
+namespace spin {
+namespace {
+
+// The idle background of the number display: what an untouched edit box
+// shows, taken once from the style.
+const QColor& windowColour()
+{
+    static const QColor colour = QApplication::palette("QLineEdit").color(QPalette::Active, QPalette::Base);
+    return colour;
+}
+
+const QColor& colourOf(game::Flash flash)
+{
+    switch (flash) {
+    case game::Flash::Red: return colours::kRed;
+    case game::Flash::Yellow: return colours::kYellow;
+    case game::Flash::Idle: break;
+    }
+    return windowColour();
+}
+
+} // namespace
+
+Display::Display(game::Table& game, QWidget* panel, QObject* parent)
+    : QObject(parent)
+    , game_(game)
+{
+    setObjectName(QStringLiteral("SpinDisplay"));
+    REdit1 = ui::place(new TREdit(panel), "REdit1", {651, 72, 27, 24});
+    REdit1->setFont(ui::tableFont(16, true));
+    REdit1->setText(game.shown());
+    REdit1->setAccessibleName(tr("出目"));
+    ui::liveTooltip(REdit1, [] {
+        return tr("出目：ルーレットが止まった番号です。\n"
+                  "掛金精算はここに見える出目で払います。実物のルーレットで遊ぶときは出目を入力できます。");
+    });
+    EditCnt = ui::place(new QLineEdit(QString::number(game.ticks()), panel), "EditCnt", {632, 8, 17, 20});
+    EditCnt->hide();
+    ui::liveTooltip(EditCnt, [] { return tr("回転の進み（0〜6）"); });
+
+    // What the pictures show follows the wheel kind in force.
+    for (int frame = 0; frame < game::kWheelFrames; ++frame) {
+        static constexpr const char* names[] = {"Image3", "Image4", "Image5", "Image6"};
+        wheel_[static_cast<std::size_t>(frame)] = ui::pictureLabel(
+            panel, names[frame], {506, 9, 120, 120},
+            [this, frame] { return ui::wheelPicture(frame, game::wheelInForce(game_.wheel())); }, frame == 0);
+        wheel_[static_cast<std::size_t>(frame)]->setAccessibleName(tr("ホイール"));
+    }
+
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(game::kTickInterval);
+    connect(Timer2, &QTimer::timeout, this, &Display::ticked);
+    follow();
+}
+
+void Display::halt()
+{
+    Timer2->stop();
+}
+
+void Display::follow()
+{
+    // Typing goes to the game; what the game shows comes back unchanged, and
+    // the same text again is no change.
+    connect(REdit1, &TREdit::Change, this, [this] { ui::guarded([this] { game_.typeShown(REdit1->text()); }); });
+    connect(&game_, &game::Table::shownChanged, REdit1, &TREdit::setText);
+    connect(&game_, &game::Table::flashChanged, REdit1, [this](game::Flash f) { REdit1->setBackground(colourOf(f)); });
+    connect(&game_, &game::Table::ticksChanged, EditCnt, [this](int ticks) { EditCnt->setText(QString::number(ticks)); });
+    connect(&game_, &game::Table::wheelFrameChanged, this, [this](int frame) {
+        // The rest picture stays behind the turning one on show.
+        for (std::size_t i = 1; i < wheel_.size(); ++i)
+            wheel_[i]->setVisible(static_cast<int>(i) == frame);
+    });
+    connect(&game_, &game::Table::spinningChanged, Timer2, [this](bool on) {
+        // A running timer keeps its rhythm; QTimer::start() would restart it.
+        if (!on)
+            Timer2->stop();
+        else if (!Timer2->isActive())
+            Timer2->start();
+    });
+    // The picture on show turns into the new kind's; the others take theirs
+    // when a spin shows them.
+    connect(&game_, &game::Table::wheelChanged, this, [this] {
+        for (QLabel* picture : wheel_)
+            ui::showPicture(picture);
+    });
+}
+
+} // namespace spin

@@ -1,0 +1,357 @@
+// The layout is built from the spot catalogue and a few placement rules,
+// not from hand-placed controls.
+
+#include "table/Layout.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+
+#include <vector>
+
+#include "controls/ComOvalButton.h"
+#include "controls/TLabel.h"
+#include "keyboard/KeyboardPlay.h"
+#include "ui/Colours.h"
+#include "ui/LiveTooltip.h"
+#include "ui/Look.h"
+#include "ui/Pictures.h"
+#include "ui/Reader.h"
+#include "ui/Report.h"
+
+namespace table {
+namespace {
+
+QString fullWidthNumber(int n)
+{
+    QString out;
+    for (QChar ch : QString::number(n))
+        out += QChar(ch.unicode() - u'0' + 0xFF10);
+    return out;
+}
+
+QString two(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+const rules::Spot& spotOf(const QString& code)
+{
+    const rules::Spot* s = rules::spotByCode(code.toStdString());
+    Q_ASSERT(s);
+    return *s;
+}
+
+// Caption panels of the layout: no bevel, coloured, caption centred.
+TLabel* captionPanel(QWidget* parent, const QString& name, QRect r, const QColor& background, const QString& caption,
+                     const QColor& text, int pixels)
+{
+    auto* p = ui::place(new TLabel(parent), name, r);
+    p->setColor(background);
+    p->setFontColor(text);
+    p->setFont(ui::tableFont(pixels));
+    p->setAlignment(Qt::AlignCenter);
+    p->setText(caption);
+    return p;
+}
+
+TComOvalButton* oval(QWidget* parent, const QString& name, QRect r, const QColor& fill, int lineWidth)
+{
+    auto* o = ui::place(new TComOvalButton(parent), name, r);
+    o->setInFillColor(fill);
+    o->setOutFillColor(fill);
+    o->setPressFillColor(colours::kBlack);
+    o->setLineColor(colours::kOvalLine);
+    o->setLineWidth(lineWidth);
+    return o;
+}
+
+} // namespace
+
+Layout::Layout(game::Table& game, QWidget* client, QWidget* panel, QWidget* window, QObject* parent)
+    : QObject(parent)
+    , game_(game)
+{
+    setObjectName(QStringLiteral("Layout"));
+    Edit1 = ui::place(new QLineEdit(QStringLiteral("Edit1"), panel), "Edit1", {499, 8, 25, 20});
+    Edit1->hide();
+
+    PopupMenu1 = new QMenu(window);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    for (int k = 0; k <= 10; ++k) {
+        QAction* a = PopupMenu1->addAction(QString::number(k));
+        a->setObjectName(k == 0 ? QStringLiteral("N010") : QStringLiteral("N") + two(k));
+        connect(a, &QAction::triggered, this, [this, k] { emit countPicked(k); });
+    }
+
+    PLBase = ui::place(new QFrame(client), "PLBase", {1, 167, 724, 380});
+    PLBase->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    PLBase->setAutoFillBackground(true);
+    QPalette green = PLBase->palette();
+    green.setColor(QPalette::Window, colours::kGreen);
+    PLBase->setPalette(green);
+    Image1 = ui::pictureLabel(PLBase, "Image1", {0, -3, 727, 388}, ui::Picture::LayoutAmerican, true);
+    Image2 = ui::pictureLabel(PLBase, "Image2", {0, -3, 727, 388}, ui::Picture::LayoutEuropean, false);
+    Image1->setAccessibleName(tr("テーブル（アメリカ式）"));
+    Image2->setAccessibleName(tr("テーブル（ヨーロッパ式）"));
+
+    // From back to front: ovals and labels, the counters on them, and the
+    // panels of the outside bets with their own counters.
+    buildCells();
+    buildMarkers();
+    buildCounters();
+    buildBoxes();
+    showWheel();
+    for (int cell = 0; cell < game::kCells; ++cell)
+        showCell(cell);
+    connectSpots();
+    buildKeyboard();
+
+    connect(&game_, &game::Table::cellChanged, this, &Layout::showCell);
+    connect(&game_, &game::Table::chipsChanged, this, &Layout::showChips);
+    connect(&game_, &game::Table::wheelChanged, this, &Layout::showWheel);
+    connect(&game_, &game::Table::selectedSpotChanged, Edit1,
+            [this](int spot) { Edit1->setText(QString::fromStdString(rules::spot(spot).code)); });
+}
+
+void Layout::buildCells()
+{
+    // The decorative oval between the American zeros lies behind the
+    // European zero cell.
+    oval(PLBase, QStringLiteral("CobC00"), {35, 113, 19, 24}, colours::kMoneyGreen, 1);
+
+    const QFont cellFont = ui::tableFont(16, true);
+    auto cell = [&](int spot, const QString& suffix, QRect ovalRect, QRect labelRect, const QString& caption) {
+        const QColor fill = colours::cellColour(spot);
+        cellOvals_[static_cast<std::size_t>(spot)] = oval(PLBase, QStringLiteral("COB") + suffix, ovalRect, fill, 2);
+        TLabel* l = captionPanel(PLBase, QStringLiteral("LL") + suffix, labelRect, fill, caption, colours::kWhite, 16);
+        l->setFont(cellFont);
+        cellLabels_[static_cast<std::size_t>(spot)] = l;
+    };
+    cell(rules::kSpotA00, QStringLiteral("00"), {26, 36, 34, 57}, {32, 52, 24, 16}, QStringLiteral("００"));
+    cell(rules::kSpotE0, QStringLiteral("E0"), {26, 95, 34, 57}, {38, 111, 12, 16}, QStringLiteral("０"));
+    cell(rules::kSpotA0, QStringLiteral("0"), {25, 155, 34, 57}, {38, 171, 12, 16}, QStringLiteral("０"));
+    for (int n = 1; n <= 36; ++n) {
+        const int c = (n - 1) / 3, t = 2 - (n - 1) % 3;
+        QRect o(78 + 50 * c, 18 + 79 * t, 34, 57);
+        if (n == 36)
+            o = QRect(625, 14, 38, 66);  // the corner cell is drawn larger
+        const int w = n < 10 ? 12 : 24;
+        const int below = n == 34 ? 13 : n == 36 ? 18 : 16;
+        cell(n - 1, two(n), o, {o.left() + (o.width() - w) / 2 + 1, o.top() + below, w, 16}, fullWidthNumber(n));
+    }
+}
+
+// Markers on the grid lines: splits between neighbours and corners. Each
+// marker's counter lies below its top edge: 11 pixels, 10 for the splits in
+// the middle of a column.
+void Layout::buildMarkers()
+{
+    auto marker = [&](const char* prefix, const QString& suffix, QPoint at, const QColor& fill, int counterDown) {
+        const rules::Spot& s = spotOf(QStringLiteral("S%1_").arg(prefix[3] == 'C' ? 2 : 4) + suffix);
+        oval(PLBase, QString::fromLatin1(prefix) + suffix, {at, QSize(17, 24)}, fill, 1);
+        markerCounters_.push_back({s.index, QRect(at + QPoint(1, counterDown), QSize(15, 13))});
+    };
+    for (int n = 1; n <= 36; ++n) {
+        const int c = (n - 1) / 3, t = 2 - (n - 1) % 3;
+        marker("CobC", two(n), {60 + 50 * c, 34 + 79 * t}, n == 2 ? colours::kSilver : colours::kMoneyGreen, 11);
+    }
+    for (int c = 0; c < 12; ++c) {
+        const QString m = two(3 * c + 2);
+        marker("CobC", m + QLatin1Char('U'), {85 + 50 * c, 73}, colours::kMoneyGreen, 10);
+        marker("CobC", m + QLatin1Char('D'), {85 + 50 * c, 152}, colours::kMoneyGreen, 10);
+        marker("CobS", m + QLatin1Char('U'), {60 + 50 * c, 73}, colours::kSilver, 11);
+        marker("CobS", m + QLatin1Char('D'), {60 + 50 * c, 152}, colours::kSilver, 11);
+    }
+}
+
+void Layout::makeCounter(int spot, QWidget* parent, QRect r)
+{
+    auto* l = ui::place(new TLabel(parent), QString::fromStdString(rules::spot(spot).counter), r);
+    l->setColor(colours::kWhite);
+    l->setFontColor(colours::kBlack);
+    l->setFont(ui::tableFont(13));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setText(QStringLiteral("0"));
+    l->setPopupMenu(PopupMenu1);
+    l->hide();
+    counters_[static_cast<std::size_t>(spot)] = l;
+}
+
+// Chip counters of the cells and markers: in front of every oval and label
+// of their spot.
+void Layout::buildCounters()
+{
+    auto counter = [this](int spot, QWidget* parent, QRect r) { makeCounter(spot, parent, r); };
+    for (int n = 1; n <= 36; ++n) {
+        const QRect o = cellOvals_[static_cast<std::size_t>(n - 1)]->geometry();
+        counter(n - 1, PLBase, n == 36 ? QRect(636, 55, 16, 13) : QRect(o.topLeft() + QPoint(8, 36), QSize(16, 13)));
+    }
+    counter(rules::kSpotA00, PLBase, {35, 72, 16, 13});
+    counter(rules::kSpotE0, PLBase, {35, 131, 16, 13});
+    counter(rules::kSpotA0, PLBase, {34, 191, 16, 13});
+    for (const auto& [spot, r] : markerCounters_)
+        counter(spot, PLBase, r);
+    markerCounters_.clear();
+}
+
+void Layout::buildBoxes()
+{
+    auto counter = [this](int spot, QWidget* parent, QRect r) { makeCounter(spot, parent, r); };
+
+    // Markers below the grid: streets under the middle of a column,
+    // six-lines under the line before it. Panels lie in front of ovals.
+    for (int c = 0; c < 12; ++c) {
+        const QString k = two(c + 1);
+        TLabel* street = captionPanel(PLBase, QStringLiteral("btnL3_") + k, {86 + 50 * c, 232, 16, 33}, colours::kGreen,
+                                      QStringLiteral("▲"), colours::kSilver, 16);
+        counter(spotOf(QStringLiteral("S3_") + k).index, street, {0, 19, 15, 13});
+        const bool zeroLine = c == 0;
+        TLabel* six = captionPanel(PLBase, QStringLiteral("btnL6_") + k,
+                                   zeroLine ? QRect(61, 231, 16, 34) : QRect(61 + 50 * c, 232, 16, 33), colours::kGreen,
+                                   QStringLiteral("▲"), colours::kWhite, zeroLine ? 19 : 16);
+        counter(spotOf(QStringLiteral("S6_") + k).index, six, {0, 19, 15, 13});
+    }
+
+    // The outside bets: a yellow frame around a green panel with the caption.
+    struct Box {
+        const char* outer;
+        QRect outerRect;
+        const char* inner;
+        const char* code;
+        QString caption;
+        QColor captionColour;
+        int captionPixels;
+        QRect counterRect;
+        int shorter = 4;
+    };
+    const QString colon = QStringLiteral("２：１");
+    const Box boxes[] = {
+        {"PLQB3", {675, 15, 37, 63}, "PLQ3", "S12_3", colon, colours::kWhite, 16, {9, 43, 15, 13}, 5},
+        {"PLQB2", {675, 94, 37, 63}, "PLQ2", "S12_2", colon, colours::kWhite, 16, {9, 43, 15, 13}},
+        {"PLQB1", {675, 173, 37, 63}, "PLQ1", "S12_1", colon, colours::kWhite, 16, {9, 43, 15, 13}},
+        {"PLX1_11", {128, 270, 82, 35}, "Panel1", "S12_F", QStringLiteral("１st12"), colours::kWhite, 16, {3, 9, 16, 14}},
+        {"PLX1_21", {328, 270, 82, 35}, "PL2nd12", "S12_N", QStringLiteral("２nd12"), colours::kWhite, 16, {3, 9, 16, 14}},
+        {"PLX1_31", {528, 270, 82, 35}, "PL3rd12", "S12_T", QStringLiteral("３rd12"), colours::kWhite, 16, {3, 9, 16, 14}},
+        {"PLX2_11", {80, 330, 78, 35}, "PL1to18", "S18_U", QStringLiteral("１to１８"), colours::kWhite, 16, {24, 9, 16, 14}},
+        {"PLX2_21", {179, 330, 78, 35}, "PLEVEN", "S18_E", QStringLiteral("ＥＶＥＮ"), colours::kWhite, 16, {26, 9, 16, 14}},
+        {"PLX2_31", {279, 330, 78, 35}, "PLRed", "S18_R", QStringLiteral("◆"), colours::kRed, 29, {11, 9, 16, 14}},
+        {"PLX2_41", {379, 330, 78, 35}, "PLBLK", "S18_B", QStringLiteral("◆"), colours::kBlack, 29, {11, 9, 16, 14}},
+        {"PLX2_51", {480, 330, 78, 35}, "PLODD", "S18_O", QStringLiteral("ＯＤＤ"), colours::kWhite, 16, {27, 9, 16, 14}},
+        {"PLX2_61", {580, 330, 78, 35}, "PL19to36", "S18_D", QStringLiteral("１９to３６"), colours::kWhite, 16, {27, 9, 16, 14}},
+    };
+    for (const Box& b : boxes) {
+        TLabel* outer = captionPanel(PLBase, QLatin1String(b.outer), b.outerRect, colours::kYellow, QString(),
+                                     colours::kBlack, 12);
+        TLabel* inner = captionPanel(outer, QLatin1String(b.inner),
+                                     {2, 2, b.outerRect.width() - 4, b.outerRect.height() - b.shorter}, colours::kGreen,
+                                     b.caption, b.captionColour, b.captionPixels);
+        counter(spotOf(QLatin1String(b.code)).index, inner, b.counterRect);
+    }
+}
+
+// Every control of a spot, its counter included, takes a chip on a left
+// click and names its bet to the pointer and to a reader; the counter
+// selects its spot on any release over it.
+void Layout::connectSpots()
+{
+    for (const rules::Spot& s : rules::spots()) {
+        const int spot = s.index;
+        auto summary = [this, spot] { return ui::spotSummary(spot, game::wheelInForce(game_.wheel())); };
+        for (const std::string& name : s.controls) {
+            QWidget* w = PLBase->findChild<QWidget*>(QString::fromStdString(name));
+            if (auto* o = qobject_cast<TComOvalButton*>(w))
+                connect(o, &TComOvalButton::Click, this, [this, spot] { emit spotClicked(spot); });
+            else if (auto* l = qobject_cast<TLabel*>(w))
+                connect(l, &TLabel::Click, this, [this, spot] { emit spotClicked(spot); });
+            ui::liveTooltip(w, summary, false);
+            ui::describeSpot(w, ui::SpotPart::Control, spot, game_);
+        }
+        TLabel* counter = counters_[static_cast<std::size_t>(spot)];
+        connect(counter, &TLabel::Click, this, [this, spot] { emit spotClicked(spot); });
+        connect(counter, &TLabel::MouseUp, this, [this, spot] { emit counterReleased(spot); });
+        ui::liveTooltip(counter, summary, false);
+        ui::describeSpot(counter, ui::SpotPart::Counter, spot, game_);
+    }
+}
+
+void Layout::buildKeyboard()
+{
+    // The control of a spot that takes the focus: its oval when it has one
+    // (a number label only sits on it), otherwise its innermost panel (the
+    // yellow frame of a column bet lies behind its green panel).
+    std::array<QWidget*, rules::kSpotCount> stops{};
+    for (const rules::Spot& s : rules::spots()) {
+        QWidget* stop = nullptr;
+        for (const std::string& name : s.controls) {
+            auto* w = PLBase->findChild<QWidget*>(QString::fromStdString(name));
+            if (qobject_cast<TComOvalButton*>(w)) {
+                stop = w;
+                break;
+            }
+            if (w)
+                stop = w;
+        }
+        stops[static_cast<std::size_t>(s.index)] = stop;
+    }
+
+    keyboard::KeyboardPlay::Hooks hooks;
+    // One chip, and the spot becomes the selected one, as a click and the
+    // release over the spot make it.
+    hooks.click = [this](int spot) {
+        emit spotClicked(spot);
+        ui::guarded([this, spot] { game_.select(spot); });
+    };
+    // The release's own step first, then the popup at the counter, on the
+    // entry of the count the spot holds.
+    hooks.popup = [this](int spot) {
+        emit counterReleased(spot);
+        TLabel* counter = counters_[static_cast<std::size_t>(spot)];
+        PopupMenu1->popup(counter->mapToGlobal(QPoint(0, counter->height())));
+        const QList<QAction*> items = PopupMenu1->actions();
+        const std::int64_t count = game_.chips(spot).count;
+        PopupMenu1->setActiveAction(items.value(count >= 0 && count < items.size() ? static_cast<int>(count) : 0));
+    };
+    hooks.pick = [this](int spot, int count) {
+        ui::guarded([this, spot] { game_.select(spot); });
+        PopupMenu1->actions().at(count)->trigger();
+    };
+    keys_ = new keyboard::KeyboardPlay(PLBase, stops, game_, std::move(hooks), this);
+}
+
+// A lit cell is yellow with black digits; both fills of its oval take the
+// colour, so it keeps it under the pointer. A zero cell shows only under
+// its wheel kind and keeps its colours while hidden.
+void Layout::showCell(int cell)
+{
+    const bool lit = game_.lit(cell);
+    const QColor fill = lit ? colours::kYellow : colours::cellColour(cell);
+    TComOvalButton* oval = cellOvals_[static_cast<std::size_t>(cell)];
+    TLabel* label = cellLabels_[static_cast<std::size_t>(cell)];
+    oval->setInFillColor(fill);
+    oval->setOutFillColor(fill);
+    label->setColor(fill);
+    label->setFontColor(lit ? colours::kBlack : colours::kWhite);
+    const bool shown = game_.cellShown(cell);
+    oval->setVisible(shown);
+    label->setVisible(shown);
+}
+
+void Layout::showChips(int spot)
+{
+    TLabel* counter = counters_[static_cast<std::size_t>(spot)];
+    const game::Chips& chips = game_.chips(spot);
+    counter->setVisible(chips.shown);
+    counter->setText(QString::number(chips.count));
+}
+
+void Layout::showWheel()
+{
+    const bool american = game::wheelInForce(game_.wheel()) == rules::Wheel::American;
+    Image1->setVisible(american);
+    Image2->setVisible(!american);
+}
+
+} // namespace table
