@@ -15,11 +15,15 @@
 #include <QTextFragment>
 #include <QTextImageFormat>
 #include <QUrl>
+#include <functional>
 #include <QWindow>
 #include <gtest/gtest.h>
 
 #include "controls/ComOvalButton.h"
+#include "app/About.h"
 #include "help/Guide.h"
+#include "history/History.h"
+#include "history/HistoryWindow.h"
 #include "support/FormFixture.h"
 #include "support/Language.h"
 #include "ui/member_support.h"
@@ -77,7 +81,7 @@ TEST_F(HelpTest, WithoutItTheGuideOpensOnceOwnedByTheTable)
     ASSERT_FALSE(QFile::exists(QLatin1String(help::kHelpFile)));
     chooseHelp();
     EXPECT_TRUE(desktop.opened.isEmpty()) << "nothing is asked of the desktop";
-    help::GuideWindow* guide = help::guideOf(*form);
+    help::GuideWindow* guide = help::guideOf(form.get());
     ASSERT_TRUE(guide);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(guide));
     EXPECT_TRUE(guide->isWindow());
@@ -99,7 +103,7 @@ TEST_F(HelpTest, WithoutItTheGuideOpensOnceOwnedByTheTable)
     guide->close();
     EXPECT_FALSE(guide->isVisible());
     chooseHelp();
-    EXPECT_EQ(help::guideOf(*form), guide);
+    EXPECT_EQ(help::guideOf(form.get()), guide);
     EXPECT_TRUE(guide->isVisible());
     EXPECT_EQ(guides(), 1);
     EXPECT_TRUE(dialogs.messages.isEmpty());
@@ -108,6 +112,45 @@ TEST_F(HelpTest, WithoutItTheGuideOpensOnceOwnedByTheTable)
     QPointer<help::GuideWindow> open = guide;
     form.reset();
     EXPECT_TRUE(open.isNull());
+}
+
+// Closing the table closes every window of its own that is open; the
+// program ends with the table.
+TEST_F(HelpTest, TheTablesOwnWindowsCloseWithIt)
+{
+    struct Case {
+        const char* name;
+        std::function<QWidget*()> open;
+    };
+    const Case cases[] = {
+        {"guide",
+         [this]() -> QWidget* {
+             chooseHelp();
+             return help::guideOf(form.get());
+         }},
+        {"history",
+         [this]() -> QWidget* {
+             ui->Act_History->trigger();
+             return ui->History->window();
+         }},
+        {"About box",
+         [this]() -> QWidget* {
+             form->N6Click();
+             return ui->AboutBox;
+         }},
+    };
+    std::vector<std::pair<const char*, QPointer<QWidget>>> open;
+    for (const Case& c : cases) {
+        QWidget* w = c.open();
+        ASSERT_TRUE(w) << c.name;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w)) << c.name;
+        open.emplace_back(c.name, w);
+    }
+    form->close();
+    for (const auto& [name, w] : open) {
+        ASSERT_FALSE(w.isNull()) << name;
+        EXPECT_FALSE(w->isVisible()) << name;
+    }
 }
 
 // Every picture and link of a loaded page, resolved as the browser does.
@@ -187,7 +230,7 @@ TEST_F(HelpTest, F1OnTheTableOpensTheGuide)
     form->activateWindow();
     QApplication::setActiveWindow(form.get());
     QTest::keyClick(form.get(), Qt::Key_F1);
-    help::GuideWindow* guide = help::guideOf(*form);
+    help::GuideWindow* guide = help::guideOf(form.get());
     ASSERT_TRUE(guide);
     EXPECT_TRUE(guide->isVisible());
     EXPECT_TRUE(desktop.opened.isEmpty());
@@ -196,7 +239,7 @@ TEST_F(HelpTest, F1OnTheTableOpensTheGuide)
 TEST_F(HelpTest, ContentsAndButtonsMoveBetweenPages)
 {
     chooseHelp();
-    help::GuideWindow* guide = help::guideOf(*form);
+    help::GuideWindow* guide = help::guideOf(form.get());
     ASSERT_TRUE(guide);
     auto* back = guide->findChild<QPushButton*>(QStringLiteral("HelpBack"));
     auto* forward = guide->findChild<QPushButton*>(QStringLiteral("HelpForward"));

@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QTextBrowser>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,9 +26,13 @@
 
 #include "app/About.h"
 #include "app/Application.h"
+#include "ui/Report.h"
 #include "app/Language.h"
 #include "controls/REdit.h"
 #include "controls/TLabel.h"
+#include "help/Guide.h"
+#include "history/History.h"
+#include "history/HistoryWindow.h"
 #include "member_support.h"
 #include "rules/Decimal.h"
 #include "rules/Settlement.h"
@@ -307,8 +312,25 @@ TEST_F(EnglishTableTest, NoJapaneseOutsideMemberNamesAnywhere)
     ui->AboutBox->showInFront();
     seen += texts();
 
+    // The history after a settlement, and the guide with its pages: both
+    // are the table's own windows, walked with it.
+    click(ui->btnPay);
+    ui->Act_History->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(ui->History->window());
+    form->N5Click();
+    help::GuideWindow* guide = help::guideOf(form.get());
+    ASSERT_TRUE(guide);
+    for (const QString& page : help::GuideWindow::pages()) {
+        guide->showPage(page);
+        seen += texts();
+        add(seen, "guide page " + page, guide->browser()->toPlainText());
+    }
+
     EXPECT_GT(seen.size(), 2000);
-    const QStringList left = japanese(seen, names);
+    // The guide quotes the labels printed on the layout, which are data in
+    // both languages; the column boxes' "２：１" has a full-width colon.
+    const QStringList left = japanese(seen, names + QStringList{QStringLiteral("２：１")});
     EXPECT_TRUE(left.isEmpty()) << left.join('\n').toStdString();
     // The menu bar, the popup menu and the About box were walked.
     auto has = [&](const char* text) {
@@ -424,7 +446,7 @@ TEST_F(EnglishTableTest, EveryMessageOfTheTableInEnglish)
                           "(-2147483648 to 2147483647)."});
     dialogs.messages.clear();
 
-    app::reportUnknownError();
+    ui::reportUnknownError();
     EXPECT_EQ(dialogs.messages, QStringList{"An unexpected error occurred."});
 }
 
