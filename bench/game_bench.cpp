@@ -1,0 +1,83 @@
+// The game with no window: one spin played to its end and the settlement of
+// five full rows, as the strategy lab and the journal will drive it.
+
+#include <benchmark/benchmark.h>
+
+#include <QString>
+
+#include "game/Table.h"
+#include "rules/Catalogue.h"
+
+namespace {
+
+// Five members, each with chips on every spot confirmed; then no member is
+// current, so Start's own confirm writes no row and works the five stakes
+// out afresh from the full book.
+void fillFiveRows(game::Table& t)
+{
+    t.applyMemberCount(QStringLiteral("5"));
+    for (int m = 0; m < rules::kMembers; ++m) {
+        t.changeMember(m);
+        for (int spot = 0; spot < rules::kSpotCount; ++spot) {
+            t.select(spot);
+            t.pickCount(1 + (spot * 7 + m) % 10);
+        }
+        t.confirm();
+    }
+    t.changeMember(rules::kMembers);
+}
+
+void resetBankrolls(game::Table& t)
+{
+    for (int m = 0; m < rules::kMembers; ++m)
+        t.typeBankroll(m, QStringLiteral("1000"));
+}
+
+void BM_SpinAndSettleFiveFullRows(benchmark::State& state)
+{
+    game::Table t;
+    fillFiveRows(t);
+    long ticks = 0, n = 0;
+    for (auto _ : state) {
+        t.start();
+        while (t.spinning()) {
+            t.tick();
+            ++ticks;
+        }
+        t.settle();
+        // Losses add up over millions of spins; keep the bankrolls in range.
+        if ((++n & 1023) == 0)
+            resetBankrolls(t);
+    }
+    state.counters["ticks/spin"] = static_cast<double>(ticks) / static_cast<double>(n);
+}
+BENCHMARK(BM_SpinAndSettleFiveFullRows);
+
+void BM_Tick(benchmark::State& state)
+{
+    game::Table t;
+    t.start();
+    for (auto _ : state) {
+        t.tick();
+        if (!t.spinning())
+            t.start();
+    }
+}
+BENCHMARK(BM_Tick);
+
+void BM_SettleFiveFullRows(benchmark::State& state)
+{
+    game::Table t;
+    fillFiveRows(t);
+    t.typeShown(QStringLiteral("17"));
+    long n = 0;
+    for (auto _ : state) {
+        t.confirm();
+        t.settle();
+        if ((++n & 1023) == 0)
+            resetBankrolls(t);
+    }
+}
+BENCHMARK(BM_SettleFiveFullRows);
+
+} // namespace
