@@ -27,6 +27,7 @@
 #include "history/HistoryWindow.h"
 #include "support/GameAccess.h"
 #include "support/TableControls.h"
+#include "racetrack/RacetrackWindow.h"
 
 namespace {
 
@@ -131,6 +132,22 @@ TEST_F(DesktopTest, TheHistoryIsAUtilityWindowOfTheTable)
     EXPECT_TRUE(propertyText(win->winId(), "_NET_WM_WINDOW_TYPE").contains(QStringLiteral("_NET_WM_WINDOW_TYPE_UTILITY")))
         << property(win->winId(), "_NET_WM_WINDOW_TYPE");
     // On the screen, and beside the table, not over it, where there is room.
+    const QRect screen = form->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(win->frameGeometry())) << win->frameGeometry().x() << "," << win->frameGeometry().y();
+    if (screen.width() >= form->frameGeometry().width() + 2 * win->frameGeometry().width())
+        EXPECT_FALSE(win->frameGeometry().intersects(form->frameGeometry()));
+}
+
+TEST_F(DesktopTest, TheRacetrackIsAUtilityWindowOfTheTable)
+{
+    auto* win = new racetrack::RacetrackWindow(form.get());
+    win->showBesideTable();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(win));
+    QGuiApplication::sync();
+    EXPECT_EQ(property(win->winId(), "_NET_WM_NAME"), "\"レーストラック\"");
+    EXPECT_EQ(windowIdOf(property(win->winId(), "WM_TRANSIENT_FOR")), form->winId());
+    EXPECT_TRUE(propertyText(win->winId(), "_NET_WM_WINDOW_TYPE").contains(QStringLiteral("_NET_WM_WINDOW_TYPE_UTILITY")))
+        << property(win->winId(), "_NET_WM_WINDOW_TYPE");
     const QRect screen = form->screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(win->frameGeometry())) << win->frameGeometry().x() << "," << win->frameGeometry().y();
     if (screen.width() >= form->frameGeometry().width() + 2 * win->frameGeometry().width())
