@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,38 @@ QPoint middleOf(const PocketButton* b)
                 ++n;
             }
     return (sum / std::max(n, 1)).toPoint() + b->pos();
+}
+
+QString shownTip(QWidget* w)
+{
+    const QPoint at = w->rect().center();
+    QHelpEvent e(QEvent::ToolTip, at, w->mapToGlobal(at));
+    QApplication::sendEvent(w, &e);
+    const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return tip;
+}
+
+// A point of a pocket's shape, clear of its edge, that lies in the box of
+// another pocket shown; none where the boxes do not overlap.
+std::optional<QPoint> underAnotherBox(const PocketButton* b)
+{
+    const QPainterPath shape = b->shape().translated(b->pos());
+    const QRect box = shape.boundingRect().toRect();
+    auto inside = [&](int x, int y) {
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (!shape.contains(QPointF(x + dx + 0.5, y + dy + 0.5)))
+                    return false;
+        return true;
+    };
+    for (const auto* other : b->parentWidget()->findChildren<PocketButton*>())
+        if (other != b && other->isVisible())
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    if (other->geometry().contains(x, y) && inside(x, y))
+                        return QPoint(x, y);
+    return std::nullopt;
 }
 
 class RacetrackTest : public testing::Test {
@@ -207,6 +240,22 @@ TEST_F(RacetrackTest, AClickOnEveryPocketCallsItWithItsNeighbours)
                 EXPECT_EQ(calls().front(), codesOf(rules::neighbourChips(p, n, wheel)));
             }
         }
+        // Where a wedge's box reaches over a neighbour, the pocket drawn
+        // there takes the click.
+        window->findChild<QSpinBox*>(QStringLiteral("SpnNeighbours"))->setValue(0);
+        int overlapping = 0;
+        for (std::string_view p : rules::wheelOrder(wheel)) {
+            const auto at = underAnotherBox(window->pocketButton(text(p)));
+            if (!at)
+                continue;
+            ++overlapping;
+            spy->clear();
+            QTest::mouseClick(track()->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                              track()->mapTo(track()->window(), *at));
+            ASSERT_EQ(spy->size(), 1) << p;
+            EXPECT_EQ(calls().front(), codesOf(rules::neighbourChips(p, 0, wheel))) << p;
+        }
+        EXPECT_GT(overlapping, 0) << wheelName(wheel);
     }
 }
 
@@ -272,7 +321,8 @@ TEST_F(RacetrackTest, SectorButtonsCallTheirChipsOnTheEuropeanWheelOnly)
         SCOPED_TRACE(name);
         QPushButton* b = window->sectorButton(sector);
         EXPECT_FALSE(b->isEnabled());
-        EXPECT_TRUE(b->toolTip().contains(QStringLiteral("シングルゼロ"))) << b->toolTip().toStdString();
+        // Shown over the disabled button too.
+        EXPECT_TRUE(shownTip(b).contains(QStringLiteral("シングルゼロ"))) << b->toolTip().toStdString();
         EXPECT_EQ(b->accessibleDescription(), b->toolTip());
         spy->clear();
         QTest::mouseClick(b, Qt::LeftButton);
@@ -365,16 +415,6 @@ TEST_F(RacetrackTest, AWheelSwitchMovesTheFocusOffAPocketTheWheelLacks)
     EXPECT_EQ(window->currentPocket(), QStringLiteral("0"));
     key(Qt::Key_Right);
     EXPECT_EQ(focus(), pocket("32"));
-}
-
-QString shownTip(QWidget* w)
-{
-    const QPoint at = w->rect().center();
-    QHelpEvent e(QEvent::ToolTip, at, w->mapToGlobal(at));
-    QApplication::sendEvent(w, &e);
-    const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
-    QToolTip::hideText();
-    return tip;
 }
 
 // What a player reads over a pocket and a sector, and what a reader hears
