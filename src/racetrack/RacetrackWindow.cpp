@@ -375,22 +375,26 @@ void RacetrackWindow::callSector(rules::Sector sector)
 void RacetrackWindow::updateLit()
 {
     std::vector<std::string_view> lit;
+    // A sector lights its pockets where it lays chips; a disabled one
+    // lights nothing and leaves the light to what comes next.
     auto sectorLit = [&](int s) {
-        if (!rules::sectorChips(rules::kSectors[static_cast<std::size_t>(s)], wheel_).empty()) {
-            const auto pockets = rules::sectorPockets(rules::kSectors[static_cast<std::size_t>(s)]);
-            lit.assign(pockets.begin(), pockets.end());
-        }
+        const rules::Sector sector = rules::kSectors[static_cast<std::size_t>(s)];
+        if (rules::sectorChips(sector, wheel_).empty())
+            return false;
+        const auto pockets = rules::sectorPockets(sector);
+        lit.assign(pockets.begin(), pockets.end());
+        return true;
     };
-    const std::string hovered = hoveredPocket_.toStdString();
     QWidget* focus = focusWidget();
+    auto* focusedPocket = qobject_cast<PocketButton*>(focus);
     if (!hoveredPocket_.isEmpty())
-        lit = rules::neighbours(hovered, neighbourCount(), wheel_);
-    else if (hoveredSector_ >= 0)
-        sectorLit(hoveredSector_);
-    else if (auto* b = qobject_cast<PocketButton*>(focus); b && b->hasFocus())
-        lit = rules::neighbours(b->pocket().toStdString(), neighbourCount(), wheel_);
-    else if (focus && focus->hasFocus() && sectorOf(focus) >= 0)
-        sectorLit(sectorOf(focus));
+        lit = rules::neighbours(hoveredPocket_.toStdString(), neighbourCount(), wheel_);
+    else if (hoveredSector_ < 0 || !sectorLit(hoveredSector_)) {
+        if (focusedPocket && focusedPocket->hasFocus())
+            lit = rules::neighbours(focusedPocket->pocket().toStdString(), neighbourCount(), wheel_);
+        else if (focus && focus->hasFocus() && sectorOf(focus) >= 0)
+            sectorLit(sectorOf(focus));
+    }
     for (PocketButton* b : std::as_const(pockets_)) {
         const std::string p = b->pocket().toStdString();
         b->setLit(std::find(lit.begin(), lit.end(), p) != lit.end());

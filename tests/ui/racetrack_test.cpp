@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QEnterEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -329,8 +330,25 @@ TEST_F(RacetrackTest, SectorButtonsCallTheirChipsOnTheEuropeanWheelOnly)
         b->click();
         EXPECT_EQ(spy->size(), 0);
     }
+    // The pointer over a disabled sector lights nothing of its own: the
+    // pocket with the focus keeps its light.
+    pocket("0")->setFocus(Qt::TabFocusReason);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(window->sectorButton(Sector::Voisins), &enter);
+    QStringList lit;
+    for (auto* b : track()->findChildren<PocketButton*>())
+        if (b->isLit())
+            lit << b->pocket();
+    lit.sort();
+    EXPECT_EQ(lit, QStringList({"0", "14", "2", "28", "9"}));
+
     window->setWheel(Wheel::European);
     EXPECT_TRUE(window->sectorButton(Sector::Voisins)->isEnabled());
+    // Enabled, it lights its seventeen pockets.
+    int litNow = 0;
+    for (auto* b : track()->findChildren<PocketButton*>())
+        litNow += b->isLit();
+    EXPECT_EQ(litNow, 17);
 }
 
 // The track is one stop of the tab chain; the arrows go round it as round
