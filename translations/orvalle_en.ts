@@ -110,6 +110,10 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>レーストラック</source>
+        <translation>Racetrack</translation>
+    </message>
 </context>
 <context>
     <name>app::Application</name>
@@ -446,6 +450,120 @@ Settle rewrites it; you can also type an amount.</translation>
     <message>
         <source>ファイル &quot;%1&quot; に書き込めません。</source>
         <translation>Cannot write to the file &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>racetrack::RacetrackWindow</name>
+    <message>
+        <source>ヴォワザン・デュ・ゼロ</source>
+        <translation>Voisins du zéro</translation>
+    </message>
+    <message>
+        <source>ティア</source>
+        <translation>Tiers du cylindre</translation>
+    </message>
+    <message>
+        <source>オルフェリン</source>
+        <translation>Orphelins</translation>
+    </message>
+    <message>
+        <source>ジュ・ゼロ</source>
+        <translation>Jeu zéro</translation>
+    </message>
+    <message>
+        <source>・</source>
+        <comment>between the pockets of a bet</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>当たれば（チップ込み）</source>
+        <comment>what the bet returns</comment>
+        <translation>Returns, chips included:</translation>
+    </message>
+    <message numerus="yes">
+        <source>&#x3000;%1：%n枚</source>
+        <comment>pockets: chips returned</comment>
+        <translation>
+            <numerusform>  %1: %n chip</numerusform>
+            <numerusform>  %1: %n chips</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>緑</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>赤</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>黒</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>レーストラック</source>
+        <translation>Racetrack</translation>
+    </message>
+    <message>
+        <source>ネイバー</source>
+        <translation>Neighbours</translation>
+    </message>
+    <message>
+        <source>数をクリックしたとき、両側に何個ずつネイバーを取るか</source>
+        <translation>How many neighbours on each side a click on a number takes</translation>
+    </message>
+    <message>
+        <source>クリックした数と両側のネイバーに、ストレートで1枚ずつ</source>
+        <translation>One chip straight up on the number clicked and on each neighbour</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>pocket, its colour</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 とネイバー両側%2個 — チップ %n枚</source>
+        <comment>pocket, neighbours on each side</comment>
+        <translation>
+            <numerusform>%1 and %2 neighbours each side — %n chip</numerusform>
+            <numerusform>%1 and %2 neighbours each side — %n chips</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — チップ %n枚</source>
+        <comment>pocket alone</comment>
+        <translation>
+            <numerusform>%1 — %n chip</numerusform>
+            <numerusform>%1 — %n chips</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ストレート %1</source>
+        <comment>the pockets of a neighbour bet</comment>
+        <translation>Straight up %1</translation>
+    </message>
+    <message>
+        <source>%1 — カジノではシングルゼロのホイール（ヨーロッパ式）でだけコールします</source>
+        <comment>sector name</comment>
+        <translation>%1 — casinos call it on the single-zero (European) wheel only</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — チップ %n枚</source>
+        <comment>sector name, its chips</comment>
+        <translation>
+            <numerusform>%1 — %n chip</numerusform>
+            <numerusform>%1 — %n chips</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>・%1 ×%2</source>
+        <comment>a bet, its chips</comment>
+        <translation>• %1 ×%2</translation>
+    </message>
+    <message>
+        <source>・%1</source>
+        <comment>a bet</comment>
+        <translation>• %1</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include "help/Guide.h"
 #include "history/History.h"
 #include "history/HistoryWindow.h"
+#include "racetrack/RacetrackWindow.h"
 #include "members/MemberSelector.h"
 #include "members/Registration.h"
 #include "spin/Display.h"
@@ -91,7 +92,7 @@ void TfrmMain::connectHandlers()
         {Act_CntCL, &TfrmMain::Act_CntCLExecute},     {Act_UpDate, &TfrmMain::Act_UpDateExecute},
         {Act_View, &TfrmMain::Act_ViewExecute},       {Act_Active, &TfrmMain::Act_ActiveExecute},
         {Act_Pay, &TfrmMain::Act_PayExecute},         {Act_History, &TfrmMain::Act_HistoryExecute},
-        {Act_Randomize, &TfrmMain::Act_RandomizeExecute},
+        {Act_Racetrack, &TfrmMain::Act_RacetrackExecute}, {Act_Randomize, &TfrmMain::Act_RandomizeExecute},
     };
     for (const auto& [action, fn] : actions)
         on(action, &QAction::triggered, this, [this, fn = fn] { (this->*fn)(); });
@@ -159,6 +160,8 @@ void TfrmMain::closeEvent(QCloseEvent* e)
         history_->window()->close();
     if (help::GuideWindow* guide = help::guideOf(this))
         guide->close();
+    if (racetrack::RacetrackWindow* track = racetrack::RacetrackWindow::ownedBy(this))
+        track->close();
     QMainWindow::closeEvent(e);
 }
 
@@ -212,6 +215,25 @@ void TfrmMain::Act_ViewExecute() { game_->view(); }
 void TfrmMain::Act_ActiveExecute() { game_->activate(); }
 void TfrmMain::Act_PayExecute() { game_->settle(); }
 void TfrmMain::Act_HistoryExecute() { history_->showWindow(); }
+
+// The racetrack calls bets; the table lays their chips for the current
+// member as clicks on those spots would, so confirm, the book, the overview
+// and settlement see plain chips.
+void TfrmMain::Act_RacetrackExecute()
+{
+    racetrack::RacetrackWindow* track = racetrack::RacetrackWindow::ownedBy(this);
+    if (!track) {
+        track = new racetrack::RacetrackWindow(this);
+        track->setWheel(game::wheelInForce(game_->wheel()));
+        connect(game_, &game::Table::wheelChanged, track,
+                [track](game::WheelChoice wheel) { track->setWheel(game::wheelInForce(wheel)); });
+        connect(track, &racetrack::RacetrackWindow::chipsCalled, this, [this](const QList<int>& spots) {
+            for (int spot : spots)
+                spotActions[static_cast<std::size_t>(spot)]->trigger();
+        });
+    }
+    track->showBesideTable();
+}
 void TfrmMain::Act_RandomizeExecute() { game_->seedFromClock(); }
 
 void TfrmMain::addChipExecute(int spot) { game_->addChip(spot); }

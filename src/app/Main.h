@@ -98,6 +98,7 @@ public slots:
     void Act_ActiveExecute();
     void Act_PayExecute();
     void Act_HistoryExecute();
+    void Act_RacetrackExecute();
     void Act_RandomizeExecute();
 
     // The 159 add-chip handlers (Act_btn01Execute and its siblings) and the
@@ -158,6 +159,7 @@ private:
     QAction* Act_Active = nullptr;
     QAction* Act_Pay = nullptr;
     QAction* Act_History = nullptr;
+    QAction* Act_Racetrack = nullptr;
     QAction* Act_Randomize = nullptr;
 
     bool shownOnce_ = false;

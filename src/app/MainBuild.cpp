@@ -64,6 +64,7 @@ void TfrmMain::buildActions()
     Act_Active = make("Act_Active", "計算", QStringLiteral("Act_Active"));
     Act_Pay = make("Act_Pay", "計算", tr("掛金精算"));
     Act_History = make("Act_History", "基本動作", tr("履歴"));
+    Act_Racetrack = make("Act_Racetrack", "基本動作", tr("レーストラック"));
     Act_Randomize = make("Act_Randomize", "回転", tr("乱数を時刻で初期化"));
     for (const rules::Spot& s : rules::spots()) {
         auto* a = new QAction(QString::fromStdString(s.action), ActionList1);
@@ -86,8 +87,13 @@ void TfrmMain::buildMenus()
     game->setObjectName(QStringLiteral("N1"));
     item(game, "N3", tr("新規ゲーム"));
     item(game, "N4", tr("メンバー登録", "menu item"));
+    game->addSeparator();
+    // The table's windows.
     game->addAction(Act_History);
+    game->addAction(Act_Racetrack);
+    game->addSeparator();
     game->addAction(Act_Randomize);
+    game->addSeparator();
     item(game, "N7", tr("終了"));
     QMenu* help = bar->addMenu(tr("ヘルプ", "menu"));
     help->setObjectName(QStringLiteral("N2"));

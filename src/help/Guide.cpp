@@ -44,7 +44,8 @@ QStringList GuideWindow::pages()
 {
     return {QStringLiteral("index"),    QStringLiteral("first-round"), QStringLiteral("bets"),
             QStringLiteral("members"),  QStringLiteral("rules"),       QStringLiteral("overview"),
-            QStringLiteral("wheels"),   QStringLiteral("keys"),        QStringLiteral("history")};
+            QStringLiteral("wheels"),   QStringLiteral("keys"),        QStringLiteral("history"),
+            QStringLiteral("racetrack")};
 }
 
 QString GuideWindow::folder()

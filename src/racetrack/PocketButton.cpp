@@ -5,7 +5,7 @@
 #include <QPainterPathStroker>
 #include <QRegion>
 
-#include "app/Colours.h"
+#include "ui/Colours.h"
 
 namespace racetrack {
 namespace {

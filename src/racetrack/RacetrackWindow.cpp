@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/Accessibility.h"
-#include "app/Placement.h"
+#include "ui/Placement.h"
+#include "ui/Reader.h"
 #include "racetrack/PocketButton.h"
 #include "racetrack/TrackPlan.h"
 
@@ -348,7 +348,7 @@ QString RacetrackWindow::sectorTip(rules::Sector sector, rules::Wheel wheel)
             ++it->second;
     }
     for (const auto& [spot, times] : spots) {
-        const QString name = app::spotAccessibleName(spot, wheel);
+        const QString name = ui::spotAccessibleName(spot, wheel);
         lines << (times > 1 ? tr("・%1 ×%2", "a bet, its chips").arg(name).arg(times) : tr("・%1", "a bet").arg(name));
     }
     lines << returnsText(chips, wheel);
@@ -527,14 +527,9 @@ void RacetrackWindow::keyPressEvent(QKeyEvent* e)
 void RacetrackWindow::showBesideTable()
 {
     if (!placed_) {
-        if (QWidget* table = parentWidget(); table && table->screen()) {
-            ensurePolished();
-            layout()->activate();
-            // The frame is not known before the first show; the window
-            // manager's usual border and title are allowed for.
-            move(app::besideTable(size() + QSize(8, 32), table->frameGeometry(),
-                                  table->screen()->availableGeometry()));
-        }
+        ensurePolished();
+        layout()->activate();
+        ui::placeBesideTable(this, parentWidget());
         placed_ = true;
     }
     show();

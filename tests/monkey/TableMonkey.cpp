@@ -712,6 +712,12 @@ void TableMonkey::teachKinds()
     add("new game", 1, nullptr, [menuItem] { return menuItem("N1", "N3"); });
     add("about", 1, nullptr, [menuItem] { return menuItem("N2", "N6"); });
     add("help", 1, nullptr, [menuItem] { return menuItem("N2", "N5"); });
+    // The racetrack: once open, its pockets and sectors get clicks and keys
+    // as every window of the table does.
+    add("racetrack", 1, nullptr, [this] {
+        ui_.Act_Racetrack->trigger();
+        return QStringLiteral("racetrack");
+    });
     add("about answer", 4, [this] { return shown(ui_.AboutBox); }, [this, &r] {
         switch (r.below(3)) {
         case 0: Monkey::click(ui_.AboutBox->OKButton, m_.somewhere(ui_.AboutBox->OKButton)); return QStringLiteral("OK");

@@ -185,6 +185,7 @@ TableControls::TableControls(QWidget& window)
     BY_NAME(Act_Active);
     BY_NAME(Act_Pay);
     BY_NAME(Act_History);
+    BY_NAME(Act_Racetrack);
     BY_NAME(Act_Randomize);
 
     BY_NAME(History);

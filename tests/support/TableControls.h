@@ -115,6 +115,7 @@ struct TableControls {
     QAction* Act_Active = nullptr;
     QAction* Act_Pay = nullptr;
     QAction* Act_History = nullptr;
+    QAction* Act_Racetrack = nullptr;
     QAction* Act_Randomize = nullptr;
 
     // The table's About box. It is a window of its own rather than a child

@@ -318,6 +318,7 @@ TEST_F(EnglishTableTest, NoJapaneseOutsideMemberNamesAnywhere)
     ui->Act_History->trigger();
     QCoreApplication::processEvents();
     ASSERT_TRUE(ui->History->window());
+    ui->Act_Racetrack->trigger();
     form->N5Click();
     help::GuideWindow* guide = help::guideOf(form.get());
     ASSERT_TRUE(guide);
