@@ -11,6 +11,9 @@ set(ORVALLE_APP_ID example.orvalle_game.OrvalleGame)
 set(ORVALLE_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 install(TARGETS orvalle-game RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The audio output, loaded by the program from ../lib/orvalle-game beside
+# its own folder (sound/AudioOut.h): a private module, not a library for others.
+install(TARGETS orvalle_audio LIBRARY DESTINATION lib/orvalle-game)
 # The file name is the one the application gives the desktop
 # (QGuiApplication::desktopFileName), so the window finds its entry.
 install(FILES ${ORVALLE_PACKAGING_DIR}/orvalle-game.desktop
@@ -53,7 +56,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://orvalle-game.example/")
 # system plugin, the Japanese font and Qt's Japanese button texts are loaded
 # at run time and no library lookup finds them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), qt6-qpa-plugins (>= 6.4), libqt6charts6 (>= 6.4), libjpeg62-turbo (>= 1:2.0), fonts-ipafont-gothic, qt6-translations-l10n")
+    "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), qt6-qpa-plugins (>= 6.4), libqt6charts6 (>= 6.4), libqt6multimedia6 (>= 6.4), libjpeg62-turbo (>= 1:2.0), fonts-ipafont-gothic, qt6-translations-l10n")
 find_program(ORVALLE_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(ORVALLE_DPKG_SHLIBDEPS)
   # Adds the C and C++ runtime with the versions this build needs.

@@ -114,6 +114,14 @@
         <source>レーストラック</source>
         <translation>Racetrack</translation>
     </message>
+    <message>
+        <source>ホイール</source>
+        <translation>Wheel</translation>
+    </message>
+    <message>
+        <source>サウンド</source>
+        <translation>Sound</translation>
+    </message>
 </context>
 <context>
     <name>app::Application</name>
@@ -771,6 +779,32 @@ Settle pays on the number shown here. Playing with a real wheel, type the number
     <message>
         <source>予期しないエラーが発生しました。</source>
         <translation>An unexpected error occurred.</translation>
+    </message>
+</context>
+<context>
+    <name>wheel::WheelView</name>
+    <message>
+        <source>ホイール</source>
+        <translation>Wheel</translation>
+    </message>
+    <message>
+        <source>赤の%1</source>
+        <translation>Red %1</translation>
+    </message>
+    <message>
+        <source>黒の%1</source>
+        <translation>Black %1</translation>
+    </message>
+</context>
+<context>
+    <name>wheel::WheelWindow</name>
+    <message>
+        <source>ホイール</source>
+        <translation>Wheel</translation>
+    </message>
+    <message>
+        <source>動きを減らす</source>
+        <translation>Reduce motion</translation>
     </message>
 </context>
 </TS>

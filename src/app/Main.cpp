@@ -8,11 +8,15 @@
 #include <QScreen>
 
 #include "app/About.h"
+#include "game/Speeds.h"
 #include "game/Table.h"
 #include "help/Guide.h"
 #include "history/History.h"
 #include "history/HistoryWindow.h"
 #include "racetrack/RacetrackWindow.h"
+#include "sound/Sounds.h"
+#include "wheel/WheelView.h"
+#include "wheel/WheelWindow.h"
 #include "members/MemberSelector.h"
 #include "members/Registration.h"
 #include "spin/Display.h"
@@ -60,6 +64,18 @@ TfrmMain::TfrmMain(QWidget* parent)
     AboutBox = new TAboutBox(this);
     history_ = new history::History(*game_, this);
     history_->setObjectName(QStringLiteral("History"));
+    // The sounds listen from the start; nothing of the audio system is made
+    // before the first sound plays.
+    sounds_ = new sound::Sounds(this);
+    sounds_->setObjectName(QStringLiteral("Sounds"));
+    Act_Sound->setChecked(sounds_->isEnabled());
+    connect(game_, &game::Table::stepFinished, sounds_, [this](game::Step step) {
+        if (step == game::Step::AddChip)
+            sounds_->chipPlaced();
+    });
+    connect(game_, &game::Table::spinStarted, sounds_, &sound::Sounds::spinStarted);
+    connect(game_, &game::Table::spinEnded, sounds_, &sound::Sounds::spinEnded);
+    connect(game_, &game::Table::settled, sounds_, &sound::Sounds::settled);
     connectHandlers();
     buildKeys();
     FormCreate();
@@ -93,6 +109,7 @@ void TfrmMain::connectHandlers()
         {Act_View, &TfrmMain::Act_ViewExecute},       {Act_Active, &TfrmMain::Act_ActiveExecute},
         {Act_Pay, &TfrmMain::Act_PayExecute},         {Act_History, &TfrmMain::Act_HistoryExecute},
         {Act_Racetrack, &TfrmMain::Act_RacetrackExecute}, {Act_Randomize, &TfrmMain::Act_RandomizeExecute},
+        {Act_Wheel, &TfrmMain::Act_WheelExecute},     {Act_Sound, &TfrmMain::Act_SoundExecute},
     };
     for (const auto& [action, fn] : actions)
         on(action, &QAction::triggered, this, [this, fn = fn] { (this->*fn)(); });
@@ -162,6 +179,8 @@ void TfrmMain::closeEvent(QCloseEvent* e)
         guide->close();
     if (racetrack::RacetrackWindow* track = racetrack::RacetrackWindow::ownedBy(this))
         track->close();
+    if (auto* wheel = findChild<wheel::WheelWindow*>(QString(), Qt::FindDirectChildrenOnly))
+        wheel->close();
     QMainWindow::closeEvent(e);
 }
 
@@ -215,6 +234,43 @@ void TfrmMain::Act_ViewExecute() { game_->view(); }
 void TfrmMain::Act_ActiveExecute() { game_->activate(); }
 void TfrmMain::Act_PayExecute() { game_->settle(); }
 void TfrmMain::Act_HistoryExecute() { history_->showWindow(); }
+
+// The wheel only watches the spin: it is told the pocket each spin will end
+// on, worked out ahead on a copy of the draw, and when it ends; a new
+// forecast follows a wheel switch in the middle of a spin.
+void TfrmMain::Act_WheelExecute()
+{
+    auto* window = findChild<wheel::WheelWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!window) {
+        window = new wheel::WheelWindow(this);
+        window->setWheel(game::wheelInForce(game_->wheel()));
+        window->pocketShown(game_->shown());
+        auto forecast = [this, window] {
+            if (const std::optional<game::Forecast> f = game_->forecast())
+                window->spinStarted(f->result, f->ticks * static_cast<int>(game::kTickInterval.count()));
+        };
+        connect(game_, &game::Table::spinStarted, window, forecast);
+        connect(game_, &game::Table::wheelChanged, window, [this, window, forecast](game::WheelChoice wheel) {
+            window->setWheel(game::wheelInForce(wheel));
+            if (game_->spinning())
+                forecast();
+        });
+        connect(game_, &game::Table::spinEnded, window, &wheel::WheelWindow::spinEnded);
+        // A number typed into the display moves the ball there with no spin;
+        // typed text that ends a spin ends its animation on that text.
+        connect(game_, &game::Table::stepFinished, window, [this, window](game::Step step) {
+            if (step != game::Step::TypeShown || game_->spinning())
+                return;
+            if (window->view()->spinning())
+                window->spinEnded(game_->shown(), game_->wheel());
+            else
+                window->pocketShown(game_->shown());
+        });
+    }
+    window->showBesideTable();
+}
+
+void TfrmMain::Act_SoundExecute() { sounds_->setEnabled(Act_Sound->isChecked()); }
 
 // The racetrack calls bets; the table lays their chips for the current
 // member as clicks on those spots would, so confirm, the book, the overview

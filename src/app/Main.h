@@ -28,6 +28,9 @@ class Bankrolls;
 class MemberSelector;
 class Registration;
 }
+namespace sound {
+class Sounds;
+}
 namespace spin {
 class Display;
 }
@@ -99,6 +102,8 @@ public slots:
     void Act_PayExecute();
     void Act_HistoryExecute();
     void Act_RacetrackExecute();
+    void Act_WheelExecute();
+    void Act_SoundExecute();
     void Act_RandomizeExecute();
 
     // The 159 add-chip handlers (Act_btn01Execute and its siblings) and the
@@ -130,6 +135,7 @@ private:
     members::Bankrolls* bankrolls_ = nullptr;
     table::Layout* layout_ = nullptr;
     history::History* history_ = nullptr;
+    sound::Sounds* sounds_ = nullptr;
     TAboutBox* AboutBox = nullptr;
 
     // The top panel, and the game buttons on it, bound to their actions.
@@ -160,6 +166,8 @@ private:
     QAction* Act_Pay = nullptr;
     QAction* Act_History = nullptr;
     QAction* Act_Racetrack = nullptr;
+    QAction* Act_Wheel = nullptr;
+    QAction* Act_Sound = nullptr;
     QAction* Act_Randomize = nullptr;
 
     bool shownOnce_ = false;

@@ -65,6 +65,9 @@ void TfrmMain::buildActions()
     Act_Pay = make("Act_Pay", "計算", tr("掛金精算"));
     Act_History = make("Act_History", "基本動作", tr("履歴"));
     Act_Racetrack = make("Act_Racetrack", "基本動作", tr("レーストラック"));
+    Act_Wheel = make("Act_Wheel", "基本動作", tr("ホイール"));
+    Act_Sound = make("Act_Sound", "基本動作", tr("サウンド"));
+    Act_Sound->setCheckable(true);
     Act_Randomize = make("Act_Randomize", "回転", tr("乱数を時刻で初期化"));
     for (const rules::Spot& s : rules::spots()) {
         auto* a = new QAction(QString::fromStdString(s.action), ActionList1);
@@ -90,8 +93,11 @@ void TfrmMain::buildMenus()
     game->addSeparator();
     // The table's windows.
     game->addAction(Act_History);
+    game->addAction(Act_Wheel);
     game->addAction(Act_Racetrack);
     game->addSeparator();
+    // The switches.
+    game->addAction(Act_Sound);
     game->addAction(Act_Randomize);
     game->addSeparator();
     item(game, "N7", tr("終了"));

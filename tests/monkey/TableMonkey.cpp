@@ -718,6 +718,10 @@ void TableMonkey::teachKinds()
         ui_.Act_Racetrack->trigger();
         return QStringLiteral("racetrack");
     });
+    add("wheel", 1, nullptr, [this] {
+        ui_.Act_Wheel->trigger();
+        return QStringLiteral("wheel");
+    });
     add("about answer", 4, [this] { return shown(ui_.AboutBox); }, [this, &r] {
         switch (r.below(3)) {
         case 0: Monkey::click(ui_.AboutBox->OKButton, m_.somewhere(ui_.AboutBox->OKButton)); return QStringLiteral("OK");

@@ -186,6 +186,8 @@ TableControls::TableControls(QWidget& window)
     BY_NAME(Act_Pay);
     BY_NAME(Act_History);
     BY_NAME(Act_Racetrack);
+    BY_NAME(Act_Wheel);
+    BY_NAME(Act_Sound);
     BY_NAME(Act_Randomize);
 
     BY_NAME(History);

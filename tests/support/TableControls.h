@@ -116,6 +116,8 @@ struct TableControls {
     QAction* Act_Pay = nullptr;
     QAction* Act_History = nullptr;
     QAction* Act_Racetrack = nullptr;
+    QAction* Act_Wheel = nullptr;
+    QAction* Act_Sound = nullptr;
     QAction* Act_Randomize = nullptr;
 
     // The table's About box. It is a window of its own rather than a child

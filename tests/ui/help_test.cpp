@@ -133,6 +133,16 @@ TEST_F(HelpTest, TheTablesOwnWindowsCloseWithIt)
              ui->Act_History->trigger();
              return ui->History->window();
          }},
+        {"wheel",
+         [this]() -> QWidget* {
+             ui->Act_Wheel->trigger();
+             return form->findChild<QWidget*>(QStringLiteral("frmWheel"));
+         }},
+        {"racetrack",
+         [this]() -> QWidget* {
+             ui->Act_Racetrack->trigger();
+             return form->findChild<QWidget*>(QStringLiteral("frmRacetrack"));
+         }},
         {"About box",
          [this]() -> QWidget* {
              form->N6Click();

@@ -319,6 +319,7 @@ TEST_F(EnglishTableTest, NoJapaneseOutsideMemberNamesAnywhere)
     QCoreApplication::processEvents();
     ASSERT_TRUE(ui->History->window());
     ui->Act_Racetrack->trigger();
+    ui->Act_Wheel->trigger();
     form->N5Click();
     help::GuideWindow* guide = help::guideOf(form.get());
     ASSERT_TRUE(guide);

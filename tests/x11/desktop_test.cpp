@@ -28,6 +28,7 @@
 #include "support/GameAccess.h"
 #include "support/TableControls.h"
 #include "racetrack/RacetrackWindow.h"
+#include "wheel/WheelWindow.h"
 
 namespace {
 
@@ -150,6 +151,23 @@ TEST_F(DesktopTest, TheRacetrackIsAUtilityWindowOfTheTable)
         << property(win->winId(), "_NET_WM_WINDOW_TYPE");
     const QRect screen = form->screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(win->frameGeometry())) << win->frameGeometry().x() << "," << win->frameGeometry().y();
+    if (screen.width() >= form->frameGeometry().width() + 2 * win->frameGeometry().width())
+        EXPECT_FALSE(win->frameGeometry().intersects(form->frameGeometry()));
+}
+
+TEST_F(DesktopTest, TheWheelIsAUtilityWindowOfTheTable)
+{
+    auto* win = new wheel::WheelWindow(form.get());
+    win->showBesideTable();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(win));
+    QGuiApplication::sync();
+    EXPECT_EQ(property(win->winId(), "_NET_WM_NAME"), "\"ホイール\"");
+    EXPECT_EQ(windowIdOf(property(win->winId(), "WM_TRANSIENT_FOR")), form->winId());
+    // A utility window: task bars leave it out.
+    EXPECT_TRUE(propertyText(win->winId(), "_NET_WM_WINDOW_TYPE").contains(QStringLiteral("_NET_WM_WINDOW_TYPE_UTILITY")))
+        << property(win->winId(), "_NET_WM_WINDOW_TYPE");
+    const QRect screen = form->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(win->frameGeometry()));
     if (screen.width() >= form->frameGeometry().width() + 2 * win->frameGeometry().width())
         EXPECT_FALSE(win->frameGeometry().intersects(form->frameGeometry()));
 }

@@ -1,0 +1,97 @@
+#include "wheel/WheelWindow.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "ui/Placement.h"
+#include "settings/Settings.h"
+#include "wheel/WheelView.h"
+
+namespace wheel {
+
+WheelWindow::WheelWindow(QWidget* table)
+    // A tool window of the table's: transient for it, kept out of the task
+    // bar by window managers, as the history is.
+    : QWidget(table, Qt::Tool)
+    , table_(table)
+{
+    setObjectName(QStringLiteral("frmWheel"));
+    setWindowTitle(tr("ホイール"));
+
+    view_ = new WheelView(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view_);
+
+    reduceMotion_ = new QAction(tr("動きを減らす"), this);
+    reduceMotion_->setObjectName(QStringLiteral("Act_ReduceMotion"));
+    reduceMotion_->setCheckable(true);
+    reduceMotion_->setChecked(settings::store().value(QLatin1String(kReducedMotionKey), false).toBool());
+    view_->setReducedMotion(reduceMotion_->isChecked());
+    connect(reduceMotion_, &QAction::toggled, this, [this](bool on) {
+        view_->setReducedMotion(on);
+        settings::store().setValue(QLatin1String(kReducedMotionKey), on);
+    });
+    addAction(reduceMotion_);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    resize(view_->sizeHint());
+}
+
+bool WheelWindow::reducedMotion() const
+{
+    return view_->reducedMotion();
+}
+
+void WheelWindow::showBesideTable()
+{
+    if (!placed_) {
+        if (QScreen* screen = table_ ? table_->screen() : nullptr)
+            resize(size().boundedTo(screen->availableGeometry().size() - QSize(40, 60)));
+        ui::placeBesideTable(this, table_);
+        placed_ = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void WheelWindow::setWheel(rules::Wheel wheel)
+{
+    view_->setWheel(wheel);
+}
+
+void WheelWindow::spinStarted(const QString& pocket, int msUntilEnd)
+{
+    view_->startSpin(pocket, msUntilEnd);
+}
+
+void WheelWindow::spinEnded(const QString& pocket, game::WheelChoice wheel)
+{
+    view_->setWheel(game::wheelInForce(wheel));
+    view_->endSpin(pocket);
+}
+
+void WheelWindow::pocketShown(const QString& text)
+{
+    view_->showPocket(text);
+}
+
+void WheelWindow::setReducedMotion(bool reduced)
+{
+    // Through the action, so its tick, the view and the setting agree.
+    reduceMotion_->setChecked(reduced);
+}
+
+void WheelWindow::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+} // namespace wheel
