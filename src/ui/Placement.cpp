@@ -7,7 +7,7 @@
 
 namespace ui {
 
-QPoint besideTable(QSize frame, const QRect& table, const QRect& available, int gap)
+QPoint besideTable(QSize frame, const QRect& table, const QRect& available, const QList<QRect>& taken, int gap)
 {
     const int roomRight = available.right() - table.right() - gap;
     const int roomLeft = table.left() - available.left() - gap;
@@ -23,6 +23,17 @@ QPoint besideTable(QSize frame, const QRect& table, const QRect& available, int 
     x = std::clamp(x, available.left(), std::max(available.left(), available.right() + 1 - frame.width()));
     const int y = std::clamp(table.top(), available.top(),
                              std::max(available.top(), available.bottom() + 1 - frame.height()));
+    // Down past the windows already there, while the foot of the screen
+    // allows; where it does not, the first place is as good as any.
+    QRect r(QPoint(x, y), frame);
+    for (qsizetype tries = 0; tries <= taken.size(); ++tries) {
+        const auto hit = std::find_if(taken.cbegin(), taken.cend(), [&r](const QRect& t) { return t.intersects(r); });
+        if (hit == taken.cend())
+            return r.topLeft();
+        r.moveTop(hit->bottom() + 1 + gap);
+        if (r.bottom() > available.bottom())
+            break;
+    }
     return {x, y};
 }
 
@@ -38,7 +49,11 @@ void placeBesideTable(QWidget* window, const QWidget* table)
         window->move(r.topLeft());
         return;
     }
-    window->move(besideTable(window->size() + QSize(8, 32), table->frameGeometry(), free));
+    QList<QRect> taken;
+    for (const QWidget* w : table->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w != window && w->isWindow() && w->isVisible())
+            taken << w->frameGeometry();
+    window->move(besideTable(window->size() + QSize(8, 32), table->frameGeometry(), free, taken));
 }
 
 } // namespace ui
