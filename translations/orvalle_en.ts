@@ -122,6 +122,10 @@
         <source>サウンド</source>
         <translation>Sound</translation>
     </message>
+    <message>
+        <source>戦略ラボ</source>
+        <translation>Strategy lab</translation>
+    </message>
 </context>
 <context>
     <name>app::Application</name>
@@ -357,6 +361,359 @@
     <message>
         <source>所持金 %1</source>
         <translation>Bankroll %1</translation>
+    </message>
+</context>
+<context>
+    <name>lab::LabWindow</name>
+    <message>
+        <source>レッド</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>ブラック</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>オッド</source>
+        <translation>Odd</translation>
+    </message>
+    <message>
+        <source>イーブン</source>
+        <translation>Even</translation>
+    </message>
+    <message>
+        <source>ロー 1〜18</source>
+        <translation>Low 1–18</translation>
+    </message>
+    <message>
+        <source>ハイ 19〜36</source>
+        <translation>High 19–36</translation>
+    </message>
+    <message>
+        <source>ダズン 1〜12</source>
+        <translation>Dozen 1–12</translation>
+    </message>
+    <message>
+        <source>ダズン 13〜24</source>
+        <translation>Dozen 13–24</translation>
+    </message>
+    <message>
+        <source>ダズン 25〜36</source>
+        <translation>Dozen 25–36</translation>
+    </message>
+    <message>
+        <source>カラム 1・4・…・34</source>
+        <translation>Column 1, 4 … 34</translation>
+    </message>
+    <message>
+        <source>カラム 2・5・…・35</source>
+        <translation>Column 2, 5 … 35</translation>
+    </message>
+    <message>
+        <source>カラム 3・6・…・36</source>
+        <translation>Column 3, 6 … 36</translation>
+    </message>
+    <message>
+        <source>フラット（毎回同じ額）</source>
+        <translation>Flat (same stake)</translation>
+    </message>
+    <message>
+        <source>マーチンゲール</source>
+        <translation>Martingale</translation>
+    </message>
+    <message>
+        <source>パーレー（3連勝まで）</source>
+        <translation>Paroli (three wins)</translation>
+    </message>
+    <message>
+        <source>ダランベール</source>
+        <translation>D&apos;Alembert</translation>
+    </message>
+    <message>
+        <source>フィボナッチ</source>
+        <translation>Fibonacci</translation>
+    </message>
+    <message>
+        <source>ラブシェール</source>
+        <translation>Labouchère</translation>
+    </message>
+    <message>
+        <source>セッション数</source>
+        <translation>Sessions</translation>
+    </message>
+    <message>
+        <source>破産</source>
+        <translation>Busted</translation>
+    </message>
+    <message>
+        <source>目標に到達</source>
+        <translation>Reached target</translation>
+    </message>
+    <message>
+        <source>最後まで</source>
+        <translation>Played to the end</translation>
+    </message>
+    <message>
+        <source>平均の最終所持金</source>
+        <translation>Mean final bankroll</translation>
+    </message>
+    <message>
+        <source>賭けた総額</source>
+        <translation>Total staked</translation>
+    </message>
+    <message>
+        <source>賭け金あたりの損失</source>
+        <translation>Loss per unit staked</translation>
+    </message>
+    <message>
+        <source>控除率（正確な値）</source>
+        <translation>House edge (exact)</translation>
+    </message>
+    <message>
+        <source>最長の連敗</source>
+        <translation>Longest losing run</translation>
+    </message>
+    <message>
+        <source>戦略ラボ</source>
+        <translation>Strategy lab</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>アメリカ式（0・00）</source>
+        <translation>American (0, 00)</translation>
+    </message>
+    <message>
+        <source>ヨーロッパ式（0）</source>
+        <translation>European (0)</translation>
+    </message>
+    <message>
+        <source>ホイール</source>
+        <translation>Wheel</translation>
+    </message>
+    <message>
+        <source>ベット</source>
+        <translation>Bet</translation>
+    </message>
+    <message>
+        <source>賭け方</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>ラブシェールのライン：基本の賭け金の何倍かを空白で区切って</source>
+        <translation>Labouchère&apos;s line: multiples of the base stake, separated by spaces</translation>
+    </message>
+    <message>
+        <source>ライン</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>所持金</source>
+        <translation>Bankroll</translation>
+    </message>
+    <message>
+        <source>基本の賭け金</source>
+        <translation>Base stake</translation>
+    </message>
+    <message>
+        <source>テーブル上限</source>
+        <translation>Table limit</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>所持金がこの額に届いたらそのセッションを終えます</source>
+        <translation>A session stops when its bankroll reaches this amount</translation>
+    </message>
+    <message>
+        <source>目標</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>1セッションの回転数</source>
+        <translation>Spins per session</translation>
+    </message>
+    <message>
+        <source>同じシードと設定からは、いつも同じ結果になります</source>
+        <translation>The same seed and settings always give the same results</translation>
+    </message>
+    <message>
+        <source>別のシード</source>
+        <translation>New seed</translation>
+    </message>
+    <message>
+        <source>シード</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>実行</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>進み具合</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>この台の結果で試す</source>
+        <translation>Try on this table&apos;s results</translation>
+    </message>
+    <message>
+        <source>このゲームで出た結果の順に、同じ賭け方を1回だけ試します（ホイールは各回のもの）</source>
+        <translation>Plays the system once over this game&apos;s results, in order (each on its own wheel)</translation>
+    </message>
+    <message>
+        <source>回転</source>
+        <translation>Spin</translation>
+    </message>
+    <message>
+        <source>所持金の推移のグラフ</source>
+        <translation>Chart of the bankroll over the spins</translation>
+    </message>
+    <message>
+        <source>最終所持金</source>
+        <translation>Final bankroll</translation>
+    </message>
+    <message>
+        <source>最終所持金の分布のグラフ</source>
+        <translation>Chart of the final bankrolls</translation>
+    </message>
+    <message>
+        <source>結果</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>期待値 %1
+（賭け金100につき平均 %2 の損）</source>
+        <translation>Expected value %1
+(loses %2 per 100 staked)</translation>
+    </message>
+    <message>
+        <source>テーブル上限は基本の賭け金以上にしてください。</source>
+        <translation>The table limit must be at least the base stake.</translation>
+    </message>
+    <message>
+        <source>目標は所持金より大きくしてください（0 は目標なし）。</source>
+        <translation>The target must be above the bankroll (0 for none).</translation>
+    </message>
+    <message>
+        <source>セッション数と回転数の積は10億までです。</source>
+        <translation>Sessions times spins can be at most one billion.</translation>
+    </message>
+    <message>
+        <source>ラインは1〜1000の数を空白で区切って30個まで入力してください。</source>
+        <translation>Type the line as up to 30 numbers from 1 to 1000, separated by spaces.</translation>
+    </message>
+    <message>
+        <source>入力を確かめてください。</source>
+        <translation>Check the settings.</translation>
+    </message>
+    <message>
+        <source>実行中…</source>
+        <translation>Running…</translation>
+    </message>
+    <message>
+        <source>中止しました。</source>
+        <translation>Cancelled.</translation>
+    </message>
+    <message>
+        <source>%1セッション（%2回転）を %3 秒で実行しました。</source>
+        <translation>Sessions: %1, spins: %2, in %3 s.</translation>
+    </message>
+    <message>
+        <source>この台にはまだ結果がありません。</source>
+        <translation>This table has no results yet.</translation>
+    </message>
+    <message>
+        <source>この台の %1 回の結果で試しました。</source>
+        <translation>Tried on this table&apos;s results: %1 spins.</translation>
+    </message>
+    <message>
+        <source>「実行」で結果がここに描かれます</source>
+        <translation>Press Run to draw the results here</translation>
+    </message>
+    <message>
+        <source>中央の80%のセッション</source>
+        <translation>Middle 80% of sessions</translation>
+    </message>
+    <message>
+        <source>セッション%1</source>
+        <translation>Session %1</translation>
+    </message>
+    <message>
+        <source>中央値</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>開始時の所持金</source>
+        <translation>Starting bankroll</translation>
+    </message>
+    <message>
+        <source>%1回転後、中央値は %2、中央の80%は %3 から %4 です。</source>
+        <translation>After %1 spins the median is %2 and the middle 80% lie from %3 to %4.</translation>
+    </message>
+    <message>
+        <source>最も多いのは最終所持金 %1 から %2 未満の %3 セッションです。</source>
+        <translation>The tallest bar: %3 sessions ended with %1 to under %2.</translation>
+    </message>
+    <message>
+        <source>目標なし</source>
+        <translation>No target</translation>
+    </message>
+    <message>
+        <source>%1回</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>この台の結果で1回だけ試したときの所持金</source>
+        <translation>The bankroll over this table&apos;s results, played once</translation>
+    </message>
+    <message>
+        <source>この台の結果</source>
+        <translation>This table&apos;s results</translation>
+    </message>
+    <message>
+        <source>%1回の結果で所持金は %2 から %3 になりました。</source>
+        <translation>Over %1 results the bankroll went from %2 to %3.</translation>
+    </message>
+    <message>
+        <source>1回だけの試しには分布はありません</source>
+        <translation>A single try has no spread</translation>
+    </message>
+    <message>
+        <source>1（この台の結果 %1 回）</source>
+        <translation>1 (this table&apos;s %1 results)</translation>
+    </message>
+    <message>
+        <source>どのセッションも最初の賭け金を払えませんでした。</source>
+        <translation>No session could pay its first stake.</translation>
+    </message>
+    <message>
+        <source>平均すると所持金は %1 から %2 に増えましたが、それは運によるもので、長く続ければどの賭け方でも賭けた額の %3（控除率）を失っていきます。</source>
+        <translation>On average the bankroll grew from %1 to %2, but that was luck: played long enough, every system loses %3 of what it stakes (the house edge).</translation>
+    </message>
+    <message>
+        <source>半数を超えるセッションは少し勝ちましたが、負けたセッションの損が大きく、平均すると所持金は %1 から %2 に減り、賭けた額の %3 を失いました（控除率は %4 で、どの賭け方でも変わりません）。</source>
+        <translation>Most sessions won a little, but those that lost lost more: on average the bankroll fell from %1 to %2, and %3 of all money staked was lost (the house edge is %4, whatever the system).</translation>
+    </message>
+    <message>
+        <source>平均すると所持金は %1 から %2 に減り、賭けた額の %3 を失いました（控除率は %4 で、どの賭け方でも変わりません）。</source>
+        <translation>On average the bankroll fell from %1 to %2, and %3 of all money staked was lost (the house edge is %4, whatever the system).</translation>
+    </message>
+    <message>
+        <source>この台の結果では、最初の賭け金を払えませんでした。</source>
+        <translation>With this table&apos;s results the first stake could not be paid.</translation>
+    </message>
+    <message>
+        <source>この台の %1 回の結果で所持金は %2 から %3 になりました（同じ賭け金で平均して失う額は %4 で、1回きりの結果は運に大きく左右されます）。</source>
+        <translation>Over this table&apos;s %1 results the bankroll went from %2 to %3 (these stakes lose %4 on average, and a single run is mostly luck).</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include "help/Guide.h"
 #include "history/History.h"
 #include "history/HistoryWindow.h"
+#include "labwindow/LabWindow.h"
 #include "racetrack/RacetrackWindow.h"
 #include "sound/Sounds.h"
 #include "wheel/WheelView.h"
@@ -110,6 +111,7 @@ void TfrmMain::connectHandlers()
         {Act_Pay, &TfrmMain::Act_PayExecute},         {Act_History, &TfrmMain::Act_HistoryExecute},
         {Act_Racetrack, &TfrmMain::Act_RacetrackExecute}, {Act_Randomize, &TfrmMain::Act_RandomizeExecute},
         {Act_Wheel, &TfrmMain::Act_WheelExecute},     {Act_Sound, &TfrmMain::Act_SoundExecute},
+        {Act_Lab, &TfrmMain::Act_LabExecute},
     };
     for (const auto& [action, fn] : actions)
         on(action, &QAction::triggered, this, [this, fn = fn] { (this->*fn)(); });
@@ -181,6 +183,8 @@ void TfrmMain::closeEvent(QCloseEvent* e)
         track->close();
     if (auto* wheel = findChild<wheel::WheelWindow*>(QString(), Qt::FindDirectChildrenOnly))
         wheel->close();
+    if (auto* lab = findChild<lab::LabWindow*>(QString(), Qt::FindDirectChildrenOnly))
+        lab->close();
     QMainWindow::closeEvent(e);
 }
 
@@ -271,6 +275,18 @@ void TfrmMain::Act_WheelExecute()
 }
 
 void TfrmMain::Act_SoundExecute() { sounds_->setEnabled(Act_Sound->isChecked()); }
+
+// The lab tries a system on this game's finished spins, as the history
+// recorded them; a spin ended on a selector holding typed text ran as European.
+void TfrmMain::Act_LabExecute()
+{
+    lab::LabWindow::showFor(this, [this] {
+        QList<lab::FinishedSpin> spins;
+        for (const history::Result& r : history_->record().results())
+            spins.append({r.pocket, game::wheelInForce(r.wheel)});
+        return spins;
+    });
+}
 
 // The racetrack calls bets; the table lays their chips for the current
 // member as clicks on those spots would, so confirm, the book, the overview

@@ -104,6 +104,7 @@ public slots:
     void Act_RacetrackExecute();
     void Act_WheelExecute();
     void Act_SoundExecute();
+    void Act_LabExecute();
     void Act_RandomizeExecute();
 
     // The 159 add-chip handlers (Act_btn01Execute and its siblings) and the
@@ -168,6 +169,7 @@ private:
     QAction* Act_Racetrack = nullptr;
     QAction* Act_Wheel = nullptr;
     QAction* Act_Sound = nullptr;
+    QAction* Act_Lab = nullptr;
     QAction* Act_Randomize = nullptr;
 
     bool shownOnce_ = false;

@@ -67,6 +67,7 @@ void TfrmMain::buildActions()
     Act_Racetrack = make("Act_Racetrack", "基本動作", tr("レーストラック"));
     Act_Wheel = make("Act_Wheel", "基本動作", tr("ホイール"));
     Act_Sound = make("Act_Sound", "基本動作", tr("サウンド"));
+    Act_Lab = make("Act_Lab", "基本動作", tr("戦略ラボ"));
     Act_Sound->setCheckable(true);
     Act_Randomize = make("Act_Randomize", "回転", tr("乱数を時刻で初期化"));
     for (const rules::Spot& s : rules::spots()) {
@@ -95,6 +96,7 @@ void TfrmMain::buildMenus()
     game->addAction(Act_History);
     game->addAction(Act_Wheel);
     game->addAction(Act_Racetrack);
+    game->addAction(Act_Lab);
     game->addSeparator();
     // The switches.
     game->addAction(Act_Sound);

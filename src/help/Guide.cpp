@@ -45,7 +45,7 @@ QStringList GuideWindow::pages()
     return {QStringLiteral("index"),    QStringLiteral("first-round"), QStringLiteral("bets"),
             QStringLiteral("members"),  QStringLiteral("rules"),       QStringLiteral("overview"),
             QStringLiteral("wheels"),   QStringLiteral("keys"),        QStringLiteral("history"),
-            QStringLiteral("racetrack")};
+            QStringLiteral("racetrack"), QStringLiteral("lab")};
 }
 
 QString GuideWindow::folder()

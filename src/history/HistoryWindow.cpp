@@ -20,6 +20,7 @@
 #include <cmath>
 
 #include "ui/Colours.h"
+#include "ui/Look.h"
 #include "ui/Placement.h"
 #include "history/PocketChip.h"
 
@@ -32,14 +33,6 @@ constexpr QSize kFigureChip{30, 22};
 
 // The table's Japanese face; the substitution to an installed font is set
 // up by the application.
-QFont jpFont(int pixels, bool bold = false)
-{
-    QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
 struct StatRow {
     const char* name;
     int (*count)(const Tally&);
@@ -97,7 +90,7 @@ int boardColumn(const QString& pocket)
 QGroupBox* group(const QString& title, QWidget* parent)
 {
     auto* box = new QGroupBox(title, parent);
-    box->setFont(jpFont(13, true));
+    box->setFont(ui::tableFont(13, true));
     return box;
 }
 
@@ -105,7 +98,7 @@ QGroupBox* group(const QString& title, QWidget* parent)
 QLabel* label(const QString& text, QWidget* parent, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
 {
     auto* l = new QLabel(text, parent);
-    l->setFont(jpFont(13));
+    l->setFont(ui::tableFont(13));
     l->setAlignment(align);
     return l;
 }
@@ -119,7 +112,7 @@ HistoryWindow::HistoryWindow(const Record& record, QWidget* table)
 {
     setObjectName(QStringLiteral("frmHistory"));
     setWindowTitle(tr("履歴"));
-    setFont(jpFont(13));
+    setFont(ui::tableFont(13));
 
     // Board and statistics side by side, the hot and cold numbers over the
     // last settlement, and the chart across the whole width beneath: narrow
@@ -171,7 +164,7 @@ QWidget* HistoryWindow::buildBoard()
     box->setObjectName(QStringLiteral("historyBoard"));
     auto* layout = new QVBoxLayout(box);
     auto* hint = label(tr("新しい順"), box, Qt::AlignCenter);
-    hint->setFont(jpFont(11));
+    hint->setFont(ui::tableFont(11));
     layout->addWidget(hint);
     auto* area = new QWidget(box);
     area->setFixedSize(3 * kBoardChip.width() + 2 * kBoardGap,
@@ -180,7 +173,7 @@ QWidget* HistoryWindow::buildBoard()
         auto* chip = new PocketChip(kBoardChip, area);
         chip->setObjectName(QStringLiteral("historyResult%1").arg(i + 1));
         chip->move(0, i * (kBoardChip.height() + kBoardGap));
-        chip->setFont(jpFont(13));
+        chip->setFont(ui::tableFont(13));
         board_[i] = chip;
     }
     layout->addWidget(area, 0, Qt::AlignHCenter);
@@ -198,7 +191,7 @@ QWidget* HistoryWindow::buildStatistics()
     grid->addWidget(label(tr("回転数"), box), 0, 0);
     spins_ = label(QString(), box, Qt::AlignRight | Qt::AlignVCenter);
     spins_->setObjectName(QStringLiteral("historySpins"));
-    spins_->setFont(jpFont(13, true));
+    spins_->setFont(ui::tableFont(13, true));
     grid->addWidget(spins_, 0, 1);
     grid->setRowMinimumHeight(1, 6);
     int k = 0;
@@ -235,9 +228,9 @@ QWidget* HistoryWindow::buildHotCold()
         for (int i = 0; i < kHotColdSize; ++i) {
             chips[i] = new PocketChip(kFigureChip, box);
             chips[i]->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(name)).arg(i + 1));
-            chips[i]->setFont(jpFont(13));
+            chips[i]->setFont(ui::tableFont(13));
             figures[i] = label(QString(), box, Qt::AlignCenter);
-            figures[i]->setFont(jpFont(11));
+            figures[i]->setFont(ui::tableFont(11));
             grid->addWidget(chips[i], line + 1, i, Qt::AlignHCenter);
             grid->addWidget(figures[i], line + 2, i, Qt::AlignHCenter);
         }
@@ -263,8 +256,8 @@ QWidget* HistoryWindow::buildChart()
     chart_->setBackgroundRoundness(0);
     chart_->setMargins(QMargins(4, 4, 4, 4));
     chart_->legend()->setAlignment(Qt::AlignBottom);
-    chart_->legend()->setFont(jpFont(12));
-    chart_->setTitleFont(jpFont(12));
+    chart_->legend()->setFont(ui::tableFont(12));
+    chart_->setTitleFont(ui::tableFont(12));
     auto* x = new QValueAxis(chart_);
     x->setObjectName(QStringLiteral("historyAxisSettlement"));
     x->setTitleText(tr("精算"));
@@ -276,8 +269,8 @@ QWidget* HistoryWindow::buildChart()
     y->setTitleText(tr("所持金"));
     y->setLabelFormat(QStringLiteral("%d"));
     for (QValueAxis* axis : {x, y}) {
-        axis->setLabelsFont(jpFont(11));
-        axis->setTitleFont(jpFont(11));
+        axis->setLabelsFont(ui::tableFont(11));
+        axis->setTitleFont(ui::tableFont(11));
     }
     chart_->addAxis(x, Qt::AlignBottom);
     chart_->addAxis(y, Qt::AlignLeft);
@@ -505,7 +498,7 @@ void HistoryWindow::fillBankrolls()
     lastRows_->addWidget(number, 0, 0, 1, 2);
     auto* result = new PocketChip(kFigureChip, lastSettlement_);
     result->setObjectName(QStringLiteral("historySettlementResult"));
-    result->setFont(jpFont(13));
+    result->setFont(ui::tableFont(13));
     result->setPocket(last->result);
     result->setAccessibleName(tr("出目 %1").arg(last->result));
     result->setToolTip(tr("出目"));
@@ -519,7 +512,7 @@ void HistoryWindow::fillBankrolls()
         const QString& name = s.name;
         QLabel* gain = label(gainText(s.gain()), lastSettlement_, Qt::AlignRight | Qt::AlignVCenter);
         gain->setObjectName(QStringLiteral("historyGain%1").arg(s.member + 1));
-        gain->setFont(jpFont(14, true));
+        gain->setFont(ui::tableFont(14, true));
         QPalette pal = gain->palette();
         if (s.gain() != 0)
             pal.setColor(QPalette::WindowText, s.gain() > 0 ? QColor(0, 128, 0) : QColor(200, 0, 0));

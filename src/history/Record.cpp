@@ -20,6 +20,7 @@ void Record::addResult(const QString& pocket, game::WheelChoice wheel)
     if (id < 0)
         return;
     board_.push_front({pocket, wheel});
+    results_.push_back({pocket, wheel});
     if (board_.size() > kBoardSize)
         board_.pop_back();
 

@@ -76,6 +76,8 @@ public:
     void settle(const QString& result, const game::Seats& seats);
 
     const std::deque<Result>& board() const { return board_; }  // newest first
+    // Every result recorded, oldest first.
+    const std::vector<Result>& results() const { return results_; }
     const Tally& tally() const { return tally_; }
     std::vector<NumberFigure> hot() const;
     std::vector<NumberFigure> cold() const;
@@ -85,6 +87,7 @@ public:
 
 private:
     std::deque<Result> board_;
+    std::vector<Result> results_;
     Tally tally_;
     std::array<int, rules::kPocketCount> counts_{};
     std::array<int, rules::kPocketCount> lastSeen_{};  // spin number, 1-based; 0 never

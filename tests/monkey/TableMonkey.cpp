@@ -722,6 +722,10 @@ void TableMonkey::teachKinds()
         ui_.Act_Wheel->trigger();
         return QStringLiteral("wheel");
     });
+    add("lab", 1, nullptr, [this] {
+        ui_.Act_Lab->trigger();
+        return QStringLiteral("lab");
+    });
     add("about answer", 4, [this] { return shown(ui_.AboutBox); }, [this, &r] {
         switch (r.below(3)) {
         case 0: Monkey::click(ui_.AboutBox->OKButton, m_.somewhere(ui_.AboutBox->OKButton)); return QStringLiteral("OK");

@@ -118,6 +118,7 @@ struct TableControls {
     QAction* Act_Racetrack = nullptr;
     QAction* Act_Wheel = nullptr;
     QAction* Act_Sound = nullptr;
+    QAction* Act_Lab = nullptr;
     QAction* Act_Randomize = nullptr;
 
     // The table's About box. It is a window of its own rather than a child

@@ -143,6 +143,11 @@ TEST_F(HelpTest, TheTablesOwnWindowsCloseWithIt)
              ui->Act_Racetrack->trigger();
              return form->findChild<QWidget*>(QStringLiteral("frmRacetrack"));
          }},
+        {"lab",
+         [this]() -> QWidget* {
+             ui->Act_Lab->trigger();
+             return form->findChild<QWidget*>(QStringLiteral("frmLab"));
+         }},
         {"About box",
          [this]() -> QWidget* {
              form->N6Click();

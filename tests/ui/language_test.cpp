@@ -320,6 +320,7 @@ TEST_F(EnglishTableTest, NoJapaneseOutsideMemberNamesAnywhere)
     ASSERT_TRUE(ui->History->window());
     ui->Act_Racetrack->trigger();
     ui->Act_Wheel->trigger();
+    ui->Act_Lab->trigger();
     form->N5Click();
     help::GuideWindow* guide = help::guideOf(form.get());
     ASSERT_TRUE(guide);
