@@ -10,6 +10,7 @@
 #include "app/About.h"
 #include "game/Table.h"
 #include "help/Guide.h"
+#include "journal/Journal.h"
 #include "history/History.h"
 #include "history/HistoryWindow.h"
 #include "members/MemberSelector.h"
@@ -18,6 +19,7 @@
 #include "table/Layout.h"
 #include "table/Overview.h"
 #include "table/WheelSelector.h"
+#include "ui/Dialogs.h"
 #include "ui/Look.h"
 #include "ui/Report.h"
 
@@ -59,6 +61,11 @@ TfrmMain::TfrmMain(QWidget* parent)
     AboutBox = new TAboutBox(this);
     history_ = new history::History(*game_, this);
     history_->setObjectName(QStringLiteral("History"));
+    // Watches the game from here on; the file opens at the first step worth
+    // keeping.
+    journal_ = new journal::Journal(*game_, journal::location(), this);
+    journal_->setObjectName(QStringLiteral("Journal"));
+    history_->setArchive([journal = journal_](game::Range range) { return journal->happenings(range); });
     connectHandlers();
     buildKeys();
     FormCreate();
@@ -91,7 +98,7 @@ void TfrmMain::connectHandlers()
         {Act_CntCL, &TfrmMain::Act_CntCLExecute},     {Act_UpDate, &TfrmMain::Act_UpDateExecute},
         {Act_View, &TfrmMain::Act_ViewExecute},       {Act_Active, &TfrmMain::Act_ActiveExecute},
         {Act_Pay, &TfrmMain::Act_PayExecute},         {Act_History, &TfrmMain::Act_HistoryExecute},
-        {Act_Randomize, &TfrmMain::Act_RandomizeExecute},
+        {Act_Randomize, &TfrmMain::Act_RandomizeExecute}, {Act_Resume, &TfrmMain::Act_ResumeExecute},
     };
     for (const auto& [action, fn] : actions)
         on(action, &QAction::triggered, this, [this, fn = fn] { (this->*fn)(); });
@@ -119,6 +126,16 @@ void TfrmMain::connectHandlers()
     on(registration_, &members::Registration::countEdited, this, [this] { CmbNinChange(); });
     connect(registration_, &members::Registration::nameEdited, Act_Limit, &QAction::trigger);
     on(registration_, &members::Registration::closeClicked, this, [this] { Button2Click(); });
+
+    // The journal: a game brought back is the history's too; resuming is
+    // offered while there is a game to bring back; a journal that cannot be
+    // used says so once, after the step that found out has ended.
+    Act_Resume->setEnabled(journal_->mayResume());
+    connect(journal_, &journal::Journal::resumableChanged, Act_Resume, &QAction::setEnabled);
+    connect(journal_, &journal::Journal::resumed, history_, &history::History::replay);
+    connect(
+        journal_, &journal::Journal::troubled, this, [this](const QString& message) { app::dialogs().message(this, message); },
+        Qt::QueuedConnection);
 
     using Click = void (TfrmMain::*)();
     const std::pair<const char*, Click> menu[] = {
@@ -213,6 +230,14 @@ void TfrmMain::Act_ActiveExecute() { game_->activate(); }
 void TfrmMain::Act_PayExecute() { game_->settle(); }
 void TfrmMain::Act_HistoryExecute() { history_->showWindow(); }
 void TfrmMain::Act_RandomizeExecute() { game_->seedFromClock(); }
+
+void TfrmMain::Act_ResumeExecute()
+{
+    if (journal_->resume() || journal_->trouble() != journal::Trouble::None)
+        return;
+    app::dialogs().message(this, tr("前回のゲームは記録にありません。"));
+    Act_Resume->setEnabled(false);
+}
 
 void TfrmMain::addChipExecute(int spot) { game_->addChip(spot); }
 void TfrmMain::counterMouseUp(int spot) { game_->releaseOverCounter(spot); }

@@ -23,6 +23,9 @@ class Table;
 namespace history {
 class History;
 }
+namespace journal {
+class Journal;
+}
 namespace members {
 class Bankrolls;
 class MemberSelector;
@@ -99,6 +102,7 @@ public slots:
     void Act_PayExecute();
     void Act_HistoryExecute();
     void Act_RandomizeExecute();
+    void Act_ResumeExecute();
 
     // The 159 add-chip handlers (Act_btn01Execute and its siblings) and the
     // 159 counter release handlers (RE1_01MouseUp ...) share one body each,
@@ -129,6 +133,7 @@ private:
     members::Bankrolls* bankrolls_ = nullptr;
     table::Layout* layout_ = nullptr;
     history::History* history_ = nullptr;
+    journal::Journal* journal_ = nullptr;
     TAboutBox* AboutBox = nullptr;
 
     // The top panel, and the game buttons on it, bound to their actions.
@@ -159,6 +164,7 @@ private:
     QAction* Act_Pay = nullptr;
     QAction* Act_History = nullptr;
     QAction* Act_Randomize = nullptr;
+    QAction* Act_Resume = nullptr;
 
     bool shownOnce_ = false;
 };

@@ -65,6 +65,7 @@ void TfrmMain::buildActions()
     Act_Pay = make("Act_Pay", "計算", tr("掛金精算"));
     Act_History = make("Act_History", "基本動作", tr("履歴"));
     Act_Randomize = make("Act_Randomize", "回転", tr("乱数を時刻で初期化"));
+    Act_Resume = make("Act_Resume", "基本動作", tr("前回の続きから"));
     for (const rules::Spot& s : rules::spots()) {
         auto* a = new QAction(QString::fromStdString(s.action), ActionList1);
         a->setObjectName(QString::fromStdString(s.action));
@@ -88,6 +89,8 @@ void TfrmMain::buildMenus()
     item(game, "N4", tr("メンバー登録", "menu item"));
     game->addAction(Act_History);
     game->addAction(Act_Randomize);
+    game->addAction(Act_Resume);
+    game->addSeparator();
     item(game, "N7", tr("終了"));
     QMenu* help = bar->addMenu(tr("ヘルプ", "menu"));
     help->setObjectName(QStringLiteral("N2"));
