@@ -230,6 +230,14 @@ void RandomDialogs::message(QWidget*, const QString& text)
     ++kinds[quote >= 0 ? text.mid(quote + 1) : text];
 }
 
+QString RandomDialogs::saveFileName(QWidget*, const QString&, const QString& suggested, const QString&)
+{
+    ++saves;
+    if (exportFolder.isEmpty() || rng_.percent(50))
+        return {};
+    return exportFolder + QLatin1Char('/') + suggested;
+}
+
 bool RandomDialogs::question(QWidget*, const QString&, const QString&)
 {
     ++questions;

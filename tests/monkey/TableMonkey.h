@@ -34,6 +34,11 @@ public:
     }
     void message(QWidget*, const QString& text) override;
     bool question(QWidget*, const QString&, const QString&) override;
+    // Cancelled, or a file in a folder of the run's own.
+    QString saveFileName(QWidget*, const QString&, const QString& suggested, const QString&) override;
+
+    QString exportFolder;
+    long saves = 0;
 
     long messages = 0;
     // Messages by their text with any quoted input cut off, for the summary.

@@ -24,6 +24,7 @@
 #include "game/Table.h"
 #include "controls/REdit.h"
 #include "controls/TLabel.h"
+#include "journal/Journal.h"
 #include "members/MemberFiles.h"
 #include "rules/Decimal.h"
 #include "monkey/Monkey.h"
@@ -47,9 +48,15 @@ std::vector<monkey::Failure> play(std::uint64_t seed, long count, bool log,
     QTemporaryDir work;
     const QString previous = QDir::currentPath();
     EXPECT_TRUE(work.isValid() && QDir::setCurrent(work.path()));
+    // The journal and the exports in a folder of their own, beside the
+    // member files' folder: every run starts with no earlier game.
+    QTemporaryDir keep;
+    const QString journalBefore = journal::location();
+    journal::setLocation(keep.filePath(QStringLiteral("journal.sqlite")));
 
     monkey::Monkey m(seed);
     monkey::RandomDialogs dialogs(m.rng());
+    dialogs.exportFolder = keep.path();
     app::setDialogs(&dialogs);
     std::vector<monkey::Failure> failures;
     {
@@ -74,6 +81,7 @@ std::vector<monkey::Failure> play(std::uint64_t seed, long count, bool log,
             std::printf("monkey:   %-14s %ld\n", kind.toUtf8().constData(), n);
     }
     app::setDialogs(nullptr);
+    journal::setLocation(journalBefore);
     QDir::setCurrent(previous);
     return failures;
 }

@@ -186,6 +186,7 @@ TableControls::TableControls(QWidget& window)
     BY_NAME(Act_Pay);
     BY_NAME(Act_History);
     BY_NAME(Act_Randomize);
+    BY_NAME(Act_Resume);
 
     BY_NAME(History);
 #undef BY_NAME

@@ -116,6 +116,7 @@ struct TableControls {
     QAction* Act_Pay = nullptr;
     QAction* Act_History = nullptr;
     QAction* Act_Randomize = nullptr;
+    QAction* Act_Resume = nullptr;
 
     // The table's About box. It is a window of its own rather than a child
     // (its control names repeat the table's), so it is found among the

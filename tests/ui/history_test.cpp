@@ -393,7 +393,8 @@ TEST_F(HistoryTest, MenuItemsAndActions)
     for (QAction* a : form->menuBar()->actions().front()->menu()->actions())
         game << a->text();
     EXPECT_EQ(game, (QStringList{QStringLiteral("新規ゲーム"), QStringLiteral("メンバー登録"), QStringLiteral("履歴"),
-                                 QStringLiteral("乱数を時刻で初期化"), QStringLiteral("終了")}));
+                                 QStringLiteral("乱数を時刻で初期化"), QStringLiteral("前回の続きから"), QString(),
+                                 QStringLiteral("終了")}));
     EXPECT_EQ(ui->Act_History->objectName(), QStringLiteral("Act_History"));
     EXPECT_EQ(ui->Act_History->property("category").toString(), QStringLiteral("基本動作"));
     EXPECT_EQ(ui->Act_Randomize->objectName(), QStringLiteral("Act_Randomize"));

@@ -215,7 +215,7 @@ TEST_F(WindowTest, NamesAreUniqueAndComplete)
     // 39 cells and 85 markers, CobC00 included.
     EXPECT_EQ(ui->PLBase->findChildren<TComOvalButton*>().size(), 124);
     EXPECT_EQ(ui->PLBase->findChildren<TLabel*>(QRegularExpression(QStringLiteral("^RE"))).size(), 159);
-    EXPECT_EQ(ui->ActionList1->findChildren<QAction*>().size(), 159 + 19);
+    EXPECT_EQ(ui->ActionList1->findChildren<QAction*>().size(), 159 + 20);
 }
 
 struct ActionRow {
@@ -237,6 +237,7 @@ TEST_F(WindowTest, ActionsCarryCaptionAndCategory)
         {"Act_View", "計算", "Act_View"},           {"Act_Active", "計算", "Act_Active"},
         {"Act_Pay", "計算", "掛金精算"},            {"Act_btn01", "btnClick", "Act_btn01"},
         {"Act_History", "基本動作", "履歴"},        {"Act_Randomize", "回転", "乱数を時刻で初期化"},
+        {"Act_Resume", "基本動作", "前回の続きから"},
         {"Act_btn11", "btnClick1", "Act_btn11"},    {"Act_btnE0", "btnClick0", "Act_btnE0"},
         {"Act_btn2Y13", "btn2YClick", "Act_btn2Y13"}, {"Act_btn18_R", "btn18Click", "Act_btn18_R"},
     };
@@ -265,7 +266,8 @@ TEST_F(WindowTest, MenusAndPopupHoldTheirItems)
     }
     EXPECT_EQ(bar, (QStringList{QStringLiteral("ゲーム"), QStringLiteral("N3=新規ゲーム"),
                                 QStringLiteral("N4=メンバー登録"), QStringLiteral("Act_History=履歴"),
-                                QStringLiteral("Act_Randomize=乱数を時刻で初期化"), QStringLiteral("N7=終了"),
+                                QStringLiteral("Act_Randomize=乱数を時刻で初期化"),
+                                QStringLiteral("Act_Resume=前回の続きから"), QStringLiteral("="), QStringLiteral("N7=終了"),
                                 QStringLiteral("ヘルプ"), QStringLiteral("N5=ヘルプ"),
                                 QStringLiteral("N6=バージョン情報")}));
     QStringList popup;
