@@ -284,6 +284,10 @@ bool Journal::open()
         fail(troubleOf(q.lastError()), q.lastError().text());
         return false;
     }
+    // A commit reaches the log before the step ends: a killed program
+    // loses nothing it finished. The log is flushed to the disk at each
+    // checkpoint, not at every step, which would cost milliseconds a step.
+    run(QStringLiteral("PRAGMA synchronous = NORMAL"));
     // A new file is made a write-ahead journal before anything is in it;
     // a file that is there is first checked, and changed only if it is one.
     if (fresh && !run(QStringLiteral("PRAGMA journal_mode = WAL"))) {
@@ -345,10 +349,6 @@ bool Journal::open()
             return false;
         }
     }
-    // A commit reaches the log before the step ends: a killed program
-    // loses nothing it finished. The log is flushed to the disk at each
-    // checkpoint, not at every step, which would cost milliseconds a step.
-    run(QStringLiteral("PRAGMA synchronous = NORMAL"));
 
     auto prepare = [&db](std::optional<QSqlQuery>& slot, const QString& sql) {
         slot.emplace(db->db);
