@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>ゲームの記録ファイル。省略するとユーザーのデータフォルダの journal.sqlite です。</source>
-        <translation>The game journal file. Without it, journal.sqlite in the user's data folder.</translation>
+        <translation>The game journal file. Without it, journal.sqlite in the user&apos;s data folder.</translation>
     </message>
     <message>
         <source>ファイル</source>

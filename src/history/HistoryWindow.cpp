@@ -209,6 +209,7 @@ QWidget* HistoryWindow::buildStatistics()
     spins_ = label(QString(), box, Qt::AlignRight | Qt::AlignVCenter);
     spins_->setObjectName(QStringLiteral("historySpins"));
     spins_->setFont(jpFont(13, true));
+    spins_->setMinimumWidth(spins_->fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
     grid->addWidget(spins_, 0, 1);
     grid->setRowMinimumHeight(1, 6);
     int k = 0;
@@ -222,6 +223,9 @@ QWidget* HistoryWindow::buildStatistics()
         count->setObjectName(QStringLiteral("historyCount%1").arg(k + 1));
         part->setObjectName(QStringLiteral("historyShare%1").arg(k + 1));
         part->setMinimumWidth(part->fontMetrics().horizontalAdvance(QStringLiteral("100.0%")));
+        // Counts of every game run to six figures: the window keeps its size
+        // as they grow, and when the range switches.
+        count->setMinimumWidth(count->fontMetrics().horizontalAdvance(QStringLiteral("000000")));
         grid->addWidget(count, line, 1);
         grid->addWidget(part, line, 2);
         statLabels_.emplace_back(count, part);
@@ -248,6 +252,7 @@ QWidget* HistoryWindow::buildHotCold()
             chips[i]->setFont(jpFont(13));
             figures[i] = label(QString(), box, Qt::AlignCenter);
             figures[i]->setFont(jpFont(11));
+            figures[i]->setMinimumWidth(figures[i]->fontMetrics().horizontalAdvance(QStringLiteral("000000")));
             grid->addWidget(chips[i], line + 1, i, Qt::AlignHCenter);
             grid->addWidget(figures[i], line + 2, i, Qt::AlignHCenter);
         }
@@ -358,6 +363,16 @@ QWidget* HistoryWindow::buildFairness()
         fairVerdict_[k]->setFont(jpFont(12));
         fairVerdict_[k]->setIndent(10);
         grid->addWidget(fairVerdict_[k], 2 * k + 1, 0, 1, 2);
+        // Room for the longest reading from the start: the window keeps
+        // its size, and its place beside the table, as the readings change.
+        const QFontMetrics pm = fairP_[k]->fontMetrics();
+        fairP_[k]->setMinimumWidth(std::max(pm.horizontalAdvance(QStringLiteral("p < 0.001")),
+                                            pm.horizontalAdvance(QStringLiteral("p = 0.000"))));
+        const QFontMetrics vm = fairVerdict_[k]->fontMetrics();
+        int widest = 0;
+        for (const QString& v : {tr("回転数がまだ足りません"), tr("公平なホイールと矛盾しません"), tr("公平なホイールではまず起こりません")})
+            widest = std::max(widest, vm.horizontalAdvance(v));
+        fairVerdict_[k]->setMinimumWidth(widest + fairVerdict_[k]->indent() + 2);
     }
     grid->setColumnStretch(0, 1);
     return box;
