@@ -10,6 +10,7 @@
 //
 // Run offscreen (QT_QPA_PLATFORM=offscreen) for figures free of an X server.
 
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -31,6 +32,7 @@
 #include "app/Application.h"
 #include "ui/Dialogs.h"
 #include "app/Main.h"
+#include "journal/Journal.h"
 #include "controls/ComOvalButton.h"
 #include "controls/REdit.h"
 #include "controls/TLabel.h"
@@ -148,6 +150,9 @@ void runAction(benchmark::State& state, const Action& a)
 int main(int argc, char** argv)
 {
     app::Application application(argc, argv);
+    // The table's journal in a folder of this run, not the user's own.
+    QTemporaryDir journalDir;
+    journal::setLocation(journalDir.filePath(QStringLiteral("journal.sqlite")));
     Quiet quiet;
     app::setDialogs(&quiet);
     TfrmMain form;

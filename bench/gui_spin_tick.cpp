@@ -6,6 +6,7 @@
 //
 //   orvalle_gui_spin_tick   (offscreen unless QT_QPA_PLATFORM says otherwise)
 
+#include <QTemporaryDir>
 #include <QAction>
 #include <QCoreApplication>
 #include <QTimer>
@@ -14,6 +15,7 @@
 
 #include "app/Application.h"
 #include "app/Main.h"
+#include "journal/Journal.h"
 #include "history/History.h"
 #include "history/HistoryWindow.h"
 #include "support/TableControls.h"
@@ -86,6 +88,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     app::Application application(argc, argv);
+    // The table's journal in a folder of this run, not the user's own.
+    QTemporaryDir journalDir;
+    journal::setLocation(journalDir.filePath(QStringLiteral("journal.sqlite")));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -29,7 +29,7 @@ foreach(want "Package: orvalle-game" "Version: 2.0.0.1-1" "Section: games")
   endif()
 endforeach()
 string(REGEX MATCH "Depends: [^\n]*" depends "${fields}")
-foreach(dep libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libqt6charts6 libqt6multimedia6 libjpeg62-turbo fonts-ipafont-gothic
+foreach(dep libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libqt6charts6 libqt6multimedia6 libqt6sql6-sqlite libjpeg62-turbo fonts-ipafont-gothic
             qt6-translations-l10n)
   if(NOT depends MATCHES "(^Depends: |, )${dep}( |,|$)")
     message(FATAL_ERROR "the package does not depend on ${dep}: ${depends}")

@@ -8,5 +8,7 @@ int main(int argc, char** argv)
     app::Application application(argc, argv);
     TfrmMain frmMain;
     frmMain.showCentred();
+    if (application.commandLine().resume)
+        frmMain.Act_ResumeExecute();
     return application.exec();
 }

@@ -126,6 +126,14 @@
         <source>戦略ラボ</source>
         <translation>Strategy lab</translation>
     </message>
+    <message>
+        <source>前回のゲームは記録にありません。</source>
+        <translation>The journal holds no earlier game.</translation>
+    </message>
+    <message>
+        <source>前回の続きから</source>
+        <translation>Resume Last Game</translation>
+    </message>
 </context>
 <context>
     <name>app::Application</name>
@@ -140,6 +148,18 @@
     <message>
         <source>--lang に「%1」は使えません。ja か en を指定してください。</source>
         <translation>--lang does not take &quot;%1&quot;; use ja or en.</translation>
+    </message>
+    <message>
+        <source>ゲームの記録ファイル。省略するとユーザーのデータフォルダの journal.sqlite です。</source>
+        <translation>The game journal file. Without it, journal.sqlite in the user&apos;s data folder.</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>前回のゲームの続きから始めます（「前回の続きから」と同じ）。</source>
+        <translation>Start by resuming the last game (as Resume Last Game does).</translation>
     </message>
 </context>
 <context>
@@ -166,6 +186,76 @@
     <message>
         <source>目次</source>
         <translation>Contents</translation>
+    </message>
+</context>
+<context>
+    <name>history::Csv</name>
+    <message>
+        <source>アメリカ式</source>
+        <translation>American</translation>
+    </message>
+    <message>
+        <source>ヨーロッパ式</source>
+        <translation>European</translation>
+    </message>
+    <message>
+        <source>ゲーム</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>手順</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>日時</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>種類</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>出目</source>
+        <translation>Winning number</translation>
+    </message>
+    <message>
+        <source>ホイール</source>
+        <translation>Wheel</translation>
+    </message>
+    <message>
+        <source>メンバー</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>精算前</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>精算後</source>
+        <translation>After</translation>
+    </message>
+    <message>
+        <source>損益</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>回転</source>
+        <translation>Spin</translation>
+    </message>
+    <message>
+        <source>精算</source>
+        <translation>Settlement</translation>
+    </message>
+</context>
+<context>
+    <name>history::History</name>
+    <message>
+        <source>記録ファイルが使えないため、書き出すものがありません。</source>
+        <translation>The journal cannot be used, so there is nothing to export.</translation>
     </message>
 </context>
 <context>
@@ -361,6 +451,115 @@
     <message>
         <source>所持金 %1</source>
         <translation>Bankroll %1</translation>
+    </message>
+    <message>
+        <source>3,000回転ほどになるまでは、よく出る数字も出ていない数字もほとんど偶然です。</source>
+        <translation>Until about 3,000 spins, hot and cold numbers are mostly chance.</translation>
+    </message>
+    <message>
+        <source>集計:</source>
+        <translation>Count:</translation>
+    </message>
+    <message>
+        <source>このゲーム</source>
+        <translation>This game</translation>
+    </message>
+    <message>
+        <source>全ゲーム</source>
+        <translation>All games</translation>
+    </message>
+    <message>
+        <source>記録ファイルに残るすべてのゲームの回転を数えます</source>
+        <translation>Counts the spins of every game in the journal</translation>
+    </message>
+    <message>
+        <source>CSVに書き出す</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>選んだ範囲の回転と精算をすべて CSV ファイルに書き出します</source>
+        <translation>Writes every spin and settlement of the chosen range to a CSV file</translation>
+    </message>
+    <message>
+        <source>公平さの検定（99%水準）</source>
+        <translation>Fairness (99% level)</translation>
+    </message>
+    <message>
+        <source>出目の偏り（カイ二乗検定）</source>
+        <translation>Pockets (chi-square test)</translation>
+    </message>
+    <message>
+        <source>赤と黒の並び（連の検定）</source>
+        <translation>Red and black (runs test)</translation>
+    </message>
+    <message>
+        <source>回転数がまだ足りません</source>
+        <translation>Not enough spins yet</translation>
+    </message>
+    <message>
+        <source>公平なホイールと矛盾しません</source>
+        <translation>Consistent with a fair wheel</translation>
+    </message>
+    <message>
+        <source>公平なホイールではまず起こりません</source>
+        <translation>Unlikely for a fair wheel</translation>
+    </message>
+    <message>
+        <source>記録ファイルが使えないため、全ゲームは数えられません</source>
+        <translation>The journal cannot be used, so all games cannot be counted</translation>
+    </message>
+    <message>
+        <source>CSV ファイル (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV ファイル %1 を書き出せませんでした。
+%2</source>
+        <translation>Could not write the CSV file %1.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>journal::Journal</name>
+    <message>
+        <source>記録ファイル %1 はこの台の記録ではないか、壊れています。</source>
+        <translation>The journal file %1 is not a journal of this table, or it is damaged.</translation>
+    </message>
+    <message>
+        <source>記録ファイル %1 は途中で切れています。</source>
+        <translation>The journal file %1 is cut short.</translation>
+    </message>
+    <message>
+        <source>記録ファイル %1 はこの台より新しい版で書かれています。</source>
+        <translation>The journal file %1 was written by a newer version of the table.</translation>
+    </message>
+    <message>
+        <source>記録ファイル %1 には書き込めません（読み取り専用です）。</source>
+        <translation>The journal file %1 cannot be written (it is read-only).</translation>
+    </message>
+    <message>
+        <source>ディスクがいっぱいで、記録ファイル %1 に書き込めません。</source>
+        <translation>The disk is full: the journal file %1 cannot be written.</translation>
+    </message>
+    <message>
+        <source>記録ファイル %1 は別の台が使っています。この台のゲームは記録されず、「前回の続きから」も使えません。</source>
+        <translation>Another table is using the journal file %1. The game on this table is not journalled, and Resume Last Game is not offered.</translation>
+    </message>
+    <message>
+        <source>記録ファイル %1 を使えません。</source>
+        <translation>The journal file %1 cannot be used.</translation>
+    </message>
+    <message>
+        <source>記録ファイル %1 を使えません（%2）。</source>
+        <translation>The journal file %1 cannot be used (%2).</translation>
+    </message>
+    <message>
+        <source>ファイルには手を付けずにそのまま残します。このゲームは記録せずに続けます。</source>
+        <translation>The file is left as it is. This game goes on without a journal.</translation>
+    </message>
+    <message>
+        <source>ファイルではありません</source>
+        <translation>not a file</translation>
     </message>
 </context>
 <context>

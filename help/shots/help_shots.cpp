@@ -13,6 +13,7 @@
 // is drawn into images with QWidget::grab(), so nothing else on the screen
 // can come into a picture.
 
+#include <QTemporaryDir>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,6 +33,7 @@
 #include "app/Application.h"
 #include "app/Language.h"
 #include "app/Main.h"
+#include "journal/Journal.h"
 #include "ui/Pictures.h"
 #include "controls/REdit.h"
 #include "game/Table.h"
@@ -153,6 +155,9 @@ void chips(const TableControls& ui, const char* code, int n)
 int main(int argc, char** argv)
 {
     app::Application application(argc, argv);
+    // The table's journal in a folder of this run, not the user's own.
+    QTemporaryDir journalDir;
+    journal::setLocation(journalDir.filePath(QStringLiteral("journal.sqlite")));
     const std::optional<app::Language> language =
         argc == 2 ? app::Language::Japanese : argc == 3 ? app::languageFromName(QString::fromLocal8Bit(argv[2])) : std::nullopt;
     if (!language) {

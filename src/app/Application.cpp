@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/Language.h"
+#include "journal/Journal.h"
 #include "ui/Pictures.h"
 
 namespace app {
@@ -25,6 +26,12 @@ void describeOptions(QCommandLineParser& parser)
                       QCoreApplication::translate(
                           "app::Application", "画面の言語: ja（日本語）または en（英語）。省略するとデスクトップの言語に従います。"),
                       QStringLiteral("ja|en")});
+    parser.addOption({QStringLiteral("journal"),
+                      QCoreApplication::translate("app::Application",
+                                                  "ゲームの記録ファイル。省略するとユーザーのデータフォルダの journal.sqlite です。"),
+                      QCoreApplication::translate("app::Application", "ファイル")});
+    parser.addOption({QStringLiteral("resume"),
+                      QCoreApplication::translate("app::Application", "前回のゲームの続きから始めます（「前回の続きから」と同じ）。")});
 }
 
 } // namespace
@@ -51,6 +58,8 @@ CommandLine readCommandLine(const QStringList& arguments, Language desktop)
     if (parser.isSet(QStringLiteral("help")))
         out.help = parser.helpText();
     out.version = parser.isSet(QStringLiteral("version"));
+    out.journal = parser.value(QStringLiteral("journal"));
+    out.resume = parser.isSet(QStringLiteral("resume"));
     return out;
 }
 
@@ -68,7 +77,7 @@ void nameTheProgram(QCoreApplication& app)
 // Reads the command line in the language it asks for, tells its faults on
 // standard error, and answers --help and --version on standard output.
 // True when it answered: the program then ends without a window.
-bool readAndAnswer(const QStringList& arguments)
+bool readAndAnswer(const QStringList& arguments, CommandLine* read = nullptr)
 {
     // Read once for the language, then again so that complaints and help
     // speak the language chosen.
@@ -78,6 +87,8 @@ bool readAndAnswer(const QStringList& arguments)
     const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     for (const QString& complaint : line.complaints)
         std::fprintf(stderr, "%s: %s\n", qPrintable(program), qPrintable(complaint));
+    if (read)
+        *read = line;
     if (line.help.isEmpty() && !line.version)
         return false;
     std::fputs(qPrintable(line.version ? QCoreApplication::applicationName() + QLatin1Char(' ')
@@ -117,8 +128,10 @@ Application::Application(int& argc, char** argv)
     // the same metrics family and every glyph the texts need.
     QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
     QFont::insertSubstitution(QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"));
-    if (readAndAnswer(arguments()))
+    if (readAndAnswer(arguments(), &line_))
         std::exit(0);
+    if (!line_.journal.isEmpty())
+        journal::setLocation(line_.journal);
     setWindowIcon(ui::appIcon());
 }
 

@@ -23,6 +23,8 @@ struct CommandLine {
     QStringList complaints;
     QString help;          // the text for --help, empty without it
     bool version = false;  // --version
+    QString journal;       // --journal PATH: the journal kept there, not in the data folder
+    bool resume = false;   // --resume: the last game brought back at start
 };
 
 CommandLine readCommandLine(const QStringList& arguments, Language desktop);
@@ -36,6 +38,12 @@ class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
+
+    // What the command line asked for.
+    const CommandLine& commandLine() const { return line_; }
+
+private:
+    CommandLine line_;
 };
 
 } // namespace app

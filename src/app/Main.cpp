@@ -11,6 +11,7 @@
 #include "game/Speeds.h"
 #include "game/Table.h"
 #include "help/Guide.h"
+#include "journal/Journal.h"
 #include "history/History.h"
 #include "history/HistoryWindow.h"
 #include "labwindow/LabWindow.h"
@@ -24,6 +25,7 @@
 #include "table/Layout.h"
 #include "table/Overview.h"
 #include "table/WheelSelector.h"
+#include "ui/Dialogs.h"
 #include "ui/Look.h"
 #include "ui/Report.h"
 
@@ -77,6 +79,11 @@ TfrmMain::TfrmMain(QWidget* parent)
     connect(game_, &game::Table::spinStarted, sounds_, &sound::Sounds::spinStarted);
     connect(game_, &game::Table::spinEnded, sounds_, &sound::Sounds::spinEnded);
     connect(game_, &game::Table::settled, sounds_, &sound::Sounds::settled);
+    // Watches the game from here on; the file opens at the first step worth
+    // keeping.
+    journal_ = new journal::Journal(*game_, journal::location(), this);
+    journal_->setObjectName(QStringLiteral("Journal"));
+    history_->setArchive([journal = journal_](game::Range range) { return journal->happenings(range); });
     connectHandlers();
     buildKeys();
     FormCreate();
@@ -111,7 +118,7 @@ void TfrmMain::connectHandlers()
         {Act_Pay, &TfrmMain::Act_PayExecute},         {Act_History, &TfrmMain::Act_HistoryExecute},
         {Act_Racetrack, &TfrmMain::Act_RacetrackExecute}, {Act_Randomize, &TfrmMain::Act_RandomizeExecute},
         {Act_Wheel, &TfrmMain::Act_WheelExecute},     {Act_Sound, &TfrmMain::Act_SoundExecute},
-        {Act_Lab, &TfrmMain::Act_LabExecute},
+        {Act_Lab, &TfrmMain::Act_LabExecute},         {Act_Resume, &TfrmMain::Act_ResumeExecute},
     };
     for (const auto& [action, fn] : actions)
         on(action, &QAction::triggered, this, [this, fn = fn] { (this->*fn)(); });
@@ -139,6 +146,16 @@ void TfrmMain::connectHandlers()
     on(registration_, &members::Registration::countEdited, this, [this] { CmbNinChange(); });
     connect(registration_, &members::Registration::nameEdited, Act_Limit, &QAction::trigger);
     on(registration_, &members::Registration::closeClicked, this, [this] { Button2Click(); });
+
+    // The journal: a game brought back is the history's too; resuming is
+    // offered while there is a game to bring back; a journal that cannot be
+    // used says so once, after the step that found out has ended.
+    Act_Resume->setEnabled(journal_->mayResume());
+    connect(journal_, &journal::Journal::resumableChanged, Act_Resume, &QAction::setEnabled);
+    connect(journal_, &journal::Journal::resumed, history_, &history::History::replay);
+    connect(
+        journal_, &journal::Journal::troubled, this, [this](const QString& message) { app::dialogs().message(this, message); },
+        Qt::QueuedConnection);
 
     using Click = void (TfrmMain::*)();
     const std::pair<const char*, Click> menu[] = {
@@ -307,6 +324,14 @@ void TfrmMain::Act_RacetrackExecute()
     track->showBesideTable();
 }
 void TfrmMain::Act_RandomizeExecute() { game_->seedFromClock(); }
+
+void TfrmMain::Act_ResumeExecute()
+{
+    if (journal_->resume() || journal_->trouble() != journal::Trouble::None)
+        return;
+    app::dialogs().message(this, tr("前回のゲームは記録にありません。"));
+    Act_Resume->setEnabled(false);
+}
 
 void TfrmMain::addChipExecute(int spot) { game_->addChip(spot); }
 void TfrmMain::counterMouseUp(int spot) { game_->releaseOverCounter(spot); }

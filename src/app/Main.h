@@ -23,6 +23,9 @@ class Table;
 namespace history {
 class History;
 }
+namespace journal {
+class Journal;
+}
 namespace members {
 class Bankrolls;
 class MemberSelector;
@@ -106,6 +109,7 @@ public slots:
     void Act_SoundExecute();
     void Act_LabExecute();
     void Act_RandomizeExecute();
+    void Act_ResumeExecute();
 
     // The 159 add-chip handlers (Act_btn01Execute and its siblings) and the
     // 159 counter release handlers (RE1_01MouseUp ...) share one body each,
@@ -137,6 +141,7 @@ private:
     table::Layout* layout_ = nullptr;
     history::History* history_ = nullptr;
     sound::Sounds* sounds_ = nullptr;
+    journal::Journal* journal_ = nullptr;
     TAboutBox* AboutBox = nullptr;
 
     // The top panel, and the game buttons on it, bound to their actions.
@@ -171,6 +176,7 @@ private:
     QAction* Act_Sound = nullptr;
     QAction* Act_Lab = nullptr;
     QAction* Act_Randomize = nullptr;
+    QAction* Act_Resume = nullptr;
 
     bool shownOnce_ = false;
 };

@@ -70,6 +70,7 @@ void TfrmMain::buildActions()
     Act_Lab = make("Act_Lab", "基本動作", tr("戦略ラボ"));
     Act_Sound->setCheckable(true);
     Act_Randomize = make("Act_Randomize", "回転", tr("乱数を時刻で初期化"));
+    Act_Resume = make("Act_Resume", "基本動作", tr("前回の続きから"));
     for (const rules::Spot& s : rules::spots()) {
         auto* a = new QAction(QString::fromStdString(s.action), ActionList1);
         a->setObjectName(QString::fromStdString(s.action));
@@ -101,6 +102,7 @@ void TfrmMain::buildMenus()
     // The switches.
     game->addAction(Act_Sound);
     game->addAction(Act_Randomize);
+    game->addAction(Act_Resume);
     game->addSeparator();
     item(game, "N7", tr("終了"));
     QMenu* help = bar->addMenu(tr("ヘルプ", "menu"));

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "game/Snapshot.h"
 #include "game/Speeds.h"
 #include "rules/Decimal.h"
 #include "rules/Settlement.h"
@@ -100,8 +101,12 @@ Table::Table(QObject* parent)
     bankrolls_.fill(QStringLiteral("1000"));
     // The display's hit step runs on every change of the text it shows,
     // whoever changed it: a tick's draw, Start emptying it, or the player's
-    // typing. It is the first to hear of the change.
-    connect(this, &Table::shownChanged, this, &Table::hit);
+    // typing. It is the first to hear of the change. A snapshot put back
+    // shows its text without it.
+    connect(this, &Table::shownChanged, this, [this] {
+        if (!restoring_)
+            hit();
+    });
 }
 
 Table::~Table() = default;
@@ -148,6 +153,96 @@ Seats Table::seats(const rules::Bankrolls& before, const rules::Bankrolls& after
     for (int i = 0; i < memberCount_; ++i)
         out.append({i, memberName(i), before[static_cast<std::size_t>(i)], after[static_cast<std::size_t>(i)]});
     return out;
+}
+
+// ---- the whole state -----------------------------------------------------------
+
+Snapshot Table::snapshot() const
+{
+    Snapshot s;
+    s.wheel = wheel_;
+    s.shown = shown_;
+    s.ticks = ticks_;
+    s.spinning = spinning_;
+    s.flash = flash_;
+    s.wheelFrame = wheelFrame_;
+    s.lit = lit_;
+    s.zeroShown = zeroShown_;
+    s.draw = draw_.state();
+    s.rows = book_.rows();
+    s.stakes = book_.stakes();
+    s.chips = chips_;
+    s.selected = selected_;
+    s.chosen = chosen_;
+    s.overview = overview_;
+    s.overviewShown = overviewShown_;
+    s.memberCount = memberCount_;
+    s.current = current_;
+    s.names = names_;
+    s.bankrolls = bankrolls_;
+    s.sample = sample_;
+    return s;
+}
+
+void Table::restoreSnapshot(const Snapshot& s)
+{
+    // Every value first, then every change told, so a view that reads more
+    // than the one value it was told of reads the state brought back. What
+    // a view does on being told (an edit box echoing its new text) runs
+    // inside this, as steps inside a step do, and finishes nothing.
+    wheel_ = s.wheel;
+    shown_ = s.shown;
+    ticks_ = s.ticks;
+    spinning_ = s.spinning;
+    flash_ = s.flash;
+    wheelFrame_ = s.wheelFrame;
+    lit_ = s.lit;
+    zeroShown_ = s.zeroShown;
+    draw_ = rules::Draw::atState(s.draw);
+    book_.restore(s.rows, s.stakes);
+    chips_ = s.chips;
+    selected_ = s.selected;
+    chosen_ = s.chosen;
+    overview_ = s.overview;
+    overviewShown_ = s.overviewShown;
+    memberCount_ = s.memberCount;
+    current_ = s.current;
+    names_ = s.names;
+    bankrolls_ = s.bankrolls;
+    sample_ = s.sample;
+
+    ++depth_;
+    restoring_ = true;
+    struct Done {
+        Table& t;
+        ~Done()
+        {
+            t.restoring_ = false;
+            --t.depth_;
+        }
+    } done{*this};
+    // The entries before the pick, the wheel before the cells it shows.
+    emit namesChanged();
+    emit memberCountChanged(memberCount_);
+    emit currentMemberChanged(current_);
+    emit sampleChanged();
+    for (int k = 0; k < rules::kMembers; ++k)
+        emit bankrollChanged(k);
+    emit wheelChanged(wheel_);
+    emit shownChanged(shown_);
+    emit ticksChanged(ticks_);
+    emit flashChanged(flash_);
+    emit wheelFrameChanged(wheelFrame_);
+    for (int cell = 0; cell < kCells; ++cell)
+        emit cellChanged(cell);
+    for (int spot = 0; spot < rules::kSpotCount; ++spot)
+        emit chipsChanged(spot);
+    if (selected_)
+        emit selectedSpotChanged(*selected_);
+    emit overviewChanged();
+    // Last: a spin brought back running starts the timer on a table that
+    // shows everything else already.
+    emit spinningChanged(spinning_);
 }
 
 // ---- state changes, each told once -----------------------------------------

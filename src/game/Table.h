@@ -28,6 +28,8 @@
 
 namespace game {
 
+struct Snapshot;
+
 // The wheel kind the selector holds: a kind, or typed text that names none.
 // Typed text shows and pays as the European wheel, draws no pocket and
 // lights no zero cell.
@@ -149,6 +151,15 @@ public:
     // The members whose boxes show, with their bankrolls before and after.
     Seats seats(const rules::Bankrolls& before, const rules::Bankrolls& after) const;
 
+    // ---- the whole state as one value (game/Snapshot.h) -------------------
+    Snapshot snapshot() const;
+    // Puts every piece of state back as the snapshot has it and tells each
+    // change, so every view follows. It is no step: it runs none (the
+    // display's hit step included), finishes none, and tells the observers
+    // of spins, settlements and new games nothing. A running spin goes on
+    // from where the snapshot has it when the timer next ticks.
+    void restoreSnapshot(const Snapshot& snapshot);
+
 public slots:
     // ---- the player's steps, named after what starts them ---------------
     void addChip(int spot);             // a left click on a spot
@@ -249,6 +260,7 @@ private:
     std::optional<int> sample_;
 
     int depth_ = 0;
+    bool restoring_ = false;
 };
 
 } // namespace game

@@ -1,7 +1,9 @@
 #include "history/History.h"
 
+#include <QSaveFile>
 #include <QWidget>
 
+#include "history/Csv.h"
 #include "history/HistoryWindow.h"
 
 namespace history {
@@ -24,16 +26,53 @@ History::~History()
 void History::showWindow()
 {
     if (!window_) {
-        window_ = new HistoryWindow(record_, table_);
+        window_ = new HistoryWindow(*this, table_);
         connect(this, &History::resultsChanged, window_, &HistoryWindow::resultsChanged);
         connect(this, &History::bankrollsChanged, window_, &HistoryWindow::bankrollsChanged);
     }
     window_->showBesideTable();
 }
 
+const Record* History::lifetime()
+{
+    if (!lifetime_ && archive_) {
+        if (const std::optional<game::Happenings> all = archive_(game::Range::AllGames)) {
+            // Only the spins: settlements and charts belong to one game.
+            Record r;
+            for (const game::Happening& h : *all)
+                if (h.kind == game::Happening::Kind::Spin)
+                    r.addResult(h.result, h.wheel);
+            lifetime_ = std::move(r);
+        }
+    }
+    return lifetime_ ? &*lifetime_ : nullptr;
+}
+
+bool History::exportCsv(game::Range range, const QString& path, QString* why)
+{
+    const std::optional<game::Happenings> happened = archive_ ? archive_(range) : std::nullopt;
+    if (!happened) {
+        *why = tr("記録ファイルが使えないため、書き出すものがありません。");
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *why = file.errorString();
+        return false;
+    }
+    file.write(csv(*happened));
+    if (!file.commit()) {
+        *why = file.errorString();
+        return false;
+    }
+    return true;
+}
+
 void History::spinEnded(const QString& pocket, game::WheelChoice wheel)
 {
     record_.addResult(pocket, wheel);
+    if (lifetime_)
+        lifetime_->addResult(pocket, wheel);
     emit resultsChanged();
 }
 
@@ -46,6 +85,15 @@ void History::settled(const QString& result, const game::Seats& seats)
 void History::gameBegun(const game::Seats& seats)
 {
     record_.beginGame(seats);
+    emit bankrollsChanged();
+}
+
+void History::replay(const game::Happenings& happenings)
+{
+    record_ = Record();
+    record_.replay(happenings);
+    lifetime_.reset();
+    emit resultsChanged();
     emit bankrollsChanged();
 }
 

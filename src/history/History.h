@@ -1,10 +1,15 @@
 #pragma once
 // The history of the table: it learns what happened from the table's
 // events, keeps the record, and shows it in a window of its own on demand.
+// With an archive of past games (the journal) it also keeps the record of
+// every game, and writes what happened to a CSV file.
 
 #include <QObject>
 #include <QPointer>
 
+#include <optional>
+
+#include "game/Happening.h"
 #include "game/Table.h"
 #include "history/Record.h"
 
@@ -22,7 +27,19 @@ public:
     History(game::Table& game, QWidget* table);
     ~History() override;
 
+    // The game on the table.
     const Record& record() const { return record_; }
+    // Every game the archive keeps, this one included: read from the
+    // archive the first time it is asked for, then kept up to date with
+    // the spins that follow. Null without an archive that answers.
+    const Record* lifetime();
+    // Where past games are read; none until the window's owner sets one.
+    void setArchive(game::Archive archive) { archive_ = std::move(archive); }
+    bool hasArchive() const { return static_cast<bool>(archive_); }
+    // Writes every spin and settlement of the range to path, whole or not
+    // at all; false with the reason in *why.
+    bool exportCsv(game::Range range, const QString& path, QString* why);
+
     // Null until the window is first asked for.
     HistoryWindow* window() const { return window_; }
 
@@ -36,6 +53,9 @@ public slots:
     void settled(const QString& result, const game::Seats& seats);
     // A new game set these bankrolls.
     void gameBegun(const game::Seats& seats);
+    // A game was brought back: the record becomes the one its happenings
+    // make, and the record of every game is read again when next asked for.
+    void replay(const game::Happenings& happenings);
 
 signals:
     void resultsChanged();
@@ -44,6 +64,8 @@ signals:
 private:
     QWidget* table_;
     Record record_;
+    std::optional<Record> lifetime_;
+    game::Archive archive_;
     QPointer<HistoryWindow> window_;
 };
 

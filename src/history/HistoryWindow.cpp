@@ -2,7 +2,9 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QButtonGroup>
 #include <QCursor>
+#include <QDateTime>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,6 +12,8 @@
 #include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
 #include <QToolTip>
@@ -22,7 +26,12 @@
 #include "ui/Colours.h"
 #include "ui/Look.h"
 #include "ui/Placement.h"
+#include "history/Fairness.h"
+#include "history/History.h"
 #include "history/PocketChip.h"
+#include "ui/Colours.h"
+#include "ui/Dialogs.h"
+#include "ui/Placement.h"
 
 namespace history {
 namespace {
@@ -105,26 +114,29 @@ QLabel* label(const QString& text, QWidget* parent, Qt::Alignment align = Qt::Al
 
 } // namespace
 
-HistoryWindow::HistoryWindow(const Record& record, QWidget* table)
+HistoryWindow::HistoryWindow(History& history, QWidget* table)
     : QWidget(table, Qt::Tool)
-    , record_(record)
+    , history_(history)
     , table_(table)
 {
     setObjectName(QStringLiteral("frmHistory"));
     setWindowTitle(tr("履歴"));
     setFont(ui::tableFont(13));
 
-    // Board and statistics side by side, the hot and cold numbers over the
-    // last settlement, and the chart across the whole width beneath: narrow
-    // enough to stand beside the table on a common screen.
+    // The range and the export above; board and statistics side by side,
+    // the hot and cold numbers over the fairness and the last settlement,
+    // and the chart across the whole width beneath: narrow enough to stand
+    // beside the table on a common screen.
     auto* top = new QGridLayout(this);
     top->setContentsMargins(8, 8, 8, 8);
     top->setSpacing(8);
-    top->addWidget(buildBoard(), 0, 0, 2, 1);
-    top->addWidget(buildStatistics(), 0, 1, 2, 1);
-    top->addWidget(buildHotCold(), 0, 2);
-    top->addWidget(buildLastSettlement(), 1, 2);
-    top->addWidget(buildChart(), 2, 0, 1, 3);
+    top->addWidget(buildRange(), 0, 0, 1, 3);
+    top->addWidget(buildBoard(), 1, 0, 3, 1);
+    top->addWidget(buildStatistics(), 1, 1, 3, 1);
+    top->addWidget(buildHotCold(), 1, 2);
+    top->addWidget(buildFairness(), 2, 2);
+    top->addWidget(buildLastSettlement(), 3, 2);
+    top->addWidget(buildChart(), 4, 0, 1, 3);
     top->setSizeConstraint(QLayout::SetFixedSize);
 
     refreshTimer_ = new QTimer(this);
@@ -192,6 +204,7 @@ QWidget* HistoryWindow::buildStatistics()
     spins_ = label(QString(), box, Qt::AlignRight | Qt::AlignVCenter);
     spins_->setObjectName(QStringLiteral("historySpins"));
     spins_->setFont(ui::tableFont(13, true));
+    spins_->setMinimumWidth(spins_->fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
     grid->addWidget(spins_, 0, 1);
     grid->setRowMinimumHeight(1, 6);
     int k = 0;
@@ -205,6 +218,9 @@ QWidget* HistoryWindow::buildStatistics()
         count->setObjectName(QStringLiteral("historyCount%1").arg(k + 1));
         part->setObjectName(QStringLiteral("historyShare%1").arg(k + 1));
         part->setMinimumWidth(part->fontMetrics().horizontalAdvance(QStringLiteral("100.0%")));
+        // Counts of every game run to six figures: the window keeps its size
+        // as they grow, and when the range switches.
+        count->setMinimumWidth(count->fontMetrics().horizontalAdvance(QStringLiteral("000000")));
         grid->addWidget(count, line, 1);
         grid->addWidget(part, line, 2);
         statLabels_.emplace_back(count, part);
@@ -231,6 +247,7 @@ QWidget* HistoryWindow::buildHotCold()
             chips[i]->setFont(ui::tableFont(13));
             figures[i] = label(QString(), box, Qt::AlignCenter);
             figures[i]->setFont(ui::tableFont(11));
+            figures[i]->setMinimumWidth(figures[i]->fontMetrics().horizontalAdvance(QStringLiteral("000000")));
             grid->addWidget(chips[i], line + 1, i, Qt::AlignHCenter);
             grid->addWidget(figures[i], line + 2, i, Qt::AlignHCenter);
         }
@@ -238,7 +255,13 @@ QWidget* HistoryWindow::buildHotCold()
     row(0, tr("よく出る数字（出た回数）"), "historyHot", hotChips_, hotFigures_);
     grid->setRowMinimumHeight(3, 8);
     row(4, tr("出ていない数字（経過回転数）"), "historyCold", coldChips_, coldFigures_);
-    grid->setRowStretch(7, 1);
+    note_ = label(tr("3,000回転ほどになるまでは、よく出る数字も出ていない数字もほとんど偶然です。"), box);
+    note_->setObjectName(QStringLiteral("historyNote"));
+    note_->setFont(ui::tableFont(11));
+    note_->setWordWrap(true);
+    grid->setRowMinimumHeight(7, 4);
+    grid->addWidget(note_, 8, 0, 1, kHotColdSize);
+    grid->setRowStretch(9, 1);
     return box;
 }
 
@@ -282,6 +305,108 @@ QWidget* HistoryWindow::buildChart()
     chartView_->setAccessibleName(tr("所持金の推移のグラフ"));
     layout->addWidget(chartView_);
     return box;
+}
+
+QWidget* HistoryWindow::buildRange()
+{
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("historyRange"));
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(label(tr("集計:"), bar));
+    thisGame_ = new QRadioButton(tr("このゲーム"), bar);
+    thisGame_->setObjectName(QStringLiteral("historyRangeThis"));
+    everyGame_ = new QRadioButton(tr("全ゲーム"), bar);
+    everyGame_->setObjectName(QStringLiteral("historyRangeAll"));
+    everyGame_->setToolTip(tr("記録ファイルに残るすべてのゲームの回転を数えます"));
+    auto* group = new QButtonGroup(bar);
+    for (QRadioButton* b : {thisGame_, everyGame_}) {
+        b->setFont(ui::tableFont(13));
+        group->addButton(b);
+        row->addWidget(b);
+    }
+    thisGame_->setChecked(true);
+    everyGame_->setEnabled(history_.hasArchive());
+    connect(everyGame_, &QRadioButton::toggled, this, &HistoryWindow::chooseRange);
+    row->addStretch();
+    export_ = new QPushButton(tr("CSVに書き出す"), bar);
+    export_->setObjectName(QStringLiteral("historyExport"));
+    export_->setFont(ui::tableFont(13));
+    export_->setToolTip(tr("選んだ範囲の回転と精算をすべて CSV ファイルに書き出します"));
+    export_->setEnabled(history_.hasArchive());
+    connect(export_, &QPushButton::clicked, this, &HistoryWindow::exportCsv);
+    row->addWidget(export_);
+    return bar;
+}
+
+QWidget* HistoryWindow::buildFairness()
+{
+    QGroupBox* box = group(tr("公平さの検定（99%水準）"), this);
+    box->setObjectName(QStringLiteral("historyFairness"));
+    auto* grid = new QGridLayout(box);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(2);
+    const QString names[] = {tr("出目の偏り（カイ二乗検定）"), tr("赤と黒の並び（連の検定）")};
+    const char* objects[][2] = {{"historyPocketP", "historyPocketVerdict"}, {"historyRunsP", "historyRunsVerdict"}};
+    for (int k = 0; k < 2; ++k) {
+        grid->addWidget(label(names[k], box), 2 * k, 0);
+        fairP_[k] = label(QString(), box, Qt::AlignRight | Qt::AlignVCenter);
+        fairP_[k]->setObjectName(QLatin1String(objects[k][0]));
+        grid->addWidget(fairP_[k], 2 * k, 1);
+        fairVerdict_[k] = label(QString(), box);
+        fairVerdict_[k]->setObjectName(QLatin1String(objects[k][1]));
+        fairVerdict_[k]->setFont(ui::tableFont(12));
+        fairVerdict_[k]->setIndent(10);
+        grid->addWidget(fairVerdict_[k], 2 * k + 1, 0, 1, 2);
+        // Room for the longest reading from the start: the window keeps
+        // its size, and its place beside the table, as the readings change.
+        const QFontMetrics pm = fairP_[k]->fontMetrics();
+        fairP_[k]->setMinimumWidth(std::max(pm.horizontalAdvance(QStringLiteral("p < 0.001")),
+                                            pm.horizontalAdvance(QStringLiteral("p = 0.000"))));
+        const QFontMetrics vm = fairVerdict_[k]->fontMetrics();
+        int widest = 0;
+        for (const QString& v : {tr("回転数がまだ足りません"), tr("公平なホイールと矛盾しません"), tr("公平なホイールではまず起こりません")})
+            widest = std::max(widest, vm.horizontalAdvance(v));
+        fairVerdict_[k]->setMinimumWidth(widest + fairVerdict_[k]->indent() + 2);
+    }
+    grid->setColumnStretch(0, 1);
+    return box;
+}
+
+const Record& HistoryWindow::shown()
+{
+    if (allGames_)
+        if (const Record* all = history_.lifetime())
+            return *all;
+    return history_.record();
+}
+
+void HistoryWindow::chooseRange(bool all)
+{
+    if (all && !history_.lifetime()) {
+        // The journal cannot be read: this game is all there is.
+        allGames_ = false;
+        const QSignalBlocker block(everyGame_);
+        thisGame_->setChecked(true);
+        everyGame_->setEnabled(false);
+        everyGame_->setToolTip(tr("記録ファイルが使えないため、全ゲームは数えられません"));
+        return;
+    }
+    allGames_ = all;
+    fillResults();
+}
+
+void HistoryWindow::exportCsv()
+{
+    const game::Range range = allGames_ ? game::Range::AllGames : game::Range::ThisGame;
+    const QString suggested = QStringLiteral("orvalle-%1.csv")
+                                  .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmm")));
+    const QString path = app::dialogs().saveFileName(this, tr("CSVに書き出す"), suggested, tr("CSV ファイル (*.csv)"));
+    if (path.isEmpty())
+        return;
+    QString why;
+    if (!history_.exportCsv(range, path, &why))
+        app::dialogs().message(this, tr("CSV ファイル %1 を書き出せませんでした。\n%2").arg(path, why));
 }
 
 QWidget* HistoryWindow::buildLastSettlement()
@@ -366,7 +491,8 @@ void HistoryWindow::refreshStale()
 void HistoryWindow::fillResults()
 {
     resultsStale_ = false;
-    const std::deque<Result>& results = record_.board();
+    const Record& record = shown();
+    const std::deque<Result>& results = record.board();
     for (int i = 0; i < kBoardSize; ++i) {
         PocketChip* chip = board_[i];
         if (i >= static_cast<int>(results.size())) {
@@ -382,7 +508,7 @@ void HistoryWindow::fillResults()
         chip->setAccessibleName(i == 0 ? tr("最新の結果 %1").arg(what) : tr("%1回前の結果 %2").arg(i).arg(what));
     }
 
-    const Tally& t = record_.tally();
+    const Tally& t = record.tally();
     spins_->setText(QString::number(t.spins));
     spins_->setAccessibleName(tr("回転数 %1").arg(t.spins));
     for (std::size_t k = 0; k < statLabels_.size(); ++k) {
@@ -417,8 +543,28 @@ void HistoryWindow::fillResults()
             labels[i]->setAccessibleName(chips[i]->accessibleName());
         }
     };
-    fill(record_.hot(), hotChips_, hotFigures_, true);
-    fill(record_.cold(), coldChips_, coldFigures_, false);
+    fill(record.hot(), hotChips_, hotFigures_, true);
+    fill(record.cold(), coldChips_, coldFigures_, false);
+    note_->setVisible(t.spins < kMeaningfulSpins);
+
+    const Reading readings[] = {pocketTest(record), runsTest(record)};
+    for (int k = 0; k < 2; ++k) {
+        const Reading& r = readings[k];
+        QString p, verdict;
+        if (!r.enough) {
+            p = QStringLiteral("—");
+            verdict = tr("回転数がまだ足りません");
+        } else {
+            p = r.p < 0.001 ? QStringLiteral("p < 0.001") : QStringLiteral("p = %1").arg(r.p, 0, 'f', 3);
+            verdict = r.fair() ? tr("公平なホイールと矛盾しません") : tr("公平なホイールではまず起こりません");
+        }
+        fairP_[k]->setText(p);
+        fairVerdict_[k]->setText(verdict);
+        QPalette pal = fairVerdict_[k]->palette();
+        pal.setColor(QPalette::WindowText, r.enough && !r.fair() ? QColor(200, 0, 0) : palette().color(QPalette::WindowText));
+        fairVerdict_[k]->setPalette(pal);
+        fairP_[k]->setAccessibleName(fairVerdict_[k]->text() + QLatin1Char(' ') + p);
+    }
 }
 
 void HistoryWindow::fillBankrolls()
@@ -432,7 +578,7 @@ void HistoryWindow::fillBankrolls()
     qint64 low = 0, high = 0;
     bool any = false;
     for (int m = 0; m < kMembers; ++m) {
-        const Line& line = record_.lines()[m];
+        const Line& line = history_.record().lines()[m];
         if (line.points.isEmpty())
             continue;
         auto* series = new QLineSeries(chart_);
@@ -469,7 +615,7 @@ void HistoryWindow::fillBankrolls()
                                QStringLiteral("%1\n%2: %3").arg(series->name(), when).arg(qRound64(nearest->y())), chartView_);
         });
     }
-    const int settlements = std::max(1, record_.settlements());
+    const int settlements = std::max(1, history_.record().settlements());
     x->setRange(0, settlements);
     x->setTickInterval(std::max(1, static_cast<int>(std::ceil(settlements / 10.0))));
     if (any) {
@@ -486,7 +632,7 @@ void HistoryWindow::fillBankrolls()
         delete item->widget();
         delete item;
     }
-    const std::optional<Settlement>& last = record_.lastSettlement();
+    const std::optional<Settlement>& last = history_.record().lastSettlement();
     if (!last) {
         QLabel* none = label(tr("まだ精算していません"), lastSettlement_);
         none->setObjectName(QStringLiteral("historyNoSettlement"));

@@ -1,7 +1,9 @@
 #pragma once
 // The history window: the board of the last results, the statistics with
-// the hot and cold numbers, the bankroll chart and what the last
-// settlement did. It only shows the record; the table never reads it.
+// the hot and cold numbers and the fairness of the draw, the bankroll chart
+// and what the last settlement did. The counts cover this game or every
+// game kept; the chart and the last settlement are this game's. It only
+// shows the record; the table never reads it.
 
 #include <QWidget>
 
@@ -13,16 +15,19 @@ class QChart;
 class QChartView;
 class QGridLayout;
 class QLabel;
+class QPushButton;
+class QRadioButton;
 class QTimer;
 
 namespace history {
 
+class History;
 class PocketChip;
 
 class HistoryWindow : public QWidget {
     Q_OBJECT
 public:
-    HistoryWindow(const Record& record, QWidget* table);
+    HistoryWindow(History& history, QWidget* table);
 
     // Shows the window, beside the table the first time, and brings it to
     // the front.
@@ -55,13 +60,20 @@ private:
     QWidget* buildHotCold();
     QWidget* buildChart();
     QWidget* buildLastSettlement();
+    QWidget* buildRange();
+    QWidget* buildFairness();
+    // The record the counts show: this game's, or every game's.
+    const Record& shown();
+    void chooseRange(bool all);
+    void exportCsv();
     void placeBesideTable();
     void refreshStale();
     void fillResults();
     void fillBankrolls();
 
-    const Record& record_;
+    History& history_;
     QWidget* table_;
+    bool allGames_ = false;
     bool placed_ = false;
     bool resultsStale_ = true;
     bool bankrollsStale_ = true;
@@ -78,6 +90,12 @@ private:
     QChartView* chartView_ = nullptr;
     QWidget* lastSettlement_ = nullptr;
     QGridLayout* lastRows_ = nullptr;
+    QRadioButton* thisGame_ = nullptr;
+    QRadioButton* everyGame_ = nullptr;
+    QPushButton* export_ = nullptr;
+    QLabel* note_ = nullptr;
+    std::array<QLabel*, 2> fairP_{};
+    std::array<QLabel*, 2> fairVerdict_{};
 };
 
 } // namespace history

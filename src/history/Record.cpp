@@ -27,13 +27,18 @@ void Record::addResult(const QString& pocket, game::WheelChoice wheel)
     Tally& t = tally_;
     ++t.spins;
     ++counts_[id];
+    ++byWheel_[static_cast<std::size_t>(game::wheelInForce(wheel))][id];
     lastSeen_[id] = t.spins;
     if (id >= rules::kPocketZero) {
         ++t.zero;
         return;
     }
     const int n = id + 1;
-    ++(rules::isRed(n) ? t.red : t.black);
+    const bool red = rules::isRed(n);
+    if (t.red + t.black == 0 || red != lastRed_)
+        ++runs_;
+    lastRed_ = red;
+    ++(red ? t.red : t.black);
     ++(n % 2 ? t.odd : t.even);
     ++(n <= 18 ? t.low : t.high);
     ++t.dozens[(n - 1) / 12];
@@ -95,6 +100,17 @@ void Record::beginGame(const game::Seats& seats)
         Line& line = lines_[s.member];
         line.name = s.name;
         line.points.append({0, s.after});
+    }
+}
+
+void Record::replay(const game::Happenings& happenings)
+{
+    for (const game::Happening& h : happenings) {
+        switch (h.kind) {
+        case game::Happening::Kind::Spin: addResult(h.result, h.wheel); break;
+        case game::Happening::Kind::Settlement: settle(h.result, h.seats); break;
+        case game::Happening::Kind::NewGame: beginGame(h.seats); break;
+        }
     }
 }
 

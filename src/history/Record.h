@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/Happening.h"
 #include "game/Seats.h"
 #include "game/Table.h"
 #include "rules/Catalogue.h"
@@ -74,6 +75,9 @@ public:
     // A settlement: one point per seat. A member without a line yet starts
     // one at the bankroll it had before.
     void settle(const QString& result, const game::Seats& seats);
+    // What a game brought back had heard, in order: its spins, settlements
+    // and new games, as if they happened now.
+    void replay(const game::Happenings& happenings);
 
     const std::deque<Result>& board() const { return board_; }  // newest first
     // Every result recorded, oldest first.
@@ -82,6 +86,15 @@ public:
     std::vector<NumberFigure> hot() const;
     std::vector<NumberFigure> cold() const;
     const std::array<Line, kMembers>& lines() const { return lines_; }
+    // How often each pocket came on each wheel kind (typed text counts as
+    // the European wheel it pays as), by pocket id.
+    const std::array<int, rules::kPocketCount>& pocketCounts(rules::Wheel wheel) const
+    {
+        return byWheel_[static_cast<std::size_t>(wheel)];
+    }
+    // Runs of one colour in the order the results came, zeros passed over:
+    // red, red, 0, black, red is three runs.
+    int colourRuns() const { return runs_; }
     int settlements() const { return settlements_; }
     const std::optional<Settlement>& lastSettlement() const { return last_; }
 
@@ -91,6 +104,9 @@ private:
     Tally tally_;
     std::array<int, rules::kPocketCount> counts_{};
     std::array<int, rules::kPocketCount> lastSeen_{};  // spin number, 1-based; 0 never
+    std::array<std::array<int, rules::kPocketCount>, 2> byWheel_{};
+    int runs_ = 0;
+    bool lastRed_ = false;  // the colour of the latest red or black result
     std::array<Line, kMembers> lines_;
     int settlements_ = 0;
     std::optional<Settlement> last_;

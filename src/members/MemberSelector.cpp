@@ -36,9 +36,11 @@ MemberSelector::MemberSelector(game::Table& game, QWidget* panel, QObject* paren
     connect(CmbMember, &QComboBox::activated, this, &MemberSelector::changed);
     connect(CmbMember->lineEdit(), &QLineEdit::textEdited, this, &MemberSelector::changed);
     connect(&game_, &game::Table::namesChanged, this, &MemberSelector::showNames);
+    // White until a member change picks a member: a game brought back from
+    // before any such change shows white again.
     connect(&game_, &game::Table::sampleChanged, this, [this] {
-        if (const auto m = game_.sampleMember())
-            ShapeSample->setBrushColor(colours::kMember[*m]);
+        const auto m = game_.sampleMember();
+        ShapeSample->setBrushColor(m ? colours::kMember[*m] : colours::kWhite);
     });
     // A member the game takes from elsewhere (a game brought back) shows
     // here; a program's write raises none of the signals above.

@@ -44,9 +44,22 @@ public:
 
     void recomputeStakes(std::string_view display);
 
+    // Every row and stake total as a game brought back had them; the stakes
+    // are taken as they were booked, not worked out again, since the
+    // half-stake rule read a display that has changed since.
+    using Rows = std::array<Row, kMembers>;
+    using Stakes = std::array<std::int64_t, kMembers>;
+    const Rows& rows() const { return rows_; }
+    const Stakes& stakes() const { return stakes_; }
+    void restore(const Rows& rows, const Stakes& stakes)
+    {
+        rows_ = rows;
+        stakes_ = stakes;
+    }
+
 private:
-    std::array<Row, kMembers> rows_{};
-    std::array<std::int64_t, kMembers> stakes_{};
+    Rows rows_{};
+    Stakes stakes_{};
 };
 
 } // namespace rules

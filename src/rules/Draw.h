@@ -21,6 +21,14 @@ public:
     std::string_view pocket(Wheel wheel);
 
     std::uint32_t state() const { return s_; }
+    // The draw as it stood at a given state: a game brought back draws on
+    // from where it stopped.
+    static Draw atState(std::uint32_t state)
+    {
+        Draw d;
+        d.s_ = state;
+        return d;
+    }
 
     // Sets the state from a clock reading (any unit). The reading is mixed
     // so that readings close together give unrelated states, and the state

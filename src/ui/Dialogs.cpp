@@ -1,7 +1,10 @@
 #include "ui/Dialogs.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 namespace app {
 namespace {
@@ -26,6 +29,12 @@ MessageBoxes boxes;
 Dialogs* current = nullptr;
 
 } // namespace
+
+QString Dialogs::saveFileName(QWidget* parent, const QString& caption, const QString& suggested, const QString& filter)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileDialog::getSaveFileName(parent, caption, QDir(folder).filePath(suggested), filter);
+}
 
 Dialogs& dialogs()
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The one way the program talks to the user in boxes: plain messages with
-// an OK button and the Yes/No question of the member files. Tests install
-// their own answerer.
+// an OK button, the Yes/No question of the member files, and the choice of
+// a file to save to. Tests install their own answerer.
 
 #include <QString>
 
@@ -20,6 +20,10 @@ public:
     virtual void message(QWidget* parent, const QString& text) = 0;
     // A question with Yes and No and no icon; true for Yes.
     virtual bool question(QWidget* parent, const QString& title, const QString& text) = 0;
+    // The desktop's save dialog: the path chosen, empty when cancelled.
+    // Starts at `suggested`, in the user's documents folder.
+    virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& suggested,
+                                 const QString& filter);
 };
 
 // The installed answerer; message boxes unless a test installed its own.

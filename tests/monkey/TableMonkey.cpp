@@ -230,6 +230,14 @@ void RandomDialogs::message(QWidget*, const QString& text)
     ++kinds[quote >= 0 ? text.mid(quote + 1) : text];
 }
 
+QString RandomDialogs::saveFileName(QWidget*, const QString&, const QString& suggested, const QString&)
+{
+    ++saves;
+    if (exportFolder.isEmpty() || rng_.percent(50))
+        return {};
+    return exportFolder + QLatin1Char('/') + suggested;
+}
+
 bool RandomDialogs::question(QWidget*, const QString&, const QString&)
 {
     ++questions;
@@ -280,7 +288,8 @@ void TableMonkey::hook()
     m_.beforeEach([this] {
         eventStart_ = beforePay_ = snapshot();
         displayBefore_ = ui_.REdit1->text();
-        paid_ = newGame_ = outsideWrite_ = false;
+        paid_ = newGame_ = resumed_ = outsideWrite_ = false;
+        gameAtStart_ = game_access::game(f_).snapshot();
         savedNames_.clear();
         savedCounts_.clear();
         typedNow_ = {};
@@ -298,6 +307,7 @@ void TableMonkey::hook()
     connect(ui_.Act_Pay, &QAction::triggered, this, [this] { settlementSeen(); });
     connect(f_.menuBar()->findChild<QAction*>(QStringLiteral("N3")), &QAction::triggered, this,
             [this] { newGameSeen(); });
+    connect(ui_.Act_Resume, &QAction::triggered, this, [this] { resumeSeen(); });
     connect(ui_.Act_Hide, &QAction::triggered, this, [this] {
         // The same event may change the panel afterwards (a double click
         // whose second press lands on what the closed panel uncovers).
@@ -387,6 +397,42 @@ void TableMonkey::newGameSeen()
     beforePay_ = snapshot();
 }
 
+// A game brought back holds the money the journal kept for it: every
+// bankroll, every booked row and stake, every chip on the layout. The game
+// it replaced is the one the next resume brings back.
+void TableMonkey::resumeSeen()
+{
+    const game::Snapshot now = game_access::game(f_).snapshot();
+    if (now == gameAtStart_ && !earlier_)
+        return;
+    resumed_ = true;
+    ++stats_.resumes;
+    if (!earlier_) {
+        m_.fail(QStringLiteral("resume: a game came back where the journal held none"));
+    } else {
+        const game::Snapshot& want = *earlier_;
+        for (int k = 0; k < rules::kMembers; ++k)
+            if (now.bankrolls[k] != want.bankrolls[k])
+                m_.fail(QStringLiteral("resume: bankroll %1 came back as %2, not %3")
+                            .arg(k + 1)
+                            .arg(quoted(now.bankrolls[k]), quoted(want.bankrolls[k])));
+        if (now.rows != want.rows || now.stakes != want.stakes)
+            m_.fail(QStringLiteral("resume: the bet book came back other than it was kept"));
+        if (now.chips != want.chips)
+            m_.fail(QStringLiteral("resume: the chips on the layout came back other than they were kept"));
+        if (const QStringList other = game::differences(now, want); !other.isEmpty())
+            m_.fail(QStringLiteral("resume: %1 came back other than kept").arg(other.join(QStringLiteral(", "))));
+    }
+    earlier_ = gameAtStart_;
+    // The monkey's own account goes on from the game brought back.
+    for (int k = 0; k < rules::kMembers; ++k) {
+        rows_[k] = now.rows[k];
+        typed_[k] = now.bankrolls[k];
+    }
+    beforePay_ = snapshot();
+    displayBefore_ = ui_.REdit1->text();
+}
+
 // ---- checks after every event -----------------------------------------------------
 
 void TableMonkey::teachChecks()
@@ -404,8 +450,8 @@ void TableMonkey::teachChecks()
             const QString now = ui_.REditM[k]->text();
             if (typedNow_[k])
                 typed_[k] = now;
-            if (now != eventStart_.bankrolls[k] && !typedNow_[k] && !paid_ && !newGame_)
-                wrong << QStringLiteral("bankroll %1 went from %2 to %3 without settlement, New Game or typing")
+            if (now != eventStart_.bankrolls[k] && !typedNow_[k] && !paid_ && !newGame_ && !resumed_)
+                wrong << QStringLiteral("bankroll %1 went from %2 to %3 without settlement, New Game, resume or typing")
                              .arg(k + 1)
                              .arg(quoted(eventStart_.bankrolls[k]), quoted(now));
             if (!canonicalInt(now) && now != typed_[k])
@@ -710,6 +756,15 @@ void TableMonkey::teachKinds()
         return QString::fromLatin1(item);
     };
     add("new game", 1, nullptr, [menuItem] { return menuItem("N1", "N3"); });
+    // 前回の続きから, from the menu as a player picks it.
+    add("resume", 1, [this] { return ui_.Act_Resume->isEnabled(); }, [this] {
+        QMenuBar* bar = f_.menuBar();
+        auto* menu = bar->findChild<QMenu*>(QStringLiteral("N1"));
+        Monkey::click(bar, bar->actionGeometry(menu->menuAction()).center());
+        if (QApplication::activePopupWidget() == menu)
+            Monkey::click(menu, menu->actionGeometry(ui_.Act_Resume).center());
+        return QStringLiteral("Act_Resume");
+    });
     add("about", 1, nullptr, [menuItem] { return menuItem("N2", "N6"); });
     add("help", 1, nullptr, [menuItem] { return menuItem("N2", "N5"); });
     // The racetrack: once open, its pockets and sectors get clicks and keys

@@ -13,6 +13,7 @@
 #include <map>
 #include <optional>
 
+#include "game/Snapshot.h"
 #include "ui/Dialogs.h"
 #include "rules/BetBook.h"
 #include "support/TableControls.h"
@@ -34,6 +35,11 @@ public:
     }
     void message(QWidget*, const QString& text) override;
     bool question(QWidget*, const QString&, const QString&) override;
+    // Cancelled, or a file in a folder of the run's own.
+    QString saveFileName(QWidget*, const QString&, const QString& suggested, const QString&) override;
+
+    QString exportFolder;
+    long saves = 0;
 
     long messages = 0;
     // Messages by their text with any quoted input cut off, for the summary.
@@ -51,6 +57,7 @@ struct TableStats {
     long newGames = 0;
     long spinsEnded = 0;
     long saves = 0;         // member files seen written
+    long resumes = 0;       // games brought back and checked
 };
 
 class TableMonkey : public QObject {
@@ -60,6 +67,10 @@ public:
     ~TableMonkey() override;
 
     const TableStats& stats() const { return stats_; }
+
+    // The game the journal holds besides the one on the table, as it was
+    // last kept: what 前回の続きから must bring back.
+    void setEarlierGame(const game::Snapshot& earlier) { earlier_ = earlier; }
 
 private:
     struct Snapshot {
@@ -75,6 +86,7 @@ private:
     void confirmSeen(const QString& display);
     void settlementSeen();
     void newGameSeen();
+    void resumeSeen();
 
     Monkey& m_;
     TfrmMain& f_;
@@ -90,6 +102,9 @@ private:
     QString displayBefore_;
     bool paid_ = false;
     bool newGame_ = false;
+    bool resumed_ = false;
+    std::optional<game::Snapshot> earlier_;
+    game::Snapshot gameAtStart_;  // the game on the table as the event began
     // What each save of this event wrote, taken from the panel as it was then.
     QList<QByteArray> savedNames_, savedCounts_;
     bool outsideWrite_ = false;

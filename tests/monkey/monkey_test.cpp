@@ -21,9 +21,11 @@
 
 #include "ui/Dialogs.h"
 #include "app/Main.h"
+#include "game/Snapshot.h"
 #include "game/Table.h"
 #include "controls/REdit.h"
 #include "controls/TLabel.h"
+#include "journal/Journal.h"
 #include "members/MemberFiles.h"
 #include "rules/Decimal.h"
 #include "monkey/Monkey.h"
@@ -47,11 +49,37 @@ std::vector<monkey::Failure> play(std::uint64_t seed, long count, bool log,
     QTemporaryDir work;
     const QString previous = QDir::currentPath();
     EXPECT_TRUE(work.isValid() && QDir::setCurrent(work.path()));
+    // The journal and the exports in a folder of their own, beside the
+    // member files' folder: every run starts with no earlier game.
+    QTemporaryDir keep;
+    const QString journalBefore = journal::location();
+    journal::setLocation(keep.filePath(QStringLiteral("journal.sqlite")));
 
     monkey::Monkey m(seed);
     monkey::RandomDialogs dialogs(m.rng());
+    dialogs.exportFolder = keep.path();
     app::setDialogs(&dialogs);
     std::vector<monkey::Failure> failures;
+    // An earlier evening the journal keeps, for 前回の続きから to bring back.
+    game::Snapshot earlier;
+    {
+        TfrmMain before;
+        before.showCentred();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&before));
+        game::Table& g = game_access::game(before);
+        g.applyMemberCount(QStringLiteral("2"));
+        for (int member = 0; member < 2; ++member) {
+            g.changeMember(member);
+            for (int spot : {0, 17, 46, 152})
+                g.addChip(spot + member);
+            g.confirm();
+        }
+        g.typeShown(QStringLiteral("18"));
+        g.settle();
+        g.typeBankroll(1, QStringLiteral("7x"));
+        g.addChip(20);
+        earlier = g.snapshot();
+    }
     {
         TfrmMain form;
         form.showCentred();
@@ -59,14 +87,15 @@ std::vector<monkey::Failure> play(std::uint64_t seed, long count, bool log,
         if (sabotage)
             sabotage(form, TableControls(form));
         monkey::TableMonkey table(m, form);
+        table.setEarlierGame(earlier);
         failures = m.run(count, log);
 
         const monkey::TableStats& s = table.stats();
         std::printf("monkey: seed %llu, %ld events in %.1f s, %.0f events/s\n",
                     static_cast<unsigned long long>(seed), m.event(), m.seconds(), m.event() / m.seconds());
         std::printf("monkey: %ld confirms and %ld settlements checked (%ld moved money), %ld spins ended, "
-                    "%ld New Games, %ld file saves, %ld messages, %ld questions\n",
-                    s.confirms, s.settlements, s.paidOut, s.spinsEnded, s.newGames, s.saves, dialogs.messages,
+                    "%ld New Games, %ld file saves, %ld games resumed, %ld messages, %ld questions\n",
+                    s.confirms, s.settlements, s.paidOut, s.spinsEnded, s.newGames, s.saves, s.resumes, dialogs.messages,
                     dialogs.questions);
         for (const auto& [text, n] : dialogs.kinds)
             std::printf("monkey:   message %-40s %ld\n", text.toUtf8().constData(), n);
@@ -74,6 +103,7 @@ std::vector<monkey::Failure> play(std::uint64_t seed, long count, bool log,
             std::printf("monkey:   %-14s %ld\n", kind.toUtf8().constData(), n);
     }
     app::setDialogs(nullptr);
+    journal::setLocation(journalBefore);
     QDir::setCurrent(previous);
     return failures;
 }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "controls/REdit.h"
+#include "journal/Journal.h"
 #include "controls/TLabel.h"
 #include "rules/Catalogue.h"
 
@@ -54,6 +55,9 @@ void pick(QComboBox* box, int row)
 
 void FormTest::SetUp()
 {
+    ASSERT_TRUE(journalDir_.isValid());
+    journalBefore_ = journal::location();
+    journal::setLocation(journalPath());
     app::setDialogs(&dialogs);
     form = std::make_unique<TfrmMain>();
     form->showCentred();
@@ -69,6 +73,7 @@ void FormTest::TearDown()
     ui.reset();
     form.reset();
     app::setDialogs(nullptr);
+    journal::setLocation(journalBefore_);
 }
 
 void FormTest::click(QWidget* widget, Qt::MouseButton button, QPoint at)

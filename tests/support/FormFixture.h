@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -31,12 +32,19 @@ struct RecordingDialogs : app::Dialogs {
     QStringList messages;       // every plain message, in order
     QStringList questions;      // every question's text
     QList<bool> answers;        // answers to give, first first; Yes when empty
+    QStringList saveAsks;       // every save dialog's suggested file name
+    QString savePath;           // the path each save dialog answers; empty cancels
 
     void message(QWidget*, const QString& text) override { messages << text; }
     bool question(QWidget*, const QString& title, const QString& text) override
     {
         questions << title + QLatin1Char('|') + text;
         return answers.isEmpty() ? true : answers.takeFirst();
+    }
+    QString saveFileName(QWidget*, const QString&, const QString& suggested, const QString&) override
+    {
+        saveAsks << suggested;
+        return savePath;
     }
 };
 
@@ -79,7 +87,15 @@ protected:
     int wheelIndex() const { return game_access::wheelIndex(*form); }
     int memberIndex() const { return game_access::memberIndex(*form); }
 
+    // The journal of this test's table: a file of its own, made at the
+    // table's first step worth keeping.
+    QString journalPath() const { return journalDir_.filePath(QStringLiteral("journal.sqlite")); }
+
     std::unique_ptr<TfrmMain> form;
     std::unique_ptr<TableControls> ui;  // the window's controls, by name
     RecordingDialogs dialogs;
+
+private:
+    QTemporaryDir journalDir_;
+    QString journalBefore_;
 };

@@ -6,6 +6,8 @@
 // --desktop-language=ja|en the run keeps the desktop's choice instead.
 #include <QApplication>
 #include <QByteArray>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,6 +17,7 @@
 
 #include "app/Application.h"
 #include "app/Language.h"
+#include "journal/Journal.h"
 #include "support/Language.h"
 #include "support/TableControls.h"
 
@@ -72,6 +75,12 @@ int main(int argc, char** argv)
     setMissingControlReport([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
     takeDesktopLanguage(argc, argv);
     app::Application application(argc, argv);
+    // No table of a test reaches the user's own journal: a table made
+    // outside a fixture that gives it a file of its own keeps its journal
+    // in a folder of this run.
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir journals;
+    journal::setLocation(journals.filePath(QStringLiteral("journal.sqlite")));
     if (!desktopExpectation)
         app::setLanguage(app::Language::Japanese);
     return RUN_ALL_TESTS();

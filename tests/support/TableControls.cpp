@@ -190,6 +190,7 @@ TableControls::TableControls(QWidget& window)
     BY_NAME(Act_Sound);
     BY_NAME(Act_Lab);
     BY_NAME(Act_Randomize);
+    BY_NAME(Act_Resume);
 
     BY_NAME(History);
 #undef BY_NAME

@@ -120,6 +120,7 @@ struct TableControls {
     QAction* Act_Sound = nullptr;
     QAction* Act_Lab = nullptr;
     QAction* Act_Randomize = nullptr;
+    QAction* Act_Resume = nullptr;
 
     // The table's About box. It is a window of its own rather than a child
     // (its control names repeat the table's), so it is found among the

@@ -215,7 +215,7 @@ TEST_F(WindowTest, NamesAreUniqueAndComplete)
     // 39 cells and 85 markers, CobC00 included.
     EXPECT_EQ(ui->PLBase->findChildren<TComOvalButton*>().size(), 124);
     EXPECT_EQ(ui->PLBase->findChildren<TLabel*>(QRegularExpression(QStringLiteral("^RE"))).size(), 159);
-    EXPECT_EQ(ui->ActionList1->findChildren<QAction*>().size(), 159 + 23);
+    EXPECT_EQ(ui->ActionList1->findChildren<QAction*>().size(), 159 + 24);
 }
 
 struct ActionRow {
@@ -239,6 +239,7 @@ TEST_F(WindowTest, ActionsCarryCaptionAndCategory)
         {"Act_History", "基本動作", "履歴"},        {"Act_Randomize", "回転", "乱数を時刻で初期化"},
         {"Act_Racetrack", "基本動作", "レーストラック"}, {"Act_Wheel", "基本動作", "ホイール"},
         {"Act_Sound", "基本動作", "サウンド"},       {"Act_Lab", "基本動作", "戦略ラボ"},
+        {"Act_Resume", "基本動作", "前回の続きから"},
         {"Act_btn11", "btnClick1", "Act_btn11"},    {"Act_btnE0", "btnClick0", "Act_btnE0"},
         {"Act_btn2Y13", "btn2YClick", "Act_btn2Y13"}, {"Act_btn18_R", "btn18Click", "Act_btn18_R"},
     };
@@ -270,7 +271,8 @@ TEST_F(WindowTest, MenusAndPopupHoldTheirItems)
                                 QStringLiteral("N4=メンバー登録"), QStringLiteral("="), QStringLiteral("Act_History=履歴"),
                                 QStringLiteral("Act_Wheel=ホイール"), QStringLiteral("Act_Racetrack=レーストラック"),
                                 QStringLiteral("Act_Lab=戦略ラボ"), QStringLiteral("="), QStringLiteral("Act_Sound=サウンド"),
-                                QStringLiteral("Act_Randomize=乱数を時刻で初期化"), QStringLiteral("="),
+                                QStringLiteral("Act_Randomize=乱数を時刻で初期化"),
+                                QStringLiteral("Act_Resume=前回の続きから"), QStringLiteral("="),
                                 QStringLiteral("N7=終了"), QStringLiteral("ヘルプ"), QStringLiteral("N5=ヘルプ"),
                                 QStringLiteral("N6=バージョン情報")}));
     QStringList popup;

@@ -1,0 +1,560 @@
+// The game's state as a value, and the journal that keeps it: resuming
+// after a quit, a spin cut off, bad journal files, a second table, a full
+// disk, and what the journal tells of past games.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+#include "game/Snapshot.h"
+#include "game/Table.h"
+#include "journal/Journal.h"
+#include "journal/Script.h"
+#include "rules/Catalogue.h"
+
+// Qt's strings as gtest prints them.
+void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+void PrintTo(const QStringList& l, std::ostream* os)
+{
+    *os << '{' << l.join(QStringLiteral(", ")).toStdString() << '}';
+}
+
+namespace game {
+void PrintTo(const Happening& h, std::ostream* os)
+{
+    *os << "kind " << int(h.kind) << " game " << h.game << " step " << h.step << " result " << h.result.toStdString()
+        << " wheel " << (h.wheel ? int(*h.wheel) : -1) << " seats";
+    for (const Seat& s : h.seats)
+        *os << " [" << s.member << ' ' << s.name.toStdString() << ' ' << s.before << "->" << s.after << ']';
+    *os << '\n';
+}
+} // namespace game
+
+namespace {
+
+using game::Snapshot;
+using game::Table;
+using journal::Journal;
+using journal::Trouble;
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void playScript(Table& t, int rounds, std::uint64_t seed = 7)
+{
+    for (const script::Action& a : script::make(seed, rounds))
+        script::play(t, a);
+}
+
+// What the observers of a table heard, as the journal keeps it (without
+// the journal's own numbers and times).
+struct Heard {
+    game::Happenings all;
+    explicit Heard(Table& t)
+    {
+        QObject::connect(&t, &Table::spinEnded, [this](const QString& p, game::WheelChoice w) {
+            all.append({game::Happening::Kind::Spin, 0, 0, {}, p, w, {}});
+        });
+        QObject::connect(&t, &Table::settled, [this, &t](const QString& r, const game::Seats& s) {
+            all.append({game::Happening::Kind::Settlement, 0, 0, {}, r, t.wheel(), s});
+        });
+        QObject::connect(&t, &Table::gameBegun, [this, &t](const game::Seats& s) {
+            all.append({game::Happening::Kind::NewGame, 0, 0, {}, QString(), t.wheel(), s});
+        });
+    }
+};
+
+game::Happenings withoutNumbers(game::Happenings h)
+{
+    for (game::Happening& x : h) {
+        x.game = x.step = 0;
+        x.at = {};
+    }
+    return h;
+}
+
+class JournalTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QString file() const { return dir.filePath(QStringLiteral("journal.sqlite")); }
+
+    QTemporaryDir dir;
+};
+
+// ---- the snapshot ------------------------------------------------------------------
+
+TEST(Snapshot, APlayedGameRoundTrips)
+{
+    Table t;
+    script::prepare(t);
+    playScript(t, 25);
+    t.addChip(5);
+    t.select(12);
+    const Snapshot s = t.snapshot();
+    ASSERT_TRUE(s.names);
+    const QByteArray bytes = game::encode(s);
+    QString why;
+    const auto back = game::decode(bytes, &why);
+    ASSERT_TRUE(back) << why.toStdString();
+    EXPECT_EQ(game::differences(*back, s), QStringList());
+
+    Table fresh;
+    fresh.restoreSnapshot(*back);
+    EXPECT_EQ(game::differences(fresh.snapshot(), s), QStringList());
+    // The same state encodes to the same bytes: the journal skips a step
+    // that changed nothing by comparing them.
+    EXPECT_EQ(game::encode(fresh.snapshot()), bytes);
+}
+
+TEST(Snapshot, DecodeTurnsAwayWhatNoTableHolds)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Snapshot&)> spoil;
+    };
+    const Case cases[] = {
+        {"no members", [](Snapshot& s) { s.memberCount = 0; }},
+        {"six members", [](Snapshot& s) { s.memberCount = 6; }},
+        {"a fifth wheel picture", [](Snapshot& s) { s.wheelFrame = 4; }},
+        {"a spot past the last", [](Snapshot& s) { s.selected = rules::kSpotCount; }},
+        {"a count of eleven picked", [](Snapshot& s) { s.chosen = 11; }},
+        {"a sixth member's colour", [](Snapshot& s) { s.sample = 5; }},
+        {"fewer than no chips", [](Snapshot& s) { s.chips[3].count = -1; }},
+        {"ticks before the start", [](Snapshot& s) { s.ticks = -1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Snapshot s;
+        c.spoil(s);
+        EXPECT_FALSE(game::decode(game::encode(s)));
+    }
+}
+
+TEST(Snapshot, DecodeTurnsAwayDamagedBytes)
+{
+    Snapshot s;
+    s.names = QStringList{QStringLiteral("山田"), QStringLiteral("佐藤")};
+    s.rows[1][7] = 3;
+    s.chips[9] = {4, true};
+    const QByteArray good = game::encode(s);
+    ASSERT_TRUE(game::decode(good));
+    // Cut anywhere, it is no snapshot.
+    for (qsizetype n = 0; n < good.size(); ++n)
+        EXPECT_FALSE(game::decode(good.left(n))) << "cut to " << n;
+
+    struct Case {
+        const char* name;
+        std::function<QByteArray(QByteArray)> spoil;
+    };
+    auto at = [](qsizetype i, char c) {
+        return [i, c](QByteArray b) {
+            b[i] = c;
+            return b;
+        };
+    };
+    const Case cases[] = {
+        {"a byte left over", [](QByteArray b) { return b + '\0'; }},
+        {"another mark", at(0, 'X')},
+        {"version 0", at(5, 0)},
+        {"a newer version", at(5, static_cast<char>(game::kSnapshotVersion + 1))},
+        {"a wheel kind of 7", at(6, 7)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString why;
+        EXPECT_FALSE(game::decode(c.spoil(good), &why));
+        EXPECT_FALSE(why.isEmpty());
+    }
+}
+
+// Putting a state back tells every view and runs no step: not the display's
+// hit step, which would light the cell of the number shown.
+TEST(Snapshot, RestoreTellsEveryChangeAndRunsNoStep)
+{
+    Table t;
+    Snapshot s;
+    s.shown = QStringLiteral("17");
+    s.bankrolls[2] = QStringLiteral("abc");
+    s.memberCount = 3;
+    s.chips[4] = {2, true};
+    QSignalSpy steps(&t, &Table::stepFinished);
+    QSignalSpy shown(&t, &Table::shownChanged);
+    QSignalSpy chips(&t, &Table::chipsChanged);
+    QSignalSpy bankrolls(&t, &Table::bankrollChanged);
+    QSignalSpy count(&t, &Table::memberCountChanged);
+    QSignalSpy spinning(&t, &Table::spinningChanged);
+    t.restoreSnapshot(s);
+    EXPECT_EQ(steps.count(), 0);
+    EXPECT_EQ(shown.count(), 1);
+    EXPECT_EQ(chips.count(), rules::kSpotCount);
+    EXPECT_EQ(bankrolls.count(), rules::kMembers);
+    EXPECT_EQ(count.count(), 1);
+    EXPECT_EQ(spinning.count(), 1);
+    EXPECT_FALSE(t.lit(16));
+    EXPECT_EQ(game::differences(t.snapshot(), s), QStringList());
+    // The next step is the player's as usual.
+    t.typeShown(QStringLiteral("18"));
+    EXPECT_TRUE(t.lit(17));
+    EXPECT_EQ(steps.count(), 1);
+}
+
+// ---- resuming ------------------------------------------------------------------------
+
+TEST_F(JournalTest, OpensAtTheFirstStepWorthKeeping)
+{
+    Table t;
+    Journal j(t, file());
+    // The window's first show, and a step that changes nothing.
+    t.firstShow();
+    t.view();
+    EXPECT_FALSE(QFile::exists(file()));
+    EXPECT_FALSE(j.isOpen());
+    t.addChip(3);
+    EXPECT_TRUE(QFile::exists(file()));
+    EXPECT_TRUE(j.isOpen());
+    EXPECT_EQ(j.trouble(), Trouble::None);
+}
+
+// The ticks of a spin under way are not kept; its end is, with the step.
+TEST_F(JournalTest, KeepsStepsThatChangeTheGame)
+{
+    Table t;
+    Journal j(t, file());
+    t.addChip(3);
+    EXPECT_EQ(j.stepsKept(), 1);
+    t.start();
+    EXPECT_EQ(j.stepsKept(), 2);
+    t.tick();
+    t.tick();
+    EXPECT_EQ(j.stepsKept(), 2);
+    while (t.spinning())
+        t.tick();
+    const qint64 end = j.stepsKept();
+    EXPECT_GT(end, 2);
+    t.typeShown(t.shown());  // the same text: nothing changed
+    EXPECT_EQ(j.stepsKept(), end);
+}
+
+TEST_F(JournalTest, ResumesAfterANormalQuit)
+{
+    Snapshot before;
+    game::Happenings heard;
+    {
+        Table t;
+        script::prepare(t);
+        Heard h(t);
+        Journal j(t, file());
+        QObject::connect(&j, &Journal::troubled, [](const QString& m) { ADD_FAILURE() << m.toStdString(); });
+        playScript(t, 30);
+        t.addChip(10);
+        t.typeBankroll(1, QStringLiteral("12x"));
+        before = t.snapshot();
+        heard = h.all;
+    }
+    Table t;
+    Journal j(t, file());
+    EXPECT_TRUE(j.mayResume());
+    QSignalSpy troubled(&j, &Journal::troubled);
+    QSignalSpy resumed(&j, &Journal::resumed);
+    QSignalSpy resumable(&j, &Journal::resumableChanged);
+    ASSERT_TRUE(j.canResume());
+    ASSERT_TRUE(j.resume());
+    EXPECT_EQ(game::differences(t.snapshot(), before), QStringList());
+    ASSERT_EQ(resumed.count(), 1);
+    EXPECT_EQ(withoutNumbers(resumed.at(0).at(0).value<game::Happenings>()), heard);
+    // The one game kept is the one on the table now.
+    ASSERT_GE(resumable.count(), 1);
+    EXPECT_FALSE(resumable.last().at(0).toBool());
+    EXPECT_FALSE(j.canResume());
+}
+
+// A spin cut off after its start is kept as it started: brought back, the
+// ticks draw the same pockets and the settlement pays the same.
+TEST_F(JournalTest, ASpinCutOffDrawsTheSameResultAgain)
+{
+    auto bets = [](Table& t) {
+        t.applyMemberCount(QStringLiteral("2"));
+        for (int m = 0; m < 2; ++m) {
+            t.changeMember(m);
+            for (int spot : {0, 16, 40, 150, 158})
+                t.addChip(spot);
+            t.confirm();
+        }
+        t.start();
+    };
+    auto finish = [](Table& t) {
+        QStringList shown;
+        while (t.spinning()) {
+            t.tick();
+            shown << t.shown();
+        }
+        t.settle();
+        return shown;
+    };
+    Table whole;
+    bets(whole);
+    const QStringList expected = finish(whole);
+
+    {
+        Table t;
+        Journal j(t, file());
+        bets(t);
+        t.tick();
+        t.tick();  // killed here: the ticks were never kept
+    }
+    Table t;
+    Journal j(t, file());
+    ASSERT_TRUE(j.resume());
+    EXPECT_TRUE(t.spinning());
+    EXPECT_EQ(t.ticks(), 0);
+    EXPECT_EQ(finish(t), expected);
+    EXPECT_EQ(game::differences(t.snapshot(), whole.snapshot()), QStringList());
+}
+
+TEST_F(JournalTest, EveryGameAndThisGame)
+{
+    {
+        Table t;
+        Journal j(t, file());
+        playScript(t, 4, 1);
+    }
+    Table t;
+    script::prepare(t);
+    Heard h(t);
+    Journal j(t, file());
+    playScript(t, 3, 2);
+    const auto mine = j.happenings(game::Range::ThisGame);
+    const auto all = j.happenings(game::Range::AllGames);
+    ASSERT_TRUE(mine && all);
+    EXPECT_EQ(withoutNumbers(*mine), h.all);
+    ASSERT_GT(all->size(), mine->size());
+    EXPECT_EQ(all->mid(all->size() - mine->size()), *mine);
+    EXPECT_EQ(all->front().game, 1);
+    EXPECT_EQ(mine->front().game, 2);
+    // Each step's number and time are kept with what it told.
+    for (qsizetype i = 1; i < all->size(); ++i)
+        EXPECT_TRUE((*all)[i - 1].game < (*all)[i].game || (*all)[i - 1].step < (*all)[i].step);
+    EXPECT_TRUE(j.canResume());
+}
+
+// ---- bad journals ----------------------------------------------------------------------
+
+// A journal made by a table of this version, with a game in it.
+void makeJournal(const QString& path, int rounds = 3)
+{
+    Table t;
+    Journal j(t, path);
+    playScript(t, rounds);
+}
+
+void onTheFile(const QString& path, const QString& sql)
+{
+    const QString name = QStringLiteral("test-edit");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(sql)) << sql.toStdString();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+struct BadCase {
+    const char* name;
+    std::function<void(const QString& file, const QString& dir)> make;
+    Trouble trouble;
+    const char* says;  // a part of the message
+    std::function<void(const QString& file, const QString& dir)> undo = nullptr;
+};
+
+class BadJournal : public JournalTest, public ::testing::WithParamInterface<BadCase> {};
+
+void PrintTo(const BadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+TEST_P(BadJournal, IsLeftAsItIsAndTheGamePlaysOn)
+{
+    const BadCase& c = GetParam();
+    c.make(file(), dir.path());
+    const QByteArray bytes = bytesOf(file());
+    const QStringList beside = QDir(dir.path()).entryList(QDir::Files);
+
+    Table t;
+    Journal j(t, file());
+    QSignalSpy troubled(&j, &Journal::troubled);
+    t.addChip(3);
+    t.start();
+    while (t.spinning())
+        t.tick();
+    t.settle();
+    EXPECT_FALSE(j.canResume());
+    EXPECT_FALSE(j.resume());
+    EXPECT_FALSE(j.happenings(game::Range::AllGames));
+
+    EXPECT_EQ(j.trouble(), c.trouble);
+    ASSERT_EQ(troubled.count(), 1);
+    const QString message = troubled.at(0).at(0).toString();
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(file()))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QString::fromUtf8(c.says))) << message.toStdString();
+    EXPECT_EQ(bytesOf(file()), bytes);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), beside);
+    if (c.undo)
+        c.undo(file(), dir.path());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadJournal,
+    ::testing::Values(
+        BadCase{"not_SQLite",
+                [](const QString& f, const QString&) {
+                    QFile file(f);
+                    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                    file.write("The table's notes, not its journal.\n");
+                },
+                Trouble::NotJournal, "この台の記録ではないか、壊れています"},
+        BadCase{"another_programs_database",
+                [](const QString& f, const QString&) { onTheFile(f, QStringLiteral("CREATE TABLE notes (t TEXT)")); },
+                Trouble::NotJournal, "この台の記録ではないか"},
+        BadCase{"cut_in_its_header",
+                [](const QString& f, const QString&) {
+                    makeJournal(f);
+                    QFile file(f);
+                    ASSERT_TRUE(file.resize(60));
+                },
+                Trouble::Truncated, "途中で切れています"},
+        BadCase{"cut_to_half",
+                [](const QString& f, const QString&) {
+                    makeJournal(f, 20);
+                    QFile file(f);
+                    ASSERT_GT(file.size(), 4 * 4096);
+                    ASSERT_TRUE(file.resize(file.size() / 4096 / 2 * 4096));
+                },
+                Trouble::Truncated, "途中で切れています"},
+        BadCase{"cut_within_a_page",
+                [](const QString& f, const QString&) {
+                    makeJournal(f);
+                    QFile file(f);
+                    ASSERT_TRUE(file.resize(file.size() - 100));
+                },
+                Trouble::Truncated, "途中で切れています"},
+        BadCase{"newer_schema",
+                [](const QString& f, const QString&) {
+                    makeJournal(f);
+                    onTheFile(f, QStringLiteral("PRAGMA user_version = %1").arg(journal::kSchemaVersion + 1));
+                },
+                Trouble::Newer, "新しい版"},
+        BadCase{"read_only_file",
+                [](const QString& f, const QString&) {
+                    makeJournal(f);
+                    ASSERT_TRUE(QFile::setPermissions(f, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+                },
+                Trouble::ReadOnly, "読み取り専用",
+                [](const QString& f, const QString&) { QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner); }},
+        BadCase{"read_only_folder",
+                [](const QString& f, const QString& d) {
+                    makeJournal(f);
+                    ASSERT_TRUE(QFile::setPermissions(d, QFile::ReadOwner | QFile::ExeOwner));
+                },
+                Trouble::ReadOnly, "読み取り専用",
+                [](const QString&, const QString& d) {
+                    QFile::setPermissions(d, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+                }}),
+    [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
+
+TEST_F(JournalTest, AMissingFileAndFolderAreMade)
+{
+    const QString deep = dir.filePath(QStringLiteral("a/b/journal.sqlite"));
+    Table t;
+    Journal j(t, deep);
+    t.addChip(1);
+    EXPECT_TRUE(j.isOpen());
+    EXPECT_TRUE(QFile::exists(deep));
+}
+
+// A second table on the same journal plays on unjournalled and offers no
+// game to resume; the first keeps its journal.
+TEST_F(JournalTest, ASecondTableFindsItLocked)
+{
+    makeJournal(file());
+    Table first, second;
+    Journal a(first, file());
+    Journal b(second, file());
+    QSignalSpy troubled(&b, &Journal::troubled);
+    first.addChip(1);
+    ASSERT_TRUE(a.isOpen());
+    EXPECT_TRUE(b.mayResume());  // a guess, before it looks
+    second.addChip(2);
+    EXPECT_EQ(b.trouble(), Trouble::Locked);
+    ASSERT_EQ(troubled.count(), 1);
+    EXPECT_TRUE(troubled.at(0).at(0).toString().contains(QStringLiteral("別の台が使っています")));
+    EXPECT_FALSE(b.canResume());
+    EXPECT_FALSE(b.mayResume());
+    second.addChip(3);
+    EXPECT_EQ(troubled.count(), 1);
+    first.addChip(4);
+    EXPECT_EQ(a.trouble(), Trouble::None);
+    EXPECT_TRUE(a.canResume());
+}
+
+// A full disk stops the journal at the step it could not keep; what was
+// kept before stays, and no later step writes.
+TEST_F(JournalTest, AFullDiskStopsTheJournalAndKeepsWhatItHad)
+{
+    Snapshot kept;
+    {
+        Table t;
+        Journal j(t, file());
+        QSignalSpy troubled(&j, &Journal::troubled);
+        t.addChip(1);
+        kept = t.snapshot();
+        // The disk has room for no page more.
+        {
+            const QStringList names = QSqlDatabase::connectionNames();
+            ASSERT_EQ(names.size(), 1);
+            QSqlQuery q(QSqlDatabase::database(names.front()));
+            ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA page_count")) && q.next());
+            const qint64 pages = q.value(0).toLongLong();
+            ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages)));
+        }
+        t.loadNames(QStringList(2000, QString(200, QLatin1Char('x'))));
+        EXPECT_EQ(j.trouble(), Trouble::Full);
+        ASSERT_EQ(troubled.count(), 1);
+        EXPECT_TRUE(troubled.at(0).at(0).toString().contains(QStringLiteral("ディスクがいっぱい")));
+        const QByteArray after = bytesOf(file());
+        t.addChip(2);
+        t.settle();
+        EXPECT_EQ(bytesOf(file()), after);
+    }
+    Table t;
+    Journal j(t, file());
+    ASSERT_TRUE(j.resume());
+    EXPECT_EQ(game::differences(t.snapshot(), kept), QStringList());
+}
+
+TEST(JournalLocation, CommandLineOrDataFolder)
+{
+    journal::setLocation(QString());
+    EXPECT_TRUE(journal::location().endsWith(QStringLiteral("/journal.sqlite")));
+    journal::setLocation(QStringLiteral("relative.sqlite"));
+    EXPECT_EQ(journal::location(), QDir::current().absoluteFilePath(QStringLiteral("relative.sqlite")));
+    journal::setLocation(QString());
+}
+
+} // namespace
