@@ -48,6 +48,13 @@ Bankrolls::Bankrolls(game::Table& game, QWidget* panel, QObject* parent)
         }
     });
     connect(&game_, &game::Table::namesChanged, this, &Bankrolls::nameSeats);
+    // No bankroll is typed over while a casino spin turns; one its
+    // settlement could not read may be put right afterwards.
+    connect(&game_, &game::Table::roundChanged, this, [this] {
+        const bool typing = !game_.refuses(game::Step::TypeBankroll);
+        for (TREdit* box : REditM)
+            box->setEnabled(typing);
+    });
 }
 
 // A reader names each box and mark by the member's name.

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "controls/REdit.h"
+#include "settings/Settings.h"
 #include "controls/TLabel.h"
 #include "rules/Catalogue.h"
 
@@ -54,6 +55,8 @@ void pick(QComboBox* box, int row)
 
 void FormTest::SetUp()
 {
+    // Every test starts from a table with no choice kept by an earlier one.
+    settings::store().clear();
     app::setDialogs(&dialogs);
     form = std::make_unique<TfrmMain>();
     form->showCentred();

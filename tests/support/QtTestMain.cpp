@@ -6,6 +6,9 @@
 // --desktop-language=ja|en the run keeps the desktop's choice instead.
 #include <QApplication>
 #include <QByteArray>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -72,6 +75,12 @@ int main(int argc, char** argv)
     setMissingControlReport([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
     takeDesktopLanguage(argc, argv);
     app::Application application(argc, argv);
+    // The player's kept choices are never read or written by a test run:
+    // each run keeps its own, gone when it ends.
+    QStandardPaths::setTestModeEnabled(true);
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     if (!desktopExpectation)
         app::setLanguage(app::Language::Japanese);
     return RUN_ALL_TESTS();

@@ -392,8 +392,11 @@ TEST_F(HistoryTest, MenuItemsAndActions)
     QStringList game;
     for (QAction* a : form->menuBar()->actions().front()->menu()->actions())
         game << a->text();
-    EXPECT_EQ(game, (QStringList{QStringLiteral("新規ゲーム"), QStringLiteral("メンバー登録"), QStringLiteral("履歴"),
-                                 QStringLiteral("乱数を時刻で初期化"), QStringLiteral("終了")}));
+    EXPECT_EQ(game, (QStringList{QStringLiteral("新規ゲーム"), QStringLiteral("メンバー登録"), QString(),
+                                 QStringLiteral("履歴"), QString(), QStringLiteral("同じベット"),
+                                 QStringLiteral("1枚戻す"), QStringLiteral("ベットを消す"), QString(),
+                                 QStringLiteral("カジノ式の進行"), QStringLiteral("乱数を時刻で初期化"), QString(),
+                                 QStringLiteral("終了")}));
     EXPECT_EQ(ui->Act_History->objectName(), QStringLiteral("Act_History"));
     EXPECT_EQ(ui->Act_History->property("category").toString(), QStringLiteral("基本動作"));
     EXPECT_EQ(ui->Act_Randomize->objectName(), QStringLiteral("Act_Randomize"));
