@@ -52,15 +52,17 @@ void finishSpin(Table& t)
     ASSERT_FALSE(t.spinning());
 }
 
-// A draw whose next spin on the wheel ends on `pocket`.
+// A draw whose next spin on the wheel ends on `pocket`, found by playing
+// its Start on a table of the same wheel.
 rules::Draw drawEndingOn(const Table& t, const QString& pocket)
 {
-    Table probe;
-    probe.switchWheel(t.wheel());
     for (std::uint64_t reading = 1; reading < 100000; ++reading) {
         rules::Draw d;
         d.seed(reading);
+        Table probe;
+        probe.switchWheel(t.wheel());
         probe.setDraw(d);
+        probe.start();
         if (probe.forecast()->result == pocket)
             return d;
     }
