@@ -98,7 +98,12 @@ void Display::follow()
 {
     // Typing goes to the game; what the game shows comes back unchanged, and
     // the same text again is no change.
-    connect(REdit1, &TREdit::Change, this, [this] { ui::guarded([this] { game_.typeShown(REdit1->text()); }); });
+    connect(REdit1, &TREdit::Change, this, [this] {
+        ui::guarded([this] { game_.typeShown(REdit1->text()); });
+        // Typing the game turned away does not stay in the box.
+        if (game_.shown() != REdit1->text())
+            REdit1->setText(game_.shown());
+    });
     connect(&game_, &game::Table::shownChanged, REdit1, &TREdit::setText);
     connect(&game_, &game::Table::flashChanged, REdit1, [this](game::Flash f) { REdit1->setBackground(colourOf(f)); });
     connect(&game_, &game::Table::ticksChanged, EditCnt, [this](int ticks) { EditCnt->setText(QString::number(ticks)); });

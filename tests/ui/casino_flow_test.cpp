@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QInputMethodEvent>
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -311,6 +312,22 @@ TEST_F(CasinoFlowTest, OffTheSpinTakesEverythingAsBefore)
     keyOn("S1_17", K::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(ui::beeps(), beeps);
     EXPECT_EQ(counterText("S1_17"), "2");
+}
+
+// Text that reaches a waiting box all the same (an input method commits
+// to it) is taken back: the box shows what the game holds.
+TEST_F(CasinoFlowTest, TypingTheSpinTurnsAwayDoesNotStayInTheBox)
+{
+    chips("S1_17", 1);
+    start();
+    for (QWidget* box : {static_cast<QWidget*>(ui->REditM[0]), static_cast<QWidget*>(ui->REdit1)}) {
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("５"));
+        QApplication::sendEvent(box, &commit);
+    }
+    EXPECT_EQ(ui->REditM[0]->text(), "1000");
+    EXPECT_EQ(game().bankroll(0), "1000");
+    EXPECT_EQ(ui->REdit1->text(), game().shown());
 }
 
 // ---- one settlement per spin ------------------------------------------------------
