@@ -47,6 +47,14 @@ protected:
     }
 };
 
+// Whether a pocket's cell lies in the left half of the layout: the zeros
+// and the columns of 1 to 18.
+bool onTheLeft(const QString& pocket)
+{
+    const int id = rules::pocketOf(pocket.toStdString());
+    return id < 18 || id >= rules::kPocketZero;
+}
+
 // The colour a pocket shows on the wheel.
 QColor pocketColour(const QString& pocket)
 {
@@ -173,9 +181,12 @@ void Banner::showResult(const game::RoundResult& result)
         heard << tr("%1 %2", "a member's name and net in what a reader hears").arg(seat.name, net);
     }
 
+    // In the half of the layout away from the pocket's cell, which stays lit
+    // in sight.
     const int height = kMargin + kResultHeight + 10 + shown * kRowHeight + kMargin - 4;
-    Banner_->setGeometry(area_.x() + (area_.width() - kWidth) / 2, area_.y() + (area_.height() - height) / 2, kWidth,
-                         height);
+    const int half = area_.width() / 2;
+    const int left = area_.x() + (onTheLeft(result.pocket) ? half : 0) + (half - kWidth) / 2;
+    Banner_->setGeometry(left, area_.y() + (area_.height() - height) / 2, kWidth, height);
     const QString said = tr("出目 %1。", "what a reader hears first").arg(pocket)
                          + heard.join(tr("、", "between members in what a reader hears"));
     Banner_->setAccessibleName(said);

@@ -2,7 +2,8 @@
 // The result of a casino spin for everyone at the table: once the spin is
 // settled, a banner over the layout shows the pocket on its colour
 // ("赤の17", "0") and each shown member's net for the spin, gains in green
-// and losses in red. It lies over the table without taking a click or the
+// and losses in red, over the half of the layout where the pocket's lit cell
+// is not. It lies over the table without taking a click or the
 // focus, goes after five seconds or at the next thing anyone does, and a
 // screen reader is told what it says.
 

@@ -425,6 +425,7 @@ TEST_F(CasinoFlowTest, TheBannerShowsTheResultAndEachMembersNet)
         {"3", "赤の3", red, {"-5", "+6", "±0"}},
         {"0", "0", green, {"-5", "-6", "±0"}},
         {"00", "00", green, {"-2", "-3", "±0"}},  // staked at half after the zero
+        {"26", "黒の26", black, {"-2", "-3", "±0"}},  // after 00 as well; the banner on the left
     };
     loadThree();
     for (const Case& c : cases) {
@@ -449,6 +450,14 @@ TEST_F(CasinoFlowTest, TheBannerShowsTheResultAndEachMembersNet)
                 EXPECT_GT(text.red(), text.green());
         }
         EXPECT_EQ(ui->BannerName[1]->text(), "佐藤");
+        // The pocket's lit cell stays in sight.
+        const int pocket = rules::pocketOf(c.pocket);
+        const int cell = pocket < rules::kPocketZero ? pocket
+                         : pocket == rules::kPocketZero ? rules::kSpotA0
+                                                        : rules::kSpotA00;
+        const TComOvalButton* oval = ui->cellOvals[cell];
+        const QRect lit(oval->mapTo(ui->Banner->parentWidget(), QPoint(0, 0)), oval->size());
+        EXPECT_FALSE(ui->Banner->geometry().intersects(lit));
         EXPECT_FALSE(ui->BannerName[3]->isVisible());
         // A reader is told the result and the nets.
         ASSERT_FALSE(reader.heard.isEmpty());
