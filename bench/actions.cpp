@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -150,6 +152,10 @@ int main(int argc, char** argv)
     app::Application application(argc, argv);
     Quiet quiet;
     app::setDialogs(&quiet);
+    // The table every player starts with: no kept choice (the casino flow)
+    // of whoever runs the bench.
+    const QTemporaryDir noChoices;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, noChoices.path());
     TfrmMain form;
     g_form = &form;
     form.showCentred();
