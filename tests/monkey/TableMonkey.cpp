@@ -552,8 +552,18 @@ void TableMonkey::teachKinds()
             return QStringLiteral("escape");
         }
         if (how == 1) {
-            Monkey::click(&f_, m_.somewhere(&f_));
-            return QStringLiteral("click outside");
+            // Outside means not on the popup where it lies over the table:
+            // there the click would pick an item, 終了 among them.
+            const QRect covered = p->frameGeometry();
+            for (int tries = 0; tries < 8; ++tries) {
+                const QPoint at = m_.somewhere(&f_);
+                if (!covered.contains(f_.mapToGlobal(at))) {
+                    Monkey::click(&f_, at);
+                    return QStringLiteral("click outside");
+                }
+            }
+            QTest::keyClick(p, Qt::Key_Escape);
+            return QStringLiteral("escape");
         }
         if (auto* menu = qobject_cast<QMenu*>(p)) {
             std::vector<QAction*> items;
@@ -723,6 +733,9 @@ void TableMonkey::teachKinds()
         QAction* a = menu->findChild<QAction*>(QLatin1String(item));
         if (QApplication::activePopupWidget() == menu)
             Monkey::click(menu, menu->actionGeometry(a).center());
+        // An item that waits (the casino flow's spin) leaves the menu open.
+        if (QApplication::activePopupWidget() == menu)
+            QTest::keyClick(menu, Qt::Key_Escape);
         return QString::fromLatin1(item);
     };
     add("new game", 1, nullptr, [menuItem] { return menuItem("N1", "N3"); });

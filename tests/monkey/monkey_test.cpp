@@ -52,6 +52,7 @@ std::vector<monkey::Failure> play(std::uint64_t seed, long count, bool log,
     EXPECT_TRUE(work.isValid() && QDir::setCurrent(work.path()));
 
     monkey::Monkey m(seed);
+    monkey::setReplayTest(QLatin1String(casino ? "Monkey.RunCasinoFlow" : "Monkey.Run"));
     monkey::RandomDialogs dialogs(m.rng());
     app::setDialogs(&dialogs);
     std::vector<monkey::Failure> failures;
