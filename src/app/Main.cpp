@@ -10,12 +10,12 @@
 
 #include "app/About.h"
 #include "game/Table.h"
-#include "settings/Settings.h"
 #include "help/Guide.h"
 #include "history/History.h"
 #include "history/HistoryWindow.h"
 #include "members/MemberSelector.h"
 #include "members/Registration.h"
+#include "settings/Settings.h"
 #include "spin/Display.h"
 #include "table/Layout.h"
 #include "table/Overview.h"

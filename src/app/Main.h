@@ -2,9 +2,10 @@
 // The main window of the table. It holds the game and composes the rooms
 // that show it: the wheel kind selector, the number display with the spin
 // timer, the registration panel, the member selector, the overview, the
-// bankrolls, the layout and the banner of the casino flow's results. It builds the menus, the actions and the three
-// game buttons, places the rooms' controls, and connects them. Every named
-// handler of the table is a slot here, and forwards to the game or a room.
+// bankrolls, the layout and the banner of the casino flow's results. It
+// builds the menus, the actions and the three game buttons, places the
+// rooms' controls, and connects them. Every named handler of the table is a
+// slot here, and forwards to the game or a room.
 
 #include <QMainWindow>
 

@@ -182,9 +182,10 @@ public:
     // changes nothing and `refused` is emitted. With the flow off only the
     // flow's own steps (rebet, undo, clear bets) are.
     bool refuses(Step step) const;
-    // A member's unconfirmed chips on a spot: the current member's as the
-    // layout shows them, another's as they were left there (the flow keeps
-    // them across member changes; off, only the current member has chips).
+    // A member's (0..4) unconfirmed chips on a spot: the current member's
+    // as the layout shows them, another's as they were left there (the flow
+    // keeps them across member changes; off, only the current member has
+    // chips).
     const Chips& chipsOf(int member, int spot) const;
     // The row each member had booked when the last casino spin was settled.
     const rules::BetBook::Row& lastRow(int member) const { return lastRows_.at(static_cast<std::size_t>(member)); }
