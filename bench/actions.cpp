@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -155,6 +157,10 @@ int main(int argc, char** argv)
     journal::setLocation(journalDir.filePath(QStringLiteral("journal.sqlite")));
     Quiet quiet;
     app::setDialogs(&quiet);
+    // The table every player starts with: no kept choice (the casino flow)
+    // of whoever runs the bench.
+    const QTemporaryDir noChoices;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, noChoices.path());
     TfrmMain form;
     g_form = &form;
     form.showCentred();

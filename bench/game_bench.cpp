@@ -1,5 +1,6 @@
 // The game with no window: one spin played to its end and the settlement of
-// five full rows, as the strategy lab and the journal will drive it.
+// five full rows, as the strategy lab and the journal will drive it, and the
+// same spin in the casino flow.
 
 #include <benchmark/benchmark.h>
 
@@ -79,5 +80,36 @@ void BM_SettleFiveFullRows(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SettleFiveFullRows);
+
+// The casino flow's spin: Start books the five members' full rows from
+// their own chips, the end check settles them, and 同じベット puts every row
+// back on the layout for the next spin.
+void BM_CasinoSpinFiveFullRows(benchmark::State& state)
+{
+    game::Table t;
+    t.setClock([] { return std::uint64_t{1797465600000}; });
+    t.setCasinoFlow(true);
+    t.applyMemberCount(QStringLiteral("5"));
+    for (int m = 0; m < rules::kMembers; ++m) {
+        t.changeMember(m);
+        for (int spot = 0; spot < rules::kSpotCount; ++spot) {
+            t.select(spot);
+            t.pickCount(1 + (spot * 7 + m) % 10);
+        }
+    }
+    long ticks = 0, n = 0;
+    for (auto _ : state) {
+        t.start();
+        while (t.spinning()) {
+            t.tick();
+            ++ticks;
+        }
+        t.rebet();
+        if ((++n & 1023) == 0)
+            resetBankrolls(t);
+    }
+    state.counters["ticks/spin"] = static_cast<double>(ticks) / static_cast<double>(n);
+}
+BENCHMARK(BM_CasinoSpinFiveFullRows);
 
 } // namespace

@@ -134,6 +134,26 @@
         <source>前回の続きから</source>
         <translation>Resume Last Game</translation>
     </message>
+    <message>
+        <source>所持金が1000から動いています。新しいゲームを始めますか？</source>
+        <translation>The bankrolls have moved from 1000. Start a new game?</translation>
+    </message>
+    <message>
+        <source>カジノ式の進行</source>
+        <translation>Casino flow</translation>
+    </message>
+    <message>
+        <source>同じベット</source>
+        <translation>Rebet</translation>
+    </message>
+    <message>
+        <source>1枚戻す</source>
+        <translation>Undo one chip</translation>
+    </message>
+    <message>
+        <source>ベットを消す</source>
+        <translation>Clear bets</translation>
+    </message>
 </context>
 <context>
     <name>app::Application</name>
@@ -160,6 +180,32 @@
     <message>
         <source>前回のゲームの続きから始めます（「前回の続きから」と同じ）。</source>
         <translation>Start by resuming the last game (as Resume Last Game does).</translation>
+    </message>
+</context>
+<context>
+    <name>banner::Banner</name>
+    <message>
+        <source>赤の%1</source>
+        <translation>Red %1</translation>
+    </message>
+    <message>
+        <source>黒の%1</source>
+        <translation>Black %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a member&apos;s name and net in what a reader hears</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>出目 %1。</source>
+        <comment>what a reader hears first</comment>
+        <translation>Winning number %1. </translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between members in what a reader hears</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

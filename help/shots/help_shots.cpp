@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -173,6 +175,10 @@ int main(int argc, char** argv)
     }
     bool ok = true;
 
+    // The guide shows the table as it starts for everyone: no choice kept
+    // by the one who takes the pictures (the casino flow) comes into them.
+    const QTemporaryDir noChoices;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, noChoices.path());
     TfrmMain form;
     form.showCentred();
     const TableControls ui(form);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -21,10 +22,12 @@
 #include "wheel/WheelWindow.h"
 #include "members/MemberSelector.h"
 #include "members/Registration.h"
+#include "settings/Settings.h"
 #include "spin/Display.h"
 #include "table/Layout.h"
 #include "table/Overview.h"
 #include "table/WheelSelector.h"
+#include "ui/Beep.h"
 #include "ui/Dialogs.h"
 #include "ui/Look.h"
 #include "ui/Report.h"
@@ -38,6 +41,9 @@ void on(Sender* sender, Signal signal, TfrmMain* form, Fn fn)
 {
     QObject::connect(sender, signal, form, [fn]() { ui::guarded(fn); });
 }
+
+// Where the player's choice of the casino flow is kept between runs.
+constexpr char kCasinoFlowKey[] = "table/casinoFlow";
 
 } // namespace
 
@@ -119,6 +125,8 @@ void TfrmMain::connectHandlers()
         {Act_Racetrack, &TfrmMain::Act_RacetrackExecute}, {Act_Randomize, &TfrmMain::Act_RandomizeExecute},
         {Act_Wheel, &TfrmMain::Act_WheelExecute},     {Act_Sound, &TfrmMain::Act_SoundExecute},
         {Act_Lab, &TfrmMain::Act_LabExecute},         {Act_Resume, &TfrmMain::Act_ResumeExecute},
+        {Act_CasinoFlow, &TfrmMain::Act_CasinoFlowExecute}, {Act_Rebet, &TfrmMain::Act_RebetExecute},
+        {Act_Undo, &TfrmMain::Act_UndoExecute},       {Act_ClearBets, &TfrmMain::Act_ClearBetsExecute},
     };
     for (const auto& [action, fn] : actions)
         on(action, &QAction::triggered, this, [this, fn = fn] { (this->*fn)(); });
@@ -165,6 +173,31 @@ void TfrmMain::connectHandlers()
     for (const auto& [name, fn] : menu)
         on(menuBar()->findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this,
            [this, fn = fn] { (this->*fn)(); });
+
+    // What the game turns away is heard; what it cannot take now shows so.
+    connect(game_, &game::Table::refused, this, [] { ui::beep(); });
+    connect(game_, &game::Table::stepFinished, this, &TfrmMain::followGame);
+    connect(game_, &game::Table::casinoFlowChanged, Act_CasinoFlow, &QAction::setChecked);
+}
+
+void TfrmMain::followGame()
+{
+    using game::Step;
+    const std::pair<QAction*, Step> actions[] = {
+        {Act_Start, Step::Start},
+        {Act_UpDate, Step::Confirm},
+        {Act_Pay, Step::Settle},
+        {Act_Visible, Step::LoadNames},
+        {Act_Randomize, Step::SeedFromClock},
+        {Act_Rebet, Step::Rebet},
+        {Act_Undo, Step::Undo},
+        {Act_ClearBets, Step::ClearBets},
+        {menuBar()->findChild<QAction*>(QStringLiteral("N3")), Step::NewGame},
+        {menuBar()->findChild<QAction*>(QStringLiteral("N4")), Step::LoadNames},
+    };
+    for (const auto& [action, step] : actions)
+        action->setEnabled(!game_->refuses(step));
+    btnStart->setEnabled(Act_Start->isEnabled());
 }
 
 // ---- window events ------------------------------------------------------
@@ -172,9 +205,13 @@ void TfrmMain::connectHandlers()
 void TfrmMain::FormCreate() {}
 void TfrmMain::FormClose() {}
 
+// The casino flow chosen in an earlier run is on from the start, and so
+// the draw is seeded from the clock at every start.
 void TfrmMain::FormShow()
 {
     game_->firstShow();
+    if (settings::store().value(QLatin1String(kCasinoFlowKey), false).toBool())
+        game_->setCasinoFlow(true);
 }
 
 void TfrmMain::showEvent(QShowEvent* e)
@@ -205,6 +242,22 @@ void TfrmMain::closeEvent(QCloseEvent* e)
     QMainWindow::closeEvent(e);
 }
 
+// The key of a flow action the game cannot take now is not a shortcut then:
+// it reaches the window unused, and is heard to be refused.
+void TfrmMain::keyPressEvent(QKeyEvent* e)
+{
+    if (game_->casinoFlow()) {
+        for (const QAction* a : {Act_Rebet, Act_Undo, Act_ClearBets}) {
+            if (!a->isEnabled() && QKeySequence(e->keyCombination()) == a->shortcut()) {
+                ui::beep();
+                e->accept();
+                return;
+            }
+        }
+    }
+    QMainWindow::keyPressEvent(e);
+}
+
 // ---- handlers -------------------------------------------------------------
 
 void TfrmMain::btnStartClick()
@@ -218,7 +271,15 @@ void TfrmMain::CmbMemberChange() { game_->changeMember(memberSelector_->index())
 void TfrmMain::CmbNinChange() { registration_->countChanged(); }
 void TfrmMain::Button2Click() { registration_->close(); }
 
-void TfrmMain::N3Click() { game_->newGame(); }
+// In the casino flow a game whose bankrolls have moved is not thrown away
+// without asking.
+void TfrmMain::N3Click()
+{
+    if (game_->casinoFlow() && !game_->refuses(game::Step::NewGame) && !game_->bankrollsAtStart()
+        && !app::dialogs().question(this, tr("新規ゲーム"), tr("所持金が1000から動いています。新しいゲームを始めますか？")))
+        return;
+    game_->newGame();
+}
 void TfrmMain::N4Click() { registration_->open(); }
 void TfrmMain::N5Click() { help::openHelp(this); }
 void TfrmMain::N6Click() { AboutBox->showInFront(); }
@@ -332,6 +393,17 @@ void TfrmMain::Act_ResumeExecute()
     app::dialogs().message(this, tr("前回のゲームは記録にありません。"));
     Act_Resume->setEnabled(false);
 }
+
+void TfrmMain::Act_CasinoFlowExecute()
+{
+    const bool on = Act_CasinoFlow->isChecked();
+    game_->setCasinoFlow(on);
+    settings::store().setValue(QLatin1String(kCasinoFlowKey), on);
+}
+
+void TfrmMain::Act_RebetExecute() { game_->rebet(); }
+void TfrmMain::Act_UndoExecute() { game_->undo(); }
+void TfrmMain::Act_ClearBetsExecute() { game_->clearBets(); }
 
 void TfrmMain::addChipExecute(int spot) { game_->addChip(spot); }
 void TfrmMain::counterMouseUp(int spot) { game_->releaseOverCounter(spot); }

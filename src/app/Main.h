@@ -2,9 +2,10 @@
 // The main window of the table. It holds the game and composes the rooms
 // that show it: the wheel kind selector, the number display with the spin
 // timer, the registration panel, the member selector, the overview, the
-// bankrolls and the layout. It builds the menus, the actions and the three
-// game buttons, places the rooms' controls, and connects them. Every named
-// handler of the table is a slot here, and forwards to the game or a room.
+// bankrolls, the layout and the banner of the casino flow's results. It
+// builds the menus, the actions and the three game buttons, places the
+// rooms' controls, and connects them. Every named handler of the table is a
+// slot here, and forwards to the game or a room.
 
 #include <QMainWindow>
 
@@ -14,9 +15,13 @@
 
 class QAction;
 class QFrame;
+class QKeyEvent;
 class QPushButton;
 class TAboutBox;
 
+namespace banner {
+class Banner;
+}
 namespace game {
 class Table;
 }
@@ -110,6 +115,10 @@ public slots:
     void Act_LabExecute();
     void Act_RandomizeExecute();
     void Act_ResumeExecute();
+    void Act_CasinoFlowExecute();
+    void Act_RebetExecute();
+    void Act_UndoExecute();
+    void Act_ClearBetsExecute();
 
     // The 159 add-chip handlers (Act_btn01Execute and its siblings) and the
     // 159 counter release handlers (RE1_01MouseUp ...) share one body each,
@@ -120,6 +129,7 @@ public slots:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void buildActions();
@@ -128,6 +138,8 @@ private:
     void buildKeys();
     void connectHandlers();
     void pickCount(int k);
+    // The actions and buttons follow what the game takes now.
+    void followGame();
 
     game::Table* game_ = nullptr;
 
@@ -142,6 +154,7 @@ private:
     history::History* history_ = nullptr;
     sound::Sounds* sounds_ = nullptr;
     journal::Journal* journal_ = nullptr;
+    banner::Banner* banner_ = nullptr;
     TAboutBox* AboutBox = nullptr;
 
     // The top panel, and the game buttons on it, bound to their actions.
@@ -177,6 +190,10 @@ private:
     QAction* Act_Lab = nullptr;
     QAction* Act_Randomize = nullptr;
     QAction* Act_Resume = nullptr;
+    QAction* Act_CasinoFlow = nullptr;
+    QAction* Act_Rebet = nullptr;
+    QAction* Act_Undo = nullptr;
+    QAction* Act_ClearBets = nullptr;
 
     bool shownOnce_ = false;
 };

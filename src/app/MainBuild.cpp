@@ -12,6 +12,7 @@
 
 #include "app/About.h"
 #include "app/Main.h"
+#include "banner/Banner.h"
 #include "game/Table.h"
 #include "history/History.h"
 #include "history/HistoryWindow.h"
@@ -22,6 +23,7 @@
 #include "table/Layout.h"
 #include "table/Overview.h"
 #include "table/WheelSelector.h"
+#include "ui/Beep.h"
 #include "ui/Look.h"
 
 namespace {
@@ -31,6 +33,11 @@ constexpr int kConfirmKey = Qt::Key_F7;  // ベット確定
 constexpr int kStartKey = Qt::Key_F8;    // スタート
 constexpr int kSettleKey = Qt::Key_F9;   // 掛金精算
 constexpr int kMenuBarKey = Qt::Key_F10;
+
+// The keys of the casino flow's bet actions.
+constexpr QKeyCombination kRebetKey = Qt::CTRL | Qt::Key_R;     // 同じベット
+constexpr QKeyCombination kUndoKey = Qt::CTRL | Qt::Key_Z;      // 1枚戻す
+constexpr QKeyCombination kClearBetsKey{Qt::Key_Delete};        // ベットを消す
 
 } // namespace
 
@@ -71,6 +78,17 @@ void TfrmMain::buildActions()
     Act_Sound->setCheckable(true);
     Act_Randomize = make("Act_Randomize", "回転", tr("乱数を時刻で初期化"));
     Act_Resume = make("Act_Resume", "基本動作", tr("前回の続きから"));
+    Act_CasinoFlow = make("Act_CasinoFlow", "基本動作", tr("カジノ式の進行"));
+    Act_CasinoFlow->setCheckable(true);
+    Act_Rebet = make("Act_Rebet", "基本動作", tr("同じベット"));
+    Act_Rebet->setShortcut(QKeySequence(kRebetKey));
+    Act_Undo = make("Act_Undo", "基本動作", tr("1枚戻す"));
+    Act_Undo->setShortcut(QKeySequence(kUndoKey));
+    Act_ClearBets = make("Act_ClearBets", "基本動作", tr("ベットを消す"));
+    Act_ClearBets->setShortcut(QKeySequence(kClearBetsKey));
+    // The flow's bet actions wait for the flow to be turned on.
+    for (QAction* a : {Act_Rebet, Act_Undo, Act_ClearBets})
+        a->setEnabled(false);
     for (const rules::Spot& s : rules::spots()) {
         auto* a = new QAction(QString::fromStdString(s.action), ActionList1);
         a->setObjectName(QString::fromStdString(s.action));
@@ -99,12 +117,20 @@ void TfrmMain::buildMenus()
     game->addAction(Act_Racetrack);
     game->addAction(Act_Lab);
     game->addSeparator();
+    // The bets of the casino flow.
+    game->addAction(Act_Rebet);
+    game->addAction(Act_Undo);
+    game->addAction(Act_ClearBets);
+    game->addSeparator();
     // The switches.
+    game->addAction(Act_CasinoFlow);
     game->addAction(Act_Sound);
     game->addAction(Act_Randomize);
     game->addAction(Act_Resume);
     game->addSeparator();
     item(game, "N7", tr("終了"));
+    // Their keys work wherever the table has the focus, menu closed.
+    addActions({Act_Rebet, Act_Undo, Act_ClearBets});
     QMenu* help = bar->addMenu(tr("ヘルプ", "menu"));
     help->setObjectName(QStringLiteral("N2"));
     item(help, "N5", tr("ヘルプ", "menu item"));
@@ -140,6 +166,8 @@ void TfrmMain::buildRooms(QWidget* client)
 
     // The layout comes after every control of the top panel.
     layout_ = new table::Layout(*game_, client, PLBord, this, this);
+    // In front of everything, over the layout.
+    banner_ = new banner::Banner(*game_, client, {1, 167, 724, 380}, this);
 }
 
 // The game buttons answer to function keys, F10 opens the main menu and F1
@@ -163,7 +191,13 @@ void TfrmMain::buildKeys()
         auto* shortcut = new QShortcut(keys, this);
         shortcut->setContext(Qt::WindowShortcut);
         QPushButton* button = b.button;
-        connect(shortcut, &QShortcut::activated, button, [button] { button->animateClick(); });
+        // A button the game has no use for now is heard to refuse.
+        connect(shortcut, &QShortcut::activated, button, [button] {
+            if (button->isEnabled())
+                button->animateClick();
+            else
+                ui::beep();
+        });
         button->setToolTip(tr("%1 (%2)").arg(b.tip, keys.toString(QKeySequence::NativeText)));
     }
 

@@ -92,6 +92,36 @@ public:
         for (const QString& t : texts)
             put(t);
     }
+    void put(Round v) { s_ << quint8(v); }
+    void put(rules::Wheel v) { s_ << quint8(v); }
+    void put(const std::array<std::array<Chips, rules::kSpotCount>, rules::kMembers>& held)
+    {
+        for (const auto& chips : held)
+            put(chips);
+    }
+    void put(const std::array<std::vector<PlacedChips>, rules::kMembers>& placed)
+    {
+        for (const auto& list : placed) {
+            s_ << quint32(list.size());
+            for (const PlacedChips& p : list)
+                s_ << quint16(p.spot) << qint64(p.count);
+        }
+    }
+    void put(const std::optional<RoundResult>& v)
+    {
+        put(v.has_value());
+        if (!v)
+            return;
+        put(v->pocket);
+        put(v->wheel);
+        s_ << quint8(v->seats.size());
+        for (const Seat& seat : v->seats) {
+            put(seat.member);
+            put(seat.name);
+            put(static_cast<std::int64_t>(seat.before));
+            put(static_cast<std::int64_t>(seat.after));
+        }
+    }
 
     QDataStream& stream() { return s_; }
 
@@ -324,6 +354,85 @@ public:
                 return false;
         return true;
     }
+    bool get(Round& v)
+    {
+        quint8 x = 0;
+        if (!raw(x))
+            return false;
+        if (x > static_cast<quint8>(Round::Unsettled))
+            return fail(QStringLiteral("a round of %1").arg(x));
+        v = static_cast<Round>(x);
+        return true;
+    }
+    bool get(rules::Wheel& v)
+    {
+        quint8 x = 0;
+        if (!raw(x))
+            return false;
+        if (x > static_cast<quint8>(rules::Wheel::European))
+            return fail(QStringLiteral("a wheel kind of %1").arg(x));
+        v = static_cast<rules::Wheel>(x);
+        return true;
+    }
+    bool get(std::array<std::array<Chips, rules::kSpotCount>, rules::kMembers>& held)
+    {
+        for (auto& chips : held)
+            if (!get(chips))
+                return false;
+        return true;
+    }
+    bool get(std::array<std::vector<PlacedChips>, rules::kMembers>& placed)
+    {
+        for (auto& list : placed) {
+            list.clear();
+            quint32 n = 0;
+            if (!raw(n))
+                return false;
+            // Each takes ten bytes.
+            if (n > static_cast<quint64>(s_.device()->bytesAvailable()) / 10)
+                return fail(QStringLiteral("%1 placings").arg(n));
+            list.reserve(n);
+            for (quint32 k = 0; k < n; ++k) {
+                quint16 spot = 0;
+                qint64 count = 0;
+                if (!raw(spot) || !raw(count))
+                    return false;
+                if (spot >= rules::kSpotCount || count < 0)
+                    return fail(QStringLiteral("a placing of %1 on spot %2").arg(count).arg(spot));
+                list.push_back({spot, count});
+            }
+        }
+        return true;
+    }
+    bool get(std::optional<RoundResult>& v)
+    {
+        bool has = false;
+        if (!get(has))
+            return false;
+        if (!has) {
+            v.reset();
+            return true;
+        }
+        RoundResult round;
+        quint8 n = 0;
+        if (!get(round.pocket) || !get(round.wheel) || !raw(n))
+            return false;
+        if (n > rules::kMembers)
+            return fail(QStringLiteral("%1 seats").arg(n));
+        for (quint8 k = 0; k < n; ++k) {
+            Seat seat;
+            std::int64_t before = 0, after = 0;
+            if (!get(seat.member) || !get(seat.name) || !get(before) || !get(after))
+                return false;
+            if (!Table::isMember(seat.member))
+                return fail(QStringLiteral("a seat of member %1").arg(seat.member));
+            seat.before = before;
+            seat.after = after;
+            round.seats.append(seat);
+        }
+        v = std::move(round);
+        return true;
+    }
 
     QDataStream& stream() { return s_; }
 
@@ -350,6 +459,10 @@ QString outOfRange(const Snapshot& s)
     for (const Chips& c : s.chips)
         if (c.count < 0)
             return QStringLiteral("a chip count of %1").arg(c.count);
+    for (const auto& chips : s.held)
+        for (const Chips& c : chips)
+            if (c.count < 0)
+                return QStringLiteral("a kept chip count of %1").arg(c.count);
     return {};
 }
 

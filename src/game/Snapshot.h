@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "game/Table.h"
 #include "rules/BetBook.h"
@@ -23,7 +24,7 @@
 namespace game {
 
 // The version of the encoding below; raised with every field added.
-inline constexpr int kSnapshotVersion = 1;
+inline constexpr int kSnapshotVersion = 2;
 
 struct Snapshot {
     // ---- the wheel and the spin
@@ -55,6 +56,17 @@ struct Snapshot {
         QStringLiteral("1000")};
     std::optional<int> sample;
 
+    // ---- the casino flow
+    bool casinoFlow = false;
+    Round round = Round::Betting;
+    QString drawn;
+    rules::Wheel drawnWheel = rules::Wheel::American;
+    // Each member's chips left on the layout, and what 1枚戻す takes back.
+    std::array<std::array<Chips, rules::kSpotCount>, rules::kMembers> held{};
+    std::array<std::vector<PlacedChips>, rules::kMembers> placed{};
+    rules::BetBook::Rows lastRows{};  // what 同じベット puts back
+    std::optional<RoundResult> lastRound;
+
     friend bool operator==(const Snapshot&, const Snapshot&) = default;
 };
 
@@ -84,6 +96,14 @@ void eachField(S& s, F&& f)
     f("names", s.names, 1);
     f("bankrolls", s.bankrolls, 1);
     f("sample", s.sample, 1);
+    f("casinoFlow", s.casinoFlow, 2);
+    f("round", s.round, 2);
+    f("drawn", s.drawn, 2);
+    f("drawnWheel", s.drawnWheel, 2);
+    f("held", s.held, 2);
+    f("placed", s.placed, 2);
+    f("lastRows", s.lastRows, 2);
+    f("lastRound", s.lastRound, 2);
 }
 
 // The bytes of a snapshot: a mark, the version, then every field; arrays

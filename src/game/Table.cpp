@@ -7,11 +7,18 @@
 #include <string>
 
 #include "game/Snapshot.h"
+#include "game/BookReading.h"
 #include "game/Speeds.h"
+#include "game/StepScope.h"
 #include "rules/Decimal.h"
 #include "rules/Settlement.h"
 
 namespace game {
+
+using detail::bookCount;
+using detail::kMaxChips;
+using detail::zeroOrNothing;
+
 namespace {
 
 // What each animated tick shows, by the tick count read at its start. Tick
@@ -27,8 +34,6 @@ constexpr std::array<TickLook, kAnimatedTicks> kTickLooks = {{
     {Flash::Yellow, 0},
     {Flash::Red, 1},
 }};
-
-constexpr std::int64_t kMaxChips = std::numeric_limits<std::int32_t>::max();
 
 // The pocket id of a display text, by exact whole-text comparison; -1 for
 // any other text. Pocket texts are two characters at most, so longer text
@@ -47,51 +52,7 @@ int pocketOf(const QString& text)
     return rules::pocketOf(std::string_view(buf, static_cast<std::size_t>(text.size())));
 }
 
-// The chips of a spot as the book reads them: a count past the 32-bit range
-// reads as a text that is no whole number.
-std::int32_t bookCount(const Chips& chips)
-{
-    if (chips.count > kMaxChips)
-        throw rules::ConversionError(std::to_string(chips.count));
-    return static_cast<std::int32_t>(chips.count);
-}
-
-// The display text as the half-stake rule compares it; only "0" and "00"
-// matter, so nothing longer is converted.
-std::string_view zeroOrNothing(const QString& shown)
-{
-    if (shown == QLatin1String("0"))
-        return "0";
-    if (shown == QLatin1String("00"))
-        return "00";
-    return {};
-}
-
 } // namespace
-
-// Counts the steps running; the outermost one, when it ends, tells the
-// observers which step finished. The steps a step runs inside itself end
-// with it.
-class Table::StepScope {
-public:
-    StepScope(Table& table, Step step)
-        : table_(table)
-        , step_(step)
-    {
-        ++table_.depth_;
-    }
-    ~StepScope()
-    {
-        if (--table_.depth_ == 0)
-            emit table_.stepFinished(step_);
-    }
-    StepScope(const StepScope&) = delete;
-    StepScope& operator=(const StepScope&) = delete;
-
-private:
-    Table& table_;
-    Step step_;
-};
 
 Table::Table(QObject* parent)
     : QObject(parent)
@@ -181,6 +142,14 @@ Snapshot Table::snapshot() const
     s.names = names_;
     s.bankrolls = bankrolls_;
     s.sample = sample_;
+    s.casinoFlow = casinoFlow_;
+    s.round = round_;
+    s.drawn = drawn_;
+    s.drawnWheel = drawnWheel_;
+    s.held = held_;
+    s.placed = placed_;
+    s.lastRows = lastRows_;
+    s.lastRound = lastRound_;
     return s;
 }
 
@@ -210,6 +179,14 @@ void Table::restoreSnapshot(const Snapshot& s)
     names_ = s.names;
     bankrolls_ = s.bankrolls;
     sample_ = s.sample;
+    casinoFlow_ = s.casinoFlow;
+    round_ = s.round;
+    drawn_ = s.drawn;
+    drawnWheel_ = s.drawnWheel;
+    held_ = s.held;
+    placed_ = s.placed;
+    lastRows_ = s.lastRows;
+    lastRound_ = s.lastRound;
 
     ++depth_;
     restoring_ = true;
@@ -240,6 +217,8 @@ void Table::restoreSnapshot(const Snapshot& s)
     if (selected_)
         emit selectedSpotChanged(*selected_);
     emit overviewChanged();
+    emit casinoFlowChanged(casinoFlow_);
+    emit roundChanged(round_);
     // Last: a spin brought back running starts the timer on a table that
     // shows everything else already.
     emit spinningChanged(spinning_);
@@ -352,6 +331,8 @@ std::optional<int> Table::cellOf(const QString& text, bool restoring) const
 void Table::addChip(int spot)
 {
     StepScope step(*this, Step::AddChip);
+    if (turnedAway(Step::AddChip))
+        return;
     Chips c = chips(spot);
     c.shown = true;
     if (c.count > kMaxChips) {
@@ -362,11 +343,16 @@ void Table::addChip(int spot)
     }
     ++c.count;
     setChips(spot, c);
+    if (casinoFlow_)
+        notePlaced(spot, 1);
 }
 
 void Table::select(int spot)
 {
     rules::spot(spot);  // no spot, no selection
+    // Part of a release or a pick, which the spin lock turns away itself.
+    if (spinLocked())
+        return;
     if (selected_ == spot)
         return;
     selected_ = spot;
@@ -376,16 +362,23 @@ void Table::select(int spot)
 void Table::put()
 {
     StepScope step(*this, Step::Put);
+    if (turnedAway(Step::Put))
+        return;
     if (!selected_ || !chosen_)
         return;
     Chips c = chips(*selected_);
+    const std::int64_t before = c.count;
     c.count = *chosen_;
     setChips(*selected_, c);
+    if (casinoFlow_ && c.count > before)
+        notePlaced(*selected_, c.count - before);
 }
 
 void Table::releaseOverCounter(int spot)
 {
     StepScope step(*this, Step::SelectSpot);
+    if (turnedAway(Step::SelectSpot))
+        return;
     select(spot);
     put();
 }
@@ -393,6 +386,8 @@ void Table::releaseOverCounter(int spot)
 void Table::pickCount(int count)
 {
     StepScope step(*this, Step::PickCount);
+    if (turnedAway(Step::PickCount))
+        return;
     chosen_ = count;
     put();
 }
@@ -402,22 +397,28 @@ void Table::pickCount(int count)
 void Table::confirm()
 {
     StepScope step(*this, Step::Confirm);
+    if (turnedAway(Step::Confirm))
+        return;
     // A count out of range stops the confirm at that spot; the spots before
     // it keep their new entries.
     book_.confirm(
         current_, [this](int spot) { return bookCount(chips_[static_cast<std::size_t>(spot)]); },
-        zeroOrNothing(shown_));
+        zeroOrNothing(halfStakeText()));
 }
 
 void Table::clearBook()
 {
     StepScope step(*this, Step::ClearBook);
+    if (turnedAway(Step::ClearBook))
+        return;
     book_.clear();
 }
 
 void Table::resetChips()
 {
     StepScope step(*this, Step::ResetChips);
+    if (turnedAway(Step::ResetChips))
+        return;
     for (int spot = 0; spot < rules::kSpotCount; ++spot)
         setChips(spot, Chips{});
     book_.resetStakes();
@@ -426,6 +427,13 @@ void Table::resetChips()
 void Table::settle()
 {
     StepScope step(*this, Step::Settle);
+    if (turnedAway(Step::Settle))
+        return;
+    if (casinoFlow_) {
+        // Only the spin whose own settlement stopped on an error is due.
+        settleSpin();
+        return;
+    }
     std::array<std::string, rules::kMembers> texts;
     std::array<std::string_view, rules::kMembers> views;
     for (std::size_t k = 0; k < texts.size(); ++k) {
@@ -451,15 +459,22 @@ void Table::settle()
 void Table::start()
 {
     StepScope step(*this, Step::Start);
+    if (turnedAway(Step::Start))
+        return;
     // The display still shows the previous result here, which the
     // half-stake rule of the confirm reads.
-    confirm();
+    if (casinoFlow_)
+        confirmEveryone();
+    else
+        confirm();
     setFlash(Flash::Idle);
     restore();
     // Runs the hit step unless the display was empty already: after a
     // finished spin its end check stops the timer, and nothing lights.
     showText(QString());
     setTicks(0);
+    if (casinoFlow_)
+        setRound(Round::Spinning);
     // A running timer keeps its rhythm.
     setSpinning(true);
     emit spinStarted();
@@ -489,17 +504,24 @@ void Table::tick()
     setTicks(k + 1);
     // Only a running spin's own draw ends it with a result; typed text, or
     // a tick run by hand after the end, stops nothing worth recording.
-    if (running && !spinning_)
+    if (running && !spinning_) {
         emit spinEnded(shown_, wheel_);
+        // The casino flow settles the spin its own draw ended, once.
+        if (round_ == Round::Unsettled)
+            settleSpin();
+    }
 }
 
 void Table::hit()
 {
     StepScope step(*this, Step::Hit);
     if (ticks_ >= kAnimatedTicks) {
+        const bool ending = spinning_;
         restore();
         setSpinning(false);
         setWheelFrame(0);
+        if (ending && round_ == Round::Spinning)
+            endSpin();
     }
     if (const auto cell = cellOf(shown_, false))
         setLit(*cell, true);
@@ -517,18 +539,24 @@ void Table::restore()
 void Table::typeShown(const QString& text)
 {
     StepScope step(*this, Step::TypeShown);
+    if (turnedAway(Step::TypeShown))
+        return;
     showText(text);
 }
 
 void Table::typeBankroll(int member, const QString& text)
 {
     StepScope step(*this, Step::TypeBankroll);
+    if (turnedAway(Step::TypeBankroll))
+        return;
     setBankroll(member, text);
 }
 
 void Table::seedFromClock()
 {
     StepScope step(*this, Step::SeedFromClock);
+    if (turnedAway(Step::SeedFromClock))
+        return;
     draw_.seed(clock_());
 }
 
@@ -537,6 +565,8 @@ void Table::seedFromClock()
 void Table::switchWheel(WheelChoice choice)
 {
     StepScope step(*this, Step::SwitchWheel);
+    if (turnedAway(Step::SwitchWheel))
+        return;
     wheel_ = choice;
     setZeroCellsFor(wheelInForce(choice));
     // The zero counters hide under either kind and keep their counts.
@@ -566,6 +596,9 @@ void Table::firstShow()
 void Table::changeMember(int index)
 {
     StepScope step(*this, Step::ChangeMember);
+    if (turnedAway(Step::ChangeMember))
+        return;
+    const int previous = current_;
     if (current_ != index) {
         current_ = index;
         emit currentMemberChanged(index);
@@ -573,6 +606,12 @@ void Table::changeMember(int index)
     colour();
     view();
     activate();
+    if (casinoFlow_) {
+        // Each member's chips stay theirs until they are played or cleared.
+        keepChips(previous, index);
+        book_.resetStakes();
+        return;
+    }
     // Unconfirmed chips of the previous member are discarded, not confirmed.
     resetChips();
 }
@@ -606,6 +645,8 @@ void Table::activate()
 void Table::applyMemberCount(const QString& count)
 {
     StepScope step(*this, Step::ApplyMemberCount);
+    if (turnedAway(Step::ApplyMemberCount))
+        return;
     // Whole-string comparison: " 3", "03", "6" or "" match no count and
     // leave the marks and boxes as they are.
     for (int k = rules::kMembers; k >= 1; --k) {
@@ -622,8 +663,11 @@ void Table::applyMemberCount(const QString& count)
 void Table::newGame()
 {
     StepScope step(*this, Step::NewGame);
+    if (turnedAway(Step::NewGame))
+        return;
     clearBook();
     resetChips();
+    forgetFlow();
     for (int k = 0; k < rules::kMembers; ++k)
         setBankroll(k, QStringLiteral("1000"));
     rules::Bankrolls start;
@@ -634,13 +678,18 @@ void Table::newGame()
 void Table::loadNames(const QStringList& names)
 {
     StepScope step(*this, Step::LoadNames);
+    if (turnedAway(Step::LoadNames))
+        return;
     names_ = names;
     emit namesChanged();
     // The selector keeps its text with no entry picked: no member is
     // current until the player picks one, and no member change runs.
     if (current_ != -1) {
+        const int previous = current_;
         current_ = -1;
         emit currentMemberChanged(-1);
+        if (casinoFlow_)
+            keepChips(previous, -1);
     }
 }
 

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "game/Seats.h"
 #include "rules/BetBook.h"
@@ -61,6 +62,27 @@ struct Forecast {
     int ticks = 0;   // ticks from now until it does
 };
 
+// Where a spin of the casino flow stands. Bets are open until Start; from
+// Start to the end check the wheel turns; a spin whose settlement stopped
+// on an error (a bankroll that is no number) waits for it.
+enum class Round : std::uint8_t { Betting, Spinning, Unsettled };
+
+// One settled spin of the casino flow: what the wheel drew and what each
+// shown member won or lost on it.
+struct RoundResult {
+    QString pocket;  // "17", "0", "00"
+    rules::Wheel wheel = rules::Wheel::American;
+    Seats seats;     // the shown members, their bankrolls before and after
+    friend bool operator==(const RoundResult&, const RoundResult&) = default;
+};
+
+// Chips a member put on a spot at one go, as 1枚戻す takes them back.
+struct PlacedChips {
+    int spot = 0;
+    std::int64_t count = 0;
+    friend bool operator==(const PlacedChips&, const PlacedChips&) = default;
+};
+
 // The steps the player (or the timer) starts. Steps that run inside another
 // (Start confirms first) do not finish on their own.
 enum class Step : std::uint8_t {
@@ -88,6 +110,11 @@ enum class Step : std::uint8_t {
     NewGame,
     LoadNames,
     SeedFromClock,
+    CasinoFlow,     // the casino flow turned on or off
+    Rebet,
+    Undo,
+    ClearBets,
+    CountLoaded,    // registration read the member count from its file
 };
 
 class Table : public QObject {
@@ -159,6 +186,38 @@ public:
     // of spins, settlements and new games nothing. A running spin goes on
     // from where the snapshot has it when the timer next ticks.
     void restoreSnapshot(const Snapshot& snapshot);
+    // True while a snapshot is being put back: what an observer hears then
+    // is a game brought back, not a step played.
+    bool restoringSnapshot() const { return restoring_; }
+
+    // ---- the casino flow ---------------------------------------------------
+    // A mode the player turns on for a group playing on the program's own
+    // wheel: no bets while the wheel turns, Start confirms everyone's chips,
+    // the end check settles once on the drawn pocket for every shown member
+    // and clears the book, and each member keeps their own chips on the
+    // layout. Off, every step runs as the table always has.
+    bool casinoFlow() const { return casinoFlow_; }
+    Round round() const { return round_; }
+    // From a casino Start until its spin is settled the table takes no bets.
+    bool spinLocked() const { return round_ != Round::Betting; }
+    // Whether the step, started by the player now, is turned away: it then
+    // changes nothing and `refused` is emitted. With the flow off only the
+    // flow's own steps (rebet, undo, clear bets) are.
+    bool refuses(Step step) const;
+    // A member's (0..4) unconfirmed chips on a spot: the current member's
+    // as the layout shows them, another's as they were left there (the flow
+    // keeps them across member changes; off, only the current member has
+    // chips).
+    const Chips& chipsOf(int member, int spot) const;
+    // The row each member had booked when the last casino spin was settled.
+    const rules::BetBook::Row& lastRow(int member) const { return lastRows_.at(static_cast<std::size_t>(member)); }
+    // The last settled casino spin; none before the first or after New Game.
+    const std::optional<RoundResult>& lastRound() const { return lastRound_; }
+    // The pocket the last casino spin stopped on, empty before any: the
+    // flow's confirms halve the stakes by it, never by typed text.
+    const QString& drawn() const { return drawn_; }
+    // Whether every shown member's bankroll still reads 1000.
+    bool bankrollsAtStart() const;
 
 public slots:
     // ---- the player's steps, named after what starts them ---------------
@@ -187,6 +246,13 @@ public slots:
     void newGame();
     void loadNames(const QStringList& names);
     void seedFromClock();
+    // The casino flow's own steps; the two below run off it as well.
+    void setCasinoFlow(bool on);
+    void rebet();       // every shown member's last settled row back as chips
+    void undo();        // the last chip the current member placed, taken off
+    void clearBets();   // all of the current member's chips taken off
+    // Registration read this count from its file; the flow applies it.
+    void countLoaded(const QString& count);
 
 signals:
     void wheelChanged(game::WheelChoice choice);
@@ -214,6 +280,15 @@ signals:
     void settled(const QString& result, const game::Seats& seats);
     // A new game set the shown members' bankrolls.
     void gameBegun(const game::Seats& seats);
+    // The casino flow was turned on or off.
+    void casinoFlowChanged(bool on);
+    // The casino flow's spin moved on: the spin lock is on while it is not
+    // Betting.
+    void roundChanged(game::Round round);
+    // A casino spin was settled (lastRound() holds it).
+    void roundSettled(const game::RoundResult& result);
+    // The player started a step the table turns away now; nothing changed.
+    void refused(game::Step step);
     // A step the player or the timer started has finished, the steps it ran
     // included; emitted also when the step stopped on an error, since what
     // it did before stays done.
@@ -233,6 +308,21 @@ private:
     void setBankroll(int member, const QString& text);
     void setZeroCellsFor(rules::Wheel wheel);
     std::optional<int> cellOf(const QString& text, bool restoring) const;
+
+    // The casino flow (CasinoFlow.cpp).
+    using Placed = PlacedChips;
+    bool turnedAway(Step step);
+    void setRound(Round round);
+    QString halfStakeText() const;
+    void confirmEveryone();
+    void endSpin();
+    void settleSpin();
+    void keepChips(int from, int to);
+    void notePlaced(int spot, std::int64_t count);
+    void forgetFlow();
+    bool hasLastRows() const;
+    bool canUndo() const;
+    bool hasChips() const;
 
     WheelChoice wheel_ = rules::Wheel::American;
     QString shown_;
@@ -258,6 +348,18 @@ private:
     std::optional<QStringList> names_;
     std::array<QString, rules::kMembers> bankrolls_;
     std::optional<int> sample_;
+
+    // The casino flow. Chips of the members other than the current one, as
+    // they left the layout; what each member placed, for undo, newest last;
+    // each member's row at the last settlement, for rebet.
+    bool casinoFlow_ = false;
+    Round round_ = Round::Betting;
+    QString drawn_;
+    rules::Wheel drawnWheel_ = rules::Wheel::American;
+    std::array<std::array<Chips, rules::kSpotCount>, rules::kMembers> held_{};
+    std::array<std::vector<Placed>, rules::kMembers> placed_;
+    std::array<rules::BetBook::Row, rules::kMembers> lastRows_{};
+    std::optional<RoundResult> lastRound_;
 
     int depth_ = 0;
     bool restoring_ = false;

@@ -37,7 +37,12 @@ Bankrolls::Bankrolls(game::Table& game, QWidget* panel, QObject* parent)
 
     for (int i = 0; i < rules::kMembers; ++i) {
         TREdit* box = REditM[static_cast<std::size_t>(i)];
-        connect(box, &TREdit::Change, this, [this, box, i] { ui::guarded([&] { game_.typeBankroll(i, box->text()); }); });
+        connect(box, &TREdit::Change, this, [this, box, i] {
+            ui::guarded([&] { game_.typeBankroll(i, box->text()); });
+            // Typing the game turned away does not stay in the box.
+            if (game_.bankroll(i) != box->text())
+                box->setText(game_.bankroll(i));
+        });
     }
     connect(&game_, &game::Table::bankrollChanged, this,
             [this](int i) { REditM[static_cast<std::size_t>(i)]->setText(game_.bankroll(i)); });
@@ -48,6 +53,13 @@ Bankrolls::Bankrolls(game::Table& game, QWidget* panel, QObject* parent)
         }
     });
     connect(&game_, &game::Table::namesChanged, this, &Bankrolls::nameSeats);
+    // No bankroll is typed over while a casino spin turns; one its
+    // settlement could not read may be put right afterwards.
+    connect(&game_, &game::Table::roundChanged, this, [this] {
+        const bool typing = !game_.refuses(game::Step::TypeBankroll);
+        for (TREdit* box : REditM)
+            box->setEnabled(typing);
+    });
 }
 
 // A reader names each box and mark by the member's name.

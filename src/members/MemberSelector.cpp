@@ -48,6 +48,9 @@ MemberSelector::MemberSelector(game::Table& game, QWidget* panel, QObject* paren
         if (member != index() && member >= 0 && member < CmbMember->count())
             CmbMember->setCurrentIndex(member);
     });
+    // Nobody takes the layout over while a casino spin turns.
+    connect(&game_, &game::Table::roundChanged, CmbMember,
+            [this] { CmbMember->setEnabled(!game_.refuses(game::Step::ChangeMember)); });
 }
 
 int MemberSelector::index() const

@@ -82,6 +82,9 @@ Registration::Registration(game::Table& game, QWidget* panel, QAction* add, QAct
     connect(CmbName, &QComboBox::activated, this, &Registration::nameEdited);
     connect(CmbName->lineEdit(), &QLineEdit::textEdited, this, &Registration::nameEdited);
     connect(Button2, &QPushButton::clicked, this, &Registration::closeClicked);
+    // The group stays as it is while a casino spin turns.
+    connect(&game_, &game::Table::roundChanged, PL_Member,
+            [this] { PL_Member->setEnabled(!game_.refuses(game::Step::LoadNames)); });
 }
 
 void Registration::raise()
@@ -123,6 +126,7 @@ void Registration::openWithLoad()
     game_.loadNames(names);
     try {
         loadCount();
+        game_.countLoaded(CmbNin->currentText());
     } catch (...) {
         app::dialogs().message(window, tr("読込に失敗しました。再度登録して下さい。"));
     }

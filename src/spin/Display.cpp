@@ -1,6 +1,7 @@
 #include "spin/Display.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -9,6 +10,7 @@
 #include "controls/REdit.h"
 #include "game/Speeds.h"
 #include "game/Table.h"
+#include "ui/Beep.h"
 #include "ui/Colours.h"
 #include "ui/LiveTooltip.h"
 #include "ui/Look.h"
@@ -68,7 +70,23 @@ Display::Display(game::Table& game, QWidget* panel, QObject* parent)
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(game::kTickInterval);
     connect(Timer2, &QTimer::timeout, this, &Display::ticked);
+    REdit1->installEventFilter(this);
     follow();
+}
+
+// While a casino spin turns the display only shows it: it keeps its colours
+// and its text, and typing into it is turned away.
+bool Display::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != REdit1 || event->type() != QEvent::KeyPress || !REdit1->isReadOnly())
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const bool typing = (!key->text().isEmpty() && key->text().front().isPrint()) || key->key() == Qt::Key_Backspace
+                        || key->key() == Qt::Key_Delete || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (!typing)
+        return false;
+    ui::beep();
+    return true;
 }
 
 void Display::halt()
@@ -80,7 +98,12 @@ void Display::follow()
 {
     // Typing goes to the game; what the game shows comes back unchanged, and
     // the same text again is no change.
-    connect(REdit1, &TREdit::Change, this, [this] { ui::guarded([this] { game_.typeShown(REdit1->text()); }); });
+    connect(REdit1, &TREdit::Change, this, [this] {
+        ui::guarded([this] { game_.typeShown(REdit1->text()); });
+        // Typing the game turned away does not stay in the box.
+        if (game_.shown() != REdit1->text())
+            REdit1->setText(game_.shown());
+    });
     connect(&game_, &game::Table::shownChanged, REdit1, &TREdit::setText);
     connect(&game_, &game::Table::flashChanged, REdit1, [this](game::Flash f) { REdit1->setBackground(colourOf(f)); });
     connect(&game_, &game::Table::ticksChanged, EditCnt, [this](int ticks) { EditCnt->setText(QString::number(ticks)); });
@@ -96,6 +119,8 @@ void Display::follow()
         else if (!Timer2->isActive())
             Timer2->start();
     });
+    connect(&game_, &game::Table::roundChanged, REdit1,
+            [this] { REdit1->setReadOnly(game_.refuses(game::Step::TypeShown)); });
     // The picture on show turns into the new kind's; the others take theirs
     // when a spin shows them.
     connect(&game_, &game::Table::wheelChanged, this, [this] {

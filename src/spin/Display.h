@@ -33,6 +33,9 @@ signals:
     // The spin timer's tick: the window's Timer2Timer runs it.
     void ticked();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void follow();
 

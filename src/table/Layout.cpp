@@ -114,6 +114,13 @@ Layout::Layout(game::Table& game, QWidget* client, QWidget* panel, QWidget* wind
     connect(&game_, &game::Table::wheelChanged, this, &Layout::showWheel);
     connect(&game_, &game::Table::selectedSpotChanged, Edit1,
             [this](int spot) { Edit1->setText(QString::fromStdString(rules::spot(spot).code)); });
+    // While a casino spin turns the counters open no popup: a click or
+    // release on them is turned away by the game.
+    connect(&game_, &game::Table::roundChanged, this, [this] {
+        QMenu* popup = game_.refuses(game::Step::PickCount) ? nullptr : PopupMenu1;
+        for (TLabel* counter : counters_)
+            counter->setPopupMenu(popup);
+    });
 }
 
 void Layout::buildCells()
@@ -309,6 +316,8 @@ void Layout::buildKeyboard()
     hooks.popup = [this](int spot) {
         emit counterReleased(spot);
         TLabel* counter = counters_[static_cast<std::size_t>(spot)];
+        if (!counter->popupMenu())
+            return;
         PopupMenu1->popup(counter->mapToGlobal(QPoint(0, counter->height())));
         const QList<QAction*> items = PopupMenu1->actions();
         const std::int64_t count = game_.chips(spot).count;

@@ -47,6 +47,9 @@ WheelSelector::WheelSelector(game::Table& game, QWidget* panel, QObject* parent)
         ComboBox1->setCurrentIndex(-1);
         ComboBox1->setCurrentIndex(entryOf(*wheel));
     });
+    // The wheel stays as it is while a casino spin turns.
+    connect(&game_, &game::Table::roundChanged, ComboBox1,
+            [this] { ComboBox1->setEnabled(!game_.refuses(game::Step::SwitchWheel)); });
 }
 
 game::WheelChoice WheelSelector::choice() const

@@ -16,7 +16,11 @@ QFont tableFont(int pixels, bool bold)
 QPushButton* actionButton(QWidget* parent, const char* name, QRect r, QAction* action)
 {
     auto* b = place(new QPushButton(action->text(), parent), name, r);
-    QObject::connect(action, &QAction::changed, b, [b, action] { b->setText(action->text()); });
+    b->setEnabled(action->isEnabled());
+    QObject::connect(action, &QAction::changed, b, [b, action] {
+        b->setText(action->text());
+        b->setEnabled(action->isEnabled());
+    });
     QObject::connect(b, &QPushButton::clicked, action, &QAction::trigger);
     return b;
 }

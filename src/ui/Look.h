@@ -32,7 +32,7 @@ W* place(W* w, const char* name, QRect r)
 }
 
 // A push button bound to an action: it shows the action's caption, follows
-// it, and runs the action when clicked.
+// it and whether it is enabled, and runs the action when clicked.
 QPushButton* actionButton(QWidget* parent, const char* name, QRect r, QAction* action);
 
 } // namespace ui

@@ -120,6 +120,77 @@ TEST(Snapshot, APlayedGameRoundTrips)
     EXPECT_EQ(game::encode(fresh.snapshot()), bytes);
 }
 
+// A casino round between two spins: the chips each member left on the
+// layout, what 1枚戻す takes back, the rows 同じベット puts back and the
+// last settled spin all come back, and the next round plays on as it
+// would have.
+TEST(Snapshot, ACasinoRoundRoundTrips)
+{
+    Table t;
+    t.setClock([] { return std::uint64_t{1797465600000}; });
+    t.applyMemberCount(QStringLiteral("3"));
+    t.setCasinoFlow(true);
+    for (int member = 0; member < 3; ++member) {
+        t.changeMember(member);
+        t.addChip(16 + member);
+        t.addChip(157);
+    }
+    t.start();
+    while (t.spinning())
+        t.tick();
+    ASSERT_TRUE(t.lastRound());
+    t.changeMember(1);
+    t.rebet();
+    t.addChip(40);
+    t.changeMember(2);
+    t.addChip(3);
+    const Snapshot s = t.snapshot();
+    const auto back = game::decode(game::encode(s));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(game::differences(*back, s), QStringList());
+
+    Table fresh;
+    fresh.restoreSnapshot(*back);
+    EXPECT_EQ(game::differences(fresh.snapshot(), s), QStringList());
+    EXPECT_TRUE(fresh.casinoFlow());
+    // Undo takes back the last chip member 3 put down, and member 2 still
+    // has theirs waiting.
+    fresh.undo();
+    EXPECT_EQ(fresh.chips(3).count, 0);
+    EXPECT_EQ(fresh.chipsOf(1, 40).count, 1);
+    // The next spin plays as the original table's does.
+    t.start();
+    fresh.start();
+    while (t.spinning())
+        t.tick();
+    while (fresh.spinning())
+        fresh.tick();
+    EXPECT_EQ(fresh.shown(), t.shown());
+}
+
+// A journal written before the casino flow's state was kept reads on, the
+// flow off and its state at rest.
+TEST(Snapshot, BytesOfTheFirstVersionStillRead)
+{
+    Table t;
+    script::prepare(t);
+    playScript(t, 10);
+    const Snapshot atRest = t.snapshot();
+    ASSERT_FALSE(atRest.casinoFlow);
+    // The first version's bytes are these without the flow's fields at the
+    // end, which at rest take: a flag, a round, a null text, a wheel, five
+    // empty chip sets, five empty undo lists, five empty rows and no last
+    // round. The version follows the four bytes of the mark.
+    QByteArray v1 = game::encode(atRest);
+    v1.chop(1 + 1 + 4 + 1 + 5 * 2 + 5 * 4 + 5 * 2 + 1);
+    v1[4] = 0;
+    v1[5] = 1;
+    QString why;
+    const auto back = game::decode(v1, &why);
+    ASSERT_TRUE(back) << why.toStdString();
+    EXPECT_EQ(game::differences(*back, atRest), QStringList());
+}
+
 TEST(Snapshot, DecodeTurnsAwayWhatNoTableHolds)
 {
     struct Case {

@@ -121,11 +121,21 @@ QString Failure::text() const
         .arg(replayHint(seed, event + 1));
 }
 
+namespace {
+QString g_replayTest = QStringLiteral("Monkey.Run");
+}
+
+void setReplayTest(const QString& test)
+{
+    g_replayTest = test;
+}
+
 QString replayHint(std::uint64_t seed, long events)
 {
-    return QStringLiteral("ORVALLE_MONKEY_SEED=%1 ORVALLE_MONKEY_EVENTS=%2 orvalle_monkey --gtest_filter=Monkey.Run")
+    return QStringLiteral("ORVALLE_MONKEY_SEED=%1 ORVALLE_MONKEY_EVENTS=%2 orvalle_monkey --gtest_filter=%3")
         .arg(seed)
-        .arg(events);
+        .arg(events)
+        .arg(g_replayTest);
 }
 
 Monkey::Monkey(std::uint64_t seed)

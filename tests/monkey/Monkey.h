@@ -113,5 +113,7 @@ private:
 
 // Text for the replay line of a run.
 QString replayHint(std::uint64_t seed, long events);
+// The test the replay line names ("Monkey.Run" unless set).
+void setReplayTest(const QString& test);
 
 } // namespace monkey

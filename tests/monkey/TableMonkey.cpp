@@ -244,14 +244,18 @@ bool RandomDialogs::question(QWidget*, const QString&, const QString&)
     return rng_.percent(60);
 }
 
-TableMonkey::TableMonkey(Monkey& monkey, TfrmMain& form)
+TableMonkey::TableMonkey(Monkey& monkey, TfrmMain& form, bool casinoRun)
     : m_(monkey)
     , f_(form)
     , ui_(form)
+    , casinoRun_(casinoRun)
 {
     // Ticks come only as the monkey's events: the real timer runs, too
-    // slowly to fire on its own during a run.
+    // slowly to fire on its own during a run. The banner of a casino spin
+    // stays until the next action, so that what shows never hangs on the
+    // clock.
     ui_.Timer2->setInterval(std::chrono::hours(1));
+    ui_.BannerTimer->setInterval(std::chrono::hours(1));
     auto* help = new HelpCatcher;
     help->setParent(this);
     for (const char* scheme : kSchemes)
@@ -261,6 +265,7 @@ TableMonkey::TableMonkey(Monkey& monkey, TfrmMain& form)
     count_ = fileBytes(members::files::kCountFile);
     displayBefore_ = ui_.REdit1->text();
     hook();
+    hookFlow();
     teachKinds();
     teachChecks();
 }
@@ -297,16 +302,24 @@ void TableMonkey::hook()
     });
     // Connected after the window's own handlers, so these run once the
     // handler is done.
-    connect(ui_.Act_UpDate, &QAction::triggered, this, [this] { confirmSeen(ui_.REdit1->text()); });
+    // The casino flow's confirms halve by the pocket its last spin drew.
+    connect(ui_.Act_UpDate, &QAction::triggered, this,
+            [this] { confirmSeen(game().casinoFlow() ? lastDrawn_ : ui_.REdit1->text()); });
     connect(ui_.btnStart, &QPushButton::clicked, this, [this] {
         // Start confirms while the display still shows what it showed
-        // before the click.
-        confirmSeen(displayBefore_);
+        // before the click; a casino Start is followed as a step.
+        if (!game().casinoFlow())
+            confirmSeen(displayBefore_);
         displayBefore_ = ui_.REdit1->text();
     });
-    connect(ui_.Act_Pay, &QAction::triggered, this, [this] { settlementSeen(); });
-    connect(f_.menuBar()->findChild<QAction*>(QStringLiteral("N3")), &QAction::triggered, this,
-            [this] { newGameSeen(); });
+    // The casino flow settles by itself; its settlements are followed as
+    // the game reports them.
+    connect(ui_.Act_Pay, &QAction::triggered, this, [this] {
+        if (!game().casinoFlow())
+            settlementSeen();
+    });
+    // A New Game that ran: in the casino flow the player may answer No.
+    connect(&game(), &game::Table::gameBegun, this, [this] { newGameSeen(); });
     connect(ui_.Act_Resume, &QAction::triggered, this, [this] { resumeSeen(); });
     connect(ui_.Act_Hide, &QAction::triggered, this, [this] {
         // The same event may change the panel afterwards (a double click
@@ -391,6 +404,8 @@ void TableMonkey::newGameSeen()
     newGame_ = true;
     ++stats_.newGames;
     rows_ = {};
+    lastRows_ = {};
+    forgetFlow();
     for (int k = 0; k < rules::kMembers; ++k)
         if (ui_.REditM[k]->text() != QLatin1String("1000"))
             m_.fail(QStringLiteral("bankrolls: after New Game bankroll %1 is %2").arg(k + 1).arg(quoted(ui_.REditM[k]->text())));
@@ -431,6 +446,31 @@ void TableMonkey::resumeSeen()
     }
     beforePay_ = snapshot();
     displayBefore_ = ui_.REdit1->text();
+    resyncFlow();
+}
+
+// The casino flow's account, taken afresh from the game brought back: each
+// member's chips left on the layout, the rows a rebet puts back, the pocket
+// that halves stakes, and a spin under way with the stakes it booked.
+void TableMonkey::resyncFlow()
+{
+    const game::Table& g = game();
+    member_ = g.currentMember();
+    lastCounters_ = counters();
+    for (int k = 0; k < rules::kMembers; ++k) {
+        held_[k] = {};
+        if (k != member_)
+            for (int spot = 0; spot < rules::kSpotCount; ++spot) {
+                const game::Chips& c = g.chipsOf(k, spot);
+                held_[k][spot] = {QString::number(c.count), c.shown};
+            }
+        lastRows_[k] = g.lastRow(k);
+        stakesAtStart_[k] = g.book().stake(k);
+    }
+    lastDrawn_ = g.drawn();
+    spinOpen_ = g.casinoFlow() && g.round() != game::Round::Betting;
+    lastRound_ = g.round();
+    lastLook_ = gameLook();
 }
 
 // ---- checks after every event -----------------------------------------------------
@@ -583,16 +623,27 @@ void TableMonkey::teachKinds()
             return QStringLiteral("escape");
         }
         if (how == 1) {
-            Monkey::click(&f_, m_.somewhere(&f_));
-            return QStringLiteral("click outside");
+            // Outside means not on the popup where it lies over the table:
+            // there the click would pick an item, 終了 among them.
+            const QRect covered = p->frameGeometry();
+            for (int tries = 0; tries < 8; ++tries) {
+                const QPoint at = m_.somewhere(&f_);
+                if (!covered.contains(f_.mapToGlobal(at))) {
+                    Monkey::click(&f_, at);
+                    return QStringLiteral("click outside");
+                }
+            }
+            QTest::keyClick(p, Qt::Key_Escape);
+            return QStringLiteral("escape");
         }
         if (auto* menu = qobject_cast<QMenu*>(p)) {
             std::vector<QAction*> items;
             for (QAction* a : menu->actions())
                 // Quitting ends the run; seeding the draw from the clock
                 // would make it impossible to replay.
+                // The flow is turned on and off by kinds of its own.
                 if (a->isVisible() && !a->isSeparator() && a->objectName() != QLatin1String("N7")
-                    && a != ui_.Act_Randomize)
+                    && a != ui_.Act_Randomize && a != ui_.Act_CasinoFlow)
                     items.push_back(a);
             if (items.empty()) {
                 QTest::keyClick(p, Qt::Key_Escape);
@@ -753,6 +804,9 @@ void TableMonkey::teachKinds()
         QAction* a = menu->findChild<QAction*>(QLatin1String(item));
         if (QApplication::activePopupWidget() == menu)
             Monkey::click(menu, menu->actionGeometry(a).center());
+        // An item that waits (the casino flow's spin) leaves the menu open.
+        if (QApplication::activePopupWidget() == menu)
+            QTest::keyClick(menu, Qt::Key_Escape);
         return QString::fromLatin1(item);
     };
     add("new game", 1, nullptr, [menuItem] { return menuItem("N1", "N3"); });
@@ -765,6 +819,42 @@ void TableMonkey::teachKinds()
             Monkey::click(menu, menu->actionGeometry(ui_.Act_Resume).center());
         return QStringLiteral("Act_Resume");
     });
+
+
+    // The casino flow's bet keys, wherever the focus is: an edit box keeps
+    // its own Ctrl+Z and Delete.
+    add("bet keys", 6, nullptr, [this, &r] {
+        static const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys = {
+            {Qt::Key_R, Qt::ControlModifier}, {Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_Delete, Qt::NoModifier}};
+        const auto& [key, mods] = r.pick(keys);
+        QApplication::setActiveWindow(&f_);
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &f_;
+        for (int k = 0; k < rules::kMembers; ++k)
+            typedNow_[k] = typedNow_[k] || target == ui_.REditM[k];
+        beforePay_ = snapshot();
+        QTest::keyClick(target, key, mods);
+        return QStringLiteral("%1>%2").arg(target->objectName(), QKeySequence(key | mods).toString());
+    });
+    // A casino run turns the flow off now and then, and soon on again, from
+    // its item in the Game menu.
+    auto flowItem = [this] {
+        QMenuBar* bar = f_.menuBar();
+        auto* menu = bar->findChild<QMenu*>(QStringLiteral("N1"));
+        Monkey::click(bar, bar->actionGeometry(menu->menuAction()).center());
+        if (QApplication::activePopupWidget() == menu)
+            Monkey::click(menu, menu->actionGeometry(ui_.Act_CasinoFlow).center());
+        return game().casinoFlow() ? QStringLiteral("on") : QStringLiteral("off");
+    };
+    add("flow off", 1, [this] { return casinoRun_ && game().casinoFlow(); }, flowItem);
+    add("flow on", 10, [this] { return casinoRun_ && !game().casinoFlow(); }, flowItem);
+    // The flow spins only on a wheel kind the selector names: a casino run's
+    // player sees typed text there and picks a kind again, mostly.
+    add("wheel kind", 10,
+        [this] { return casinoRun_ && game().casinoFlow() && !game().wheel() && shown(ui_.ComboBox1); },
+        [this] {
+            Monkey::click(ui_.ComboBox1, {ui_.ComboBox1->width() - 6, ui_.ComboBox1->height() / 2});
+            return ui_.ComboBox1->currentText();
+        });
     add("about", 1, nullptr, [menuItem] { return menuItem("N2", "N6"); });
     add("help", 1, nullptr, [menuItem] { return menuItem("N2", "N5"); });
     // The racetrack: once open, its pockets and sectors get clicks and keys
@@ -833,6 +923,305 @@ void TableMonkey::teachKinds()
         }
         return what;
     });
+}
+
+// ---- the casino flow ---------------------------------------------------------------
+
+namespace {
+
+// Steps a casino spin runs by itself, and steps that only show: the spin
+// lock lets these through.
+bool runsInSpin(game::Step step)
+{
+    using game::Step;
+    switch (step) {
+    case Step::Tick:
+    case Step::Hit:
+    case Step::Restore:
+    case Step::FirstShow:
+    case Step::Colour:
+    case Step::View:
+    case Step::Activate:
+    case Step::CasinoFlow:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString stepName(game::Step step)
+{
+    // In the order of game::Step.
+    static const char* const names[] = {
+        "AddChip",   "SelectSpot", "PickCount",    "Put",         "Confirm",          "ClearBook",
+        "ResetChips", "Settle",    "Start",        "Tick",        "Hit",              "Restore",
+        "TypeShown", "TypeBankroll", "SwitchWheel", "FirstShow",  "ChangeMember",     "Colour",
+        "View",      "Activate",   "ApplyMemberCount", "NewGame", "LoadNames",        "SeedFromClock",
+        "CasinoFlow", "Rebet",     "Undo",         "ClearBets",   "CountLoaded"};
+    const auto i = static_cast<std::size_t>(step);
+    return i < std::size(names) ? QLatin1String(names[i]) : QStringLiteral("step %1").arg(i);
+}
+
+// A counter's count as the book reads it; counters only ever show counts.
+std::int32_t countOf(const std::pair<QString, bool>& counter)
+{
+    std::int32_t n = 0;
+    rules::tryParseInt(counter.first.toStdString(), n);
+    return n;
+}
+
+bool emptyRow(const rules::BetBook::Row& row)
+{
+    return std::all_of(row.begin(), row.end(), [](std::int32_t n) { return n == 0; });
+}
+
+} // namespace
+
+game::Table& TableMonkey::game() const
+{
+    return game_access::game(f_);
+}
+
+TableMonkey::Counters TableMonkey::counters() const
+{
+    Counters out;
+    for (int spot = 0; spot < rules::kSpotCount; ++spot)
+        out[spot] = {ui_.counters[spot]->text(), ui_.counters[spot]->isVisible()};
+    return out;
+}
+
+TableMonkey::GameLook TableMonkey::gameLook() const
+{
+    const game::Table& g = game();
+    GameLook l;
+    for (int k = 0; k < rules::kMembers; ++k) {
+        l.bankrolls[k] = g.bankroll(k);
+        l.stakes[k] = g.book().stake(k);
+        for (int spot = 0; spot < rules::kSpotCount; ++spot) {
+            l.chips.push_back(game::Table::isMember(k) ? g.chipsOf(k, spot) : game::Chips{});
+            l.rows.push_back(g.book().entry(k, spot));
+        }
+    }
+    for (int spot = 0; spot < rules::kSpotCount; ++spot)
+        l.chips.push_back(g.chips(spot));
+    l.shown = g.shown();
+    l.wheel = g.wheel();
+    l.member = g.currentMember();
+    l.memberCount = g.memberCount();
+    l.draw = g.draw().state();
+    return l;
+}
+
+// The monkey's account follows the game's own reports: what it turned
+// away, each finished step, the end of a spin and each settlement.
+void TableMonkey::hookFlow()
+{
+    member_ = game().currentMember();
+    lastLook_ = gameLook();
+    lastCounters_ = counters();
+    lastRound_ = game().round();
+    connect(&game(), &game::Table::refused, this, [this](game::Step step) { refused_ = step; });
+    connect(&game(), &game::Table::stepFinished, this, [this](game::Step step) { stepSeen(step); });
+    connect(&game(), &game::Table::spinEnded, this, [this](const QString& pocket) {
+        if (game().round() == game::Round::Unsettled)
+            lastDrawn_ = pocket;
+    });
+    // Worked out again once the step that settled is over, whatever else
+    // ran in it.
+    connect(&game(), &game::Table::settled, this, [this](const QString& result) {
+        if (game().casinoFlow())
+            settledOn_ = result;
+    });
+    connect(&game(), &game::Table::casinoFlowChanged, this, [this] {
+        ++stats_.flowToggles;
+        forgetFlow();
+    });
+}
+
+void TableMonkey::forgetFlow()
+{
+    held_ = {};
+    spinOpen_ = false;
+}
+
+void TableMonkey::stepSeen(game::Step step)
+{
+    using game::Step;
+    const bool turnedAway = refused_ == step;
+    refused_.reset();
+    if (settledOn_) {
+        flowSettlementSeen(*settledOn_);
+        settledOn_.reset();
+    }
+    const GameLook now = gameLook();
+    if (turnedAway) {
+        ++stats_.refusals;
+        if (now != lastLook_)
+            m_.fail(QStringLiteral("refusal: the table turned away %1 and changed all the same").arg(stepName(step)));
+    } else if (lastRound_ == game::Round::Spinning && !runsInSpin(step)) {
+        m_.fail(QStringLiteral("spin lock: %1 was taken while a casino spin turned").arg(stepName(step)));
+    }
+    if (!turnedAway && game().casinoFlow()) {
+        const Counters seen = counters();
+        switch (step) {
+        case Step::ChangeMember:
+            memberChangeSeen();
+            break;
+        case Step::LoadNames:
+            // Loading leaves no member current; with none current already
+            // the layout stays as it is.
+            if (game().currentMember() != member_)
+                memberChangeSeen();
+            break;
+        case Step::Start:
+            flowStartSeen();
+            break;
+        case Step::Undo: {
+            ++stats_.undos;
+            int changed = 0;
+            for (int spot = 0; spot < rules::kSpotCount; ++spot) {
+                if (seen[spot] == lastCounters_[spot])
+                    continue;
+                ++changed;
+                const std::int32_t left = countOf(seen[spot]);
+                if (left != countOf(lastCounters_[spot]) - 1 || seen[spot].second != (left != 0))
+                    m_.fail(QStringLiteral("undo: %1 went from %2 to %3")
+                                .arg(QString::fromStdString(rules::spot(spot).code), lastCounters_[spot].first,
+                                     seen[spot].first));
+            }
+            if (changed != 1)
+                m_.fail(QStringLiteral("undo: %1 counters changed, not one").arg(changed));
+            break;
+        }
+        case Step::ClearBets:
+            ++stats_.clears;
+            for (int spot = 0; spot < rules::kSpotCount; ++spot)
+                if (seen[spot] != std::pair{QStringLiteral("0"), false}) {
+                    m_.fail(QStringLiteral("clear bets: %1 still holds %2")
+                                .arg(QString::fromStdString(rules::spot(spot).code), seen[spot].first));
+                    break;
+                }
+            break;
+        case Step::Rebet:
+            ++stats_.rebets;
+            for (int k = 0; k < game().memberCount(); ++k) {
+                if (emptyRow(lastRows_[k]))
+                    continue;
+                Counters row;
+                for (int spot = 0; spot < rules::kSpotCount; ++spot)
+                    row[spot] = {QString::number(lastRows_[k][spot]), lastRows_[k][spot] != 0};
+                if (k != member_)
+                    held_[k] = row;
+                else if (seen != row)
+                    m_.fail(QStringLiteral("rebet: member %1's chips are not the last settled row").arg(k + 1));
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    member_ = game().currentMember();
+    lastLook_ = now;
+    lastCounters_ = counters();
+    lastRound_ = game().round();
+}
+
+// The member who left keeps the chips the layout showed; the member who
+// comes finds theirs as they left them.
+void TableMonkey::memberChangeSeen()
+{
+    const int now = game().currentMember();
+    const Counters seen = counters();
+    // Chips placed while nobody was current go.
+    Counters expected;
+    expected.fill({QStringLiteral("0"), false});
+    if (now == member_ && game::Table::isMember(now)) {
+        expected = lastCounters_;
+    } else {
+        if (game::Table::isMember(member_))
+            held_[member_] = lastCounters_;
+        if (game::Table::isMember(now) && held_[now] != Counters{})
+            expected = held_[now];
+    }
+    if (game::Table::isMember(now))
+        held_[now] = {};
+    ++stats_.memberChanges;
+    for (int spot = 0; spot < rules::kSpotCount; ++spot)
+        if (seen[spot] != expected[spot]) {
+            m_.fail(QStringLiteral("member chips: member %1 finds %2 on %3, left there %4")
+                        .arg(now + 1)
+                        .arg(seen[spot].first, QString::fromStdString(rules::spot(spot).code), expected[spot].first));
+            break;
+        }
+}
+
+// A casino Start books what every shown member has on the layout.
+void TableMonkey::flowStartSeen()
+{
+    ++stats_.flowSpins;
+    for (int k = 0; k < game().memberCount(); ++k) {
+        const Counters& chips = k == member_ ? lastCounters_ : held_[k];
+        for (int spot = 0; spot < rules::kSpotCount; ++spot)
+            rows_[k][spot] = chips[spot].first.isEmpty() ? 0 : countOf(chips[spot]);
+    }
+    const bool half = lastDrawn_ == QLatin1String("0") || lastDrawn_ == QLatin1String("00");
+    for (int k = 0; k < rules::kMembers; ++k) {
+        std::int64_t sum = 0;
+        for (std::int32_t v : rows_[k])
+            sum += v;
+        stakesAtStart_[k] = half ? sum / 2 : sum;
+        if (game().book().stake(k) != stakesAtStart_[k])
+            m_.fail(QStringLiteral("bet book: after a casino Start the stake total of member %1 is %2, not %3")
+                        .arg(k + 1)
+                        .arg(game().book().stake(k))
+                        .arg(stakesAtStart_[k]));
+    }
+    spinOpen_ = true;
+}
+
+// Once per casino spin, for the shown members, on the rows its Start booked.
+void TableMonkey::flowSettlementSeen(const QString& result)
+{
+    paid_ = true;
+    ++stats_.flowSettlements;
+    if (!spinOpen_)
+        m_.fail(QStringLiteral("settlement: a casino settlement on %1 with no spin of its own").arg(quoted(result)));
+    spinOpen_ = false;
+    rules::BetBook book;
+    for (int k = 0; k < rules::kMembers; ++k)
+        book.confirm(k, [this, k](int spot) { return rows_[k][spot]; }, {});
+    const rules::Wheel wheel = game::wheelInForce(game().wheel());
+    const std::string pocket = result.toStdString();
+    const int shown = game().memberCount();
+    for (int k = 0; k < rules::kMembers; ++k) {
+        QString expected = beforePay_.bankrolls[k];
+        if (k < shown) {
+            std::int32_t old = 0;
+            if (!rules::tryParseInt(beforePay_.bankrolls[k].toStdString(), old))
+                m_.fail(QStringLiteral("settlement: member %1 settled from %2").arg(k + 1).arg(quoted(expected)));
+            expected = QString::number(std::int64_t{old} + rules::payout(book, k, pocket, wheel) - stakesAtStart_[k]);
+        }
+        if (ui_.REditM[k]->text() != expected)
+            m_.fail(QStringLiteral("settlement: casino pocket %1: member %2 had %3 and now has %4, not %5")
+                        .arg(quoted(result))
+                        .arg(k + 1)
+                        .arg(quoted(beforePay_.bankrolls[k]), quoted(ui_.REditM[k]->text()), quoted(expected)));
+    }
+    // Nothing repeats by itself: the book is clear and the players' chips
+    // are off the layout.
+    for (int k = 0; k < shown; ++k) {
+        lastRows_[k] = rows_[k];
+        held_[k] = {};
+    }
+    rows_ = {};
+    if (member_ < shown && game::Table::isMember(member_))
+        for (int spot = 0; spot < rules::kSpotCount; ++spot)
+            if (ui_.counters[spot]->isVisible()) {
+                m_.fail(QStringLiteral("settlement: %1 still shows chips after the casino settlement")
+                            .arg(QString::fromStdString(rules::spot(spot).code)));
+                break;
+            }
+    beforePay_ = snapshot();
 }
 
 } // namespace monkey

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "game/Snapshot.h"
+#include "game/Table.h"
 #include "ui/Dialogs.h"
 #include "rules/BetBook.h"
 #include "support/TableControls.h"
@@ -58,12 +59,20 @@ struct TableStats {
     long spinsEnded = 0;
     long saves = 0;         // member files seen written
     long resumes = 0;       // games brought back and checked
+    // The casino flow.
+    long flowSpins = 0;        // casino Starts whose booking was checked
+    long flowSettlements = 0;  // their settlements worked out again
+    long refusals = 0;         // steps the table turned away, seen to change nothing
+    long rebets = 0, undos = 0, clears = 0;
+    long memberChanges = 0;    // member changes in the flow whose chips were checked
+    long flowToggles = 0;
 };
 
 class TableMonkey : public QObject {
 public:
     // The form must be shown; the working directory holds the member files.
-    TableMonkey(Monkey& monkey, TfrmMain& form);
+    // A casino run turns the flow off now and then, and on again.
+    TableMonkey(Monkey& monkey, TfrmMain& form, bool casinoRun = false);
     ~TableMonkey() override;
 
     const TableStats& stats() const { return stats_; }
@@ -81,6 +90,33 @@ private:
     void teachKinds();
     void teachChecks();
     void hook();
+    void hookFlow();
+
+    // What the player sees on the layout: each counter's text and whether
+    // it shows.
+    using Counters = std::array<std::pair<QString, bool>, rules::kSpotCount>;
+    // Everything a step the table turns away must leave as it was.
+    struct GameLook {
+        std::array<QString, rules::kMembers> bankrolls;
+        QString shown;
+        game::WheelChoice wheel;
+        int member = 0;
+        int memberCount = 0;
+        std::vector<game::Chips> chips;
+        std::vector<std::int32_t> rows;
+        std::array<std::int64_t, rules::kMembers> stakes{};
+        std::uint32_t draw = 0;
+        bool operator==(const GameLook&) const = default;
+    };
+    Counters counters() const;
+    GameLook gameLook() const;
+    void resyncFlow();
+    game::Table& game() const;
+    void stepSeen(game::Step step);
+    void memberChangeSeen();
+    void flowStartSeen();
+    void flowSettlementSeen(const QString& result);
+    void forgetFlow();
 
     Snapshot snapshot() const;
     void confirmSeen(const QString& display);
@@ -112,6 +148,22 @@ private:
     bool wasSpinning_ = false;
     // The member files as last seen; nullopt when absent.
     std::optional<QByteArray> names_, count_;
+
+    // The casino flow as the monkey follows it. Each other member's chips
+    // as they left the layout; the rows the last settlement paid; the
+    // pocket the last casino spin drew; the stakes its Start booked.
+    bool casinoRun_ = false;
+    std::array<Counters, rules::kMembers> held_{};
+    int member_ = 0;
+    std::array<rules::BetBook::Row, rules::kMembers> lastRows_{};
+    QString lastDrawn_;
+    std::array<std::int64_t, rules::kMembers> stakesAtStart_{};
+    bool spinOpen_ = false;       // a casino Start not settled yet
+    std::optional<game::Step> refused_;
+    std::optional<QString> settledOn_;  // a casino settlement in the step under way
+    GameLook lastLook_;
+    Counters lastCounters_{};
+    game::Round lastRound_ = game::Round::Betting;
 };
 
 } // namespace monkey

@@ -28,6 +28,7 @@
 #include "journal/Journal.h"
 #include "members/MemberFiles.h"
 #include "rules/Decimal.h"
+#include "settings/Settings.h"
 #include "monkey/Monkey.h"
 #include "monkey/TableMonkey.h"
 #include "support/GameAccess.h"
@@ -42,9 +43,11 @@ long long fromEnv(const char* name, long long fallback)
 }
 
 // Plays count events of seed over a fresh table in a fresh working
-// directory, and prints what ran and how fast.
+// directory, and prints what ran and how fast. A casino run plays with the
+// casino flow on, turned off now and then.
 std::vector<monkey::Failure> play(std::uint64_t seed, long count, bool log,
-                                  const std::function<void(TfrmMain&, const TableControls&)>& sabotage = nullptr)
+                                  const std::function<void(TfrmMain&, const TableControls&)>& sabotage = nullptr,
+                                  bool casino = false)
 {
     QTemporaryDir work;
     const QString previous = QDir::currentPath();
@@ -56,10 +59,14 @@ std::vector<monkey::Failure> play(std::uint64_t seed, long count, bool log,
     journal::setLocation(keep.filePath(QStringLiteral("journal.sqlite")));
 
     monkey::Monkey m(seed);
+    monkey::setReplayTest(QLatin1String(casino ? "Monkey.RunCasinoFlow" : "Monkey.Run"));
     monkey::RandomDialogs dialogs(m.rng());
     dialogs.exportFolder = keep.path();
     app::setDialogs(&dialogs);
     std::vector<monkey::Failure> failures;
+    // No choice kept by an earlier run; the flow's draw seeded from a clock
+    // that stands still, so a seed replays.
+    settings::store().clear();
     // An earlier evening the journal keeps, for 前回の続きから to bring back.
     game::Snapshot earlier;
     {
@@ -82,11 +89,14 @@ std::vector<monkey::Failure> play(std::uint64_t seed, long count, bool log,
     }
     {
         TfrmMain form;
+        game_access::setClock(form, [] { return std::uint64_t{1797465600000}; });
         form.showCentred();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+        if (casino)
+            TableControls(form).Act_CasinoFlow->trigger();
         if (sabotage)
             sabotage(form, TableControls(form));
-        monkey::TableMonkey table(m, form);
+        monkey::TableMonkey table(m, form, casino);
         table.setEarlierGame(earlier);
         failures = m.run(count, log);
 
@@ -97,6 +107,11 @@ std::vector<monkey::Failure> play(std::uint64_t seed, long count, bool log,
                     "%ld New Games, %ld file saves, %ld games resumed, %ld messages, %ld questions\n",
                     s.confirms, s.settlements, s.paidOut, s.spinsEnded, s.newGames, s.saves, s.resumes, dialogs.messages,
                     dialogs.questions);
+        if (casino)
+            std::printf("monkey: casino flow: %ld Starts booked, %ld settlements, %ld member changes, %ld rebets, "
+                        "%ld undos, %ld clears, %ld refusals, %ld times turned on or off\n",
+                        s.flowSpins, s.flowSettlements, s.memberChanges, s.rebets, s.undos, s.clears, s.refusals,
+                        s.flowToggles);
         for (const auto& [text, n] : dialogs.kinds)
             std::printf("monkey:   message %-40s %ld\n", text.toUtf8().constData(), n);
         for (const auto& [kind, n] : m.counts())
@@ -119,6 +134,17 @@ TEST(Monkey, Run)
         ADD_FAILURE() << f.text().toStdString();
 }
 
+// The same with the casino flow on: one settlement per spin, nothing paid
+// twice, the spin lock, each member's chips, rebet, undo and clear.
+TEST(Monkey, RunCasinoFlow)
+{
+    const auto seed = static_cast<std::uint64_t>(fromEnv("ORVALLE_MONKEY_SEED", 1));
+    const long count = static_cast<long>(fromEnv("ORVALLE_MONKEY_EVENTS", 2000));
+    const bool log = fromEnv("ORVALLE_MONKEY_LOG", 0) != 0;
+    for (const monkey::Failure& f : play(seed, count, log, nullptr, true))
+        ADD_FAILURE() << f.text().toStdString();
+}
+
 // The monkey must see each kind of fault it is there to find: a window
 // with one planted fault fails the run with that fault's check.
 struct Plant {
@@ -127,6 +153,7 @@ struct Plant {
     // Plants the fault in the window; what it connects must copy the
     // controls it uses, the struct is gone by then.
     std::function<void(TfrmMain&, const TableControls&)> sabotage;
+    bool casino = false;  // played with the casino flow on
 };
 
 void PrintTo(const Plant& p, std::ostream* os)
@@ -139,7 +166,7 @@ class MonkeySees : public ::testing::TestWithParam<Plant> {};
 TEST_P(MonkeySees, PlantedFault)
 {
     const Plant& p = GetParam();
-    const auto failures = play(1, 4000, false, p.sabotage);
+    const auto failures = play(1, 4000, false, p.sabotage, p.casino);
     ASSERT_FALSE(failures.empty()) << "the monkey missed: " << p.name;
     EXPECT_TRUE(failures.front().what.startsWith(QLatin1String(p.check))) << failures.front().text().toStdString();
 }
@@ -182,7 +209,28 @@ INSTANTIATE_TEST_SUITE_P(
                       if (file.open(QIODevice::ReadWrite) && file.size() > 1)
                           file.resize(file.size() - 1);
                   });
-              }}),
+              }},
+        // A casino spin that pays its first member's winnings twice.
+        Plant{"casino win paid twice", "settlement",
+              [](TfrmMain& f, const TableControls&) {
+                  game::Table& game = game_access::game(f);
+                  QObject::connect(&game, &game::Table::roundSettled, &f, [&game](const game::RoundResult& r) {
+                      if (!r.seats.isEmpty() && r.seats[0].gain() > 0)
+                          game.typeBankroll(0, QString::number(r.seats[0].after + r.seats[0].gain()));
+                  });
+              },
+              true},
+        // A member change in the casino flow that loses the chips of the
+        // member who leaves.
+        Plant{"chips lost at a member change", "member chips",
+              [](TfrmMain& f, const TableControls&) {
+                  game::Table& game = game_access::game(f);
+                  QObject::connect(&game, &game::Table::currentMemberChanged, &f, [&game] {
+                      if (game.casinoFlow() && !game.restoringSnapshot())
+                          game.resetChips();
+                  });
+              },
+              true}),
     [](const ::testing::TestParamInfo<Plant>& info) {
         std::string name = info.param.name;
         for (char& c : name)

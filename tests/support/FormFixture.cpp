@@ -8,6 +8,7 @@
 
 #include "controls/REdit.h"
 #include "journal/Journal.h"
+#include "settings/Settings.h"
 #include "controls/TLabel.h"
 #include "rules/Catalogue.h"
 
@@ -58,6 +59,8 @@ void FormTest::SetUp()
     ASSERT_TRUE(journalDir_.isValid());
     journalBefore_ = journal::location();
     journal::setLocation(journalPath());
+    // Every test starts from a table with no choice kept by an earlier one.
+    settings::store().clear();
     app::setDialogs(&dialogs);
     form = std::make_unique<TfrmMain>();
     form->showCentred();

@@ -6,6 +6,7 @@
 // --desktop-language=ja|en the run keeps the desktop's choice instead.
 #include <QApplication>
 #include <QByteArray>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -75,12 +76,16 @@ int main(int argc, char** argv)
     setMissingControlReport([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
     takeDesktopLanguage(argc, argv);
     app::Application application(argc, argv);
-    // No table of a test reaches the user's own journal: a table made
-    // outside a fixture that gives it a file of its own keeps its journal
-    // in a folder of this run.
+    // No test reaches the player's own journal or kept choices: a table
+    // made outside a fixture that gives it a journal of its own keeps it in
+    // a folder of this run, and each run keeps its own choices, gone when it
+    // ends.
     QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir journals;
     journal::setLocation(journals.filePath(QStringLiteral("journal.sqlite")));
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     if (!desktopExpectation)
         app::setLanguage(app::Language::Japanese);
     return RUN_ALL_TESTS();

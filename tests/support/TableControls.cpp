@@ -191,6 +191,18 @@ TableControls::TableControls(QWidget& window)
     BY_NAME(Act_Lab);
     BY_NAME(Act_Randomize);
     BY_NAME(Act_Resume);
+    BY_NAME(Act_CasinoFlow);
+    BY_NAME(Act_Rebet);
+    BY_NAME(Act_Undo);
+    BY_NAME(Act_ClearBets);
+
+    BY_NAME(Banner);
+    BY_NAME(BannerResult);
+    for (int i = 0; i < rules::kMembers; ++i) {
+        names.find(BannerName[i], QStringLiteral("BannerName%1").arg(i + 1));
+        names.find(BannerNet[i], QStringLiteral("BannerNet%1").arg(i + 1));
+    }
+    BY_NAME(BannerTimer);
 
     BY_NAME(History);
 #undef BY_NAME

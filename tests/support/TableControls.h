@@ -121,6 +121,17 @@ struct TableControls {
     QAction* Act_Lab = nullptr;
     QAction* Act_Randomize = nullptr;
     QAction* Act_Resume = nullptr;
+    QAction* Act_CasinoFlow = nullptr;
+    QAction* Act_Rebet = nullptr;
+    QAction* Act_Undo = nullptr;
+    QAction* Act_ClearBets = nullptr;
+
+    // ---- the banner of a casino spin's result ----------------------------
+    QWidget* Banner = nullptr;
+    QLabel* BannerResult = nullptr;
+    std::array<QLabel*, rules::kMembers> BannerName{};  // BannerName1..5
+    std::array<QLabel*, rules::kMembers> BannerNet{};   // BannerNet1..5
+    QTimer* BannerTimer = nullptr;
 
     // The table's About box. It is a window of its own rather than a child
     // (its control names repeat the table's), so it is found among the

@@ -395,6 +395,7 @@ TEST_F(HistoryTest, MenuItemsAndActions)
     EXPECT_TRUE(game.contains(QStringLiteral("履歴")));
     EXPECT_TRUE(game.contains(QStringLiteral("乱数を時刻で初期化")));
     EXPECT_TRUE(game.contains(QStringLiteral("前回の続きから")));
+    EXPECT_TRUE(game.contains(QStringLiteral("カジノ式の進行")));
     EXPECT_EQ(ui->Act_History->objectName(), QStringLiteral("Act_History"));
     EXPECT_EQ(ui->Act_History->property("category").toString(), QStringLiteral("基本動作"));
     EXPECT_EQ(ui->Act_Randomize->objectName(), QStringLiteral("Act_Randomize"));

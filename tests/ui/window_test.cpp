@@ -215,7 +215,7 @@ TEST_F(WindowTest, NamesAreUniqueAndComplete)
     // 39 cells and 85 markers, CobC00 included.
     EXPECT_EQ(ui->PLBase->findChildren<TComOvalButton*>().size(), 124);
     EXPECT_EQ(ui->PLBase->findChildren<TLabel*>(QRegularExpression(QStringLiteral("^RE"))).size(), 159);
-    EXPECT_EQ(ui->ActionList1->findChildren<QAction*>().size(), 159 + 24);
+    EXPECT_EQ(ui->ActionList1->findChildren<QAction*>().size(), 159 + 28);
 }
 
 struct ActionRow {
@@ -242,6 +242,8 @@ TEST_F(WindowTest, ActionsCarryCaptionAndCategory)
         {"Act_Resume", "基本動作", "前回の続きから"},
         {"Act_btn11", "btnClick1", "Act_btn11"},    {"Act_btnE0", "btnClick0", "Act_btnE0"},
         {"Act_btn2Y13", "btn2YClick", "Act_btn2Y13"}, {"Act_btn18_R", "btn18Click", "Act_btn18_R"},
+        {"Act_CasinoFlow", "基本動作", "カジノ式の進行"}, {"Act_Rebet", "基本動作", "同じベット"},
+        {"Act_Undo", "基本動作", "1枚戻す"},        {"Act_ClearBets", "基本動作", "ベットを消す"},
     };
     for (const ActionRow& r : rows) {
         SCOPED_TRACE(r.name);
@@ -266,12 +268,15 @@ TEST_F(WindowTest, MenusAndPopupHoldTheirItems)
         for (QAction* item : a->menu()->actions())
             bar << item->objectName() + QLatin1Char('=') + item->text();
     }
-    // Separators read "=": the game, the table's windows, the switches, quitting.
+    // Separators read "=": the game, the table's windows, the casino
+    // flow's bets, the switches, quitting.
     EXPECT_EQ(bar, (QStringList{QStringLiteral("ゲーム"), QStringLiteral("N3=新規ゲーム"),
                                 QStringLiteral("N4=メンバー登録"), QStringLiteral("="), QStringLiteral("Act_History=履歴"),
                                 QStringLiteral("Act_Wheel=ホイール"), QStringLiteral("Act_Racetrack=レーストラック"),
-                                QStringLiteral("Act_Lab=戦略ラボ"), QStringLiteral("="), QStringLiteral("Act_Sound=サウンド"),
-                                QStringLiteral("Act_Randomize=乱数を時刻で初期化"),
+                                QStringLiteral("Act_Lab=戦略ラボ"), QStringLiteral("="), QStringLiteral("Act_Rebet=同じベット"),
+                                QStringLiteral("Act_Undo=1枚戻す"), QStringLiteral("Act_ClearBets=ベットを消す"),
+                                QStringLiteral("="), QStringLiteral("Act_CasinoFlow=カジノ式の進行"),
+                                QStringLiteral("Act_Sound=サウンド"), QStringLiteral("Act_Randomize=乱数を時刻で初期化"),
                                 QStringLiteral("Act_Resume=前回の続きから"), QStringLiteral("="),
                                 QStringLiteral("N7=終了"), QStringLiteral("ヘルプ"), QStringLiteral("N5=ヘルプ"),
                                 QStringLiteral("N6=バージョン情報")}));

@@ -1,0 +1,223 @@
+#include "banner/Banner.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+
+#include "controls/TShape.h"
+#include "game/Table.h"
+#include "rules/Catalogue.h"
+#include "ui/Colours.h"
+#include "ui/Look.h"
+
+namespace banner {
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kMargin = 14;
+constexpr int kResultHeight = 52;
+constexpr int kRowHeight = 30;
+constexpr int kNetWidth = 96;
+
+const QColor kGain{96, 224, 112};
+const QColor kLoss{255, 104, 104};
+const QColor kEven{208, 208, 208};
+const QColor kGold{212, 175, 55};
+
+// A dark, rounded card with a gold rim; the table shows faintly through it.
+class Card : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(kGold, 2));
+        p.setBrush(QColor(16, 24, 16, 226));
+        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 12, 12);
+    }
+};
+
+// Whether a pocket's cell lies in the left half of the layout: the zeros
+// and the columns of 1 to 18.
+bool onTheLeft(const QString& pocket)
+{
+    const int id = rules::pocketOf(pocket.toStdString());
+    return id < 18 || id >= rules::kPocketZero;
+}
+
+// The colour a pocket shows on the wheel.
+QColor pocketColour(const QString& pocket)
+{
+    const int id = rules::pocketOf(pocket.toStdString());
+    if (id < 0 || id >= rules::kPocketZero)
+        return colours::kGreen;
+    return colours::cellColour(id);
+}
+
+QLabel* label(QWidget* parent, const char* name, const QFont& font, Qt::Alignment align)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setFont(font);
+    l->setAlignment(align);
+    return l;
+}
+
+void setTextColour(QLabel* l, const QColor& colour)
+{
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    l->setPalette(pal);
+}
+
+} // namespace
+
+QString resultText(const QString& pocket)
+{
+    const int id = rules::pocketOf(pocket.toStdString());
+    if (id < 0 || id >= rules::kPocketZero)
+        return pocket;
+    const int number = id + 1;
+    return rules::isRed(number) ? QCoreApplication::translate("banner::Banner", "赤の%1").arg(number)
+                                : QCoreApplication::translate("banner::Banner", "黒の%1").arg(number);
+}
+
+QString netText(qint64 net)
+{
+    if (net > 0)
+        return QStringLiteral("+%1").arg(net);
+    if (net < 0)
+        return QString::number(net);
+    return QStringLiteral("±0");
+}
+
+Banner::Banner(game::Table& game, QWidget* table, QRect area, QObject* parent)
+    : QObject(parent)
+    , game_(game)
+    , area_(area)
+{
+    setObjectName(QStringLiteral("BannerRoom"));
+    Banner_ = new Card(table);
+    Banner_->setObjectName(QStringLiteral("Banner"));
+    // Over the table, never in the way: clicks reach what lies beneath and
+    // the focus stays where it was.
+    Banner_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Banner_->setFocusPolicy(Qt::NoFocus);
+    Banner_->hide();
+
+    BannerResult = label(Banner_, "BannerResult", ui::tableFont(30, true), Qt::AlignCenter);
+    BannerResult->setGeometry(kMargin + 6, kMargin, kWidth - 2 * (kMargin + 6), kResultHeight);
+    BannerResult->setAutoFillBackground(true);
+    const QFont rowFont = ui::tableFont(18, true);
+    for (int k = 0; k < rules::kMembers; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const int y = kMargin + kResultHeight + 10 + k * kRowHeight;
+        marks_[i] = new TShape(Banner_);
+        marks_[i]->setObjectName(QStringLiteral("BannerMark%1").arg(k + 1));
+        marks_[i]->setGeometry(kMargin + 10, y + (kRowHeight - 14) / 2, 14, 14);
+        marks_[i]->setBrushColor(colours::kMember[k]);
+        names_[i] = label(Banner_, "", rowFont, Qt::AlignLeft | Qt::AlignVCenter);
+        names_[i]->setObjectName(QStringLiteral("BannerName%1").arg(k + 1));
+        names_[i]->setGeometry(kMargin + 32, y, kWidth - 2 * kMargin - 32 - kNetWidth, kRowHeight);
+        setTextColour(names_[i], colours::kWhite);
+        nets_[i] = label(Banner_, "", rowFont, Qt::AlignRight | Qt::AlignVCenter);
+        nets_[i]->setObjectName(QStringLiteral("BannerNet%1").arg(k + 1));
+        nets_[i]->setGeometry(kWidth - kMargin - 10 - kNetWidth, y, kNetWidth, kRowHeight);
+    }
+
+    BannerTimer = new QTimer(this);
+    BannerTimer->setObjectName(QStringLiteral("BannerTimer"));
+    BannerTimer->setSingleShot(true);
+    BannerTimer->setInterval(kShownMs);
+    connect(BannerTimer, &QTimer::timeout, this, &Banner::dismiss);
+
+    connect(&game_, &game::Table::roundSettled, this, &Banner::showResult);
+    // The next thing done at the table takes it away; the step that
+    // settled, finishing now, is not that.
+    connect(&game_, &game::Table::stepFinished, this, [this] {
+        if (fresh_)
+            fresh_ = false;
+        else
+            dismiss();
+    });
+    connect(&game_, &game::Table::casinoFlowChanged, this, &Banner::dismiss);
+}
+
+void Banner::showResult(const game::RoundResult& result)
+{
+    const QString pocket = resultText(result.pocket);
+    BannerResult->setText(pocket);
+    QPalette pal = BannerResult->palette();
+    pal.setColor(QPalette::Window, pocketColour(result.pocket));
+    pal.setColor(QPalette::WindowText, colours::kWhite);
+    BannerResult->setPalette(pal);
+
+    QStringList heard;
+    const int shown = static_cast<int>(std::min<qsizetype>(result.seats.size(), rules::kMembers));
+    for (int k = 0; k < rules::kMembers; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const bool on = k < shown;
+        marks_[i]->setVisible(on);
+        names_[i]->setVisible(on);
+        nets_[i]->setVisible(on);
+        if (!on)
+            continue;
+        const game::Seat& seat = result.seats[k];
+        marks_[i]->setBrushColor(colours::kMember[seat.member]);
+        names_[i]->setText(names_[i]->fontMetrics().elidedText(seat.name, Qt::ElideRight, names_[i]->width()));
+        const QString net = netText(seat.gain());
+        nets_[i]->setText(net);
+        setTextColour(nets_[i], seat.gain() > 0 ? kGain : seat.gain() < 0 ? kLoss : kEven);
+        heard << tr("%1 %2", "a member's name and net in what a reader hears").arg(seat.name, net);
+    }
+
+    // In the half of the layout away from the pocket's cell, which stays lit
+    // in sight.
+    const int height = kMargin + kResultHeight + 10 + shown * kRowHeight + kMargin - 4;
+    const int half = area_.width() / 2;
+    const int left = area_.x() + (onTheLeft(result.pocket) ? half : 0) + (half - kWidth) / 2;
+    Banner_->setGeometry(left, area_.y() + (area_.height() - height) / 2, kWidth, height);
+    const QString said = tr("出目 %1。", "what a reader hears first").arg(pocket)
+                         + heard.join(tr("、", "between members in what a reader hears"));
+    Banner_->setAccessibleName(said);
+    BannerResult->setAccessibleName(said);
+    Banner_->raise();
+    Banner_->show();
+    fresh_ = true;
+    BannerTimer->start();
+    qApp->installEventFilter(this);
+
+    // Readers speak an alert, and a shown label whose name changed.
+    QAccessibleEvent alert(BannerResult, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    QAccessibleEvent named(BannerResult, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+}
+
+void Banner::dismiss()
+{
+    fresh_ = false;
+    BannerTimer->stop();
+    qApp->removeEventFilter(this);
+    Banner_->hide();
+}
+
+// A press of a key or a mouse button anywhere is the next action.
+bool Banner::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)
+        dismiss();
+    return false;
+}
+
+} // namespace banner

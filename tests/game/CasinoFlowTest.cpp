@@ -1,0 +1,620 @@
+// The casino flow played on the game with no window: the spin lock, the
+// confirm at Start, one settlement per spin on the drawn pocket, the
+// cleared book with rebet, undo and clear, and each member's own chips.
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+#include "game/Table.h"
+#include "rules/Catalogue.h"
+#include "rules/Decimal.h"
+#include "rules/Draw.h"
+#include "rules/Settlement.h"
+
+namespace {
+
+using game::Round;
+using game::Step;
+using game::Table;
+using rules::Wheel;
+
+int spotOf(const char* code)
+{
+    const rules::Spot* s = rules::spotByCode(code);
+    EXPECT_TRUE(s) << code;
+    return s ? s->index : 0;
+}
+
+void chips(Table& t, const char* code, int n)
+{
+    for (int i = 0; i < n; ++i)
+        t.addChip(spotOf(code));
+}
+
+QStringList bankrolls(const Table& t)
+{
+    QStringList out;
+    for (int k = 0; k < rules::kMembers; ++k)
+        out << t.bankroll(k);
+    return out;
+}
+
+// Ticks the spin to its end check.
+void finishSpin(Table& t)
+{
+    for (int i = 0; i < 100 && t.spinning(); ++i)
+        t.tick();
+    ASSERT_FALSE(t.spinning());
+}
+
+// A draw whose next spin on the wheel ends on `pocket`, found by playing
+// its Start on a table of the same wheel.
+rules::Draw drawEndingOn(const Table& t, const QString& pocket)
+{
+    for (std::uint64_t reading = 1; reading < 100000; ++reading) {
+        rules::Draw d;
+        d.seed(reading);
+        Table probe;
+        probe.switchWheel(t.wheel());
+        probe.setDraw(d);
+        probe.start();
+        if (probe.forecast()->result == pocket)
+            return d;
+    }
+    ADD_FAILURE() << "no draw ends on " << pocket.toStdString();
+    return {};
+}
+
+// A table in casino flow with `members` shown and named, member 0 current,
+// the clock fixed so that turning the flow on seeds the same draw each run.
+struct Flow {
+    explicit Flow(int members = 1)
+    {
+        t.setClock([] { return std::uint64_t{1797465600000}; });
+        t.setCasinoFlow(true);
+        t.applyMemberCount(QString::number(members));
+        QStringList names;
+        for (int k = 0; k < members; ++k)
+            names << QStringLiteral("p%1").arg(k + 1);
+        t.loadNames(names);
+        t.changeMember(0);
+    }
+    Table t;
+};
+
+// Everything a refused step must leave as it was.
+struct Fingerprint {
+    QStringList bankrolls;
+    QString shown;
+    game::WheelChoice wheel;
+    int member = 0;
+    int memberCount = 0;
+    std::optional<QStringList> names;
+    std::vector<game::Chips> chips;
+    std::vector<std::int32_t> rows;
+    std::vector<std::int64_t> stakes;
+    std::optional<int> selected, chosen;
+    std::uint32_t draw = 0;
+    bool operator==(const Fingerprint&) const = default;
+};
+
+Fingerprint fingerprint(const Table& t)
+{
+    Fingerprint f{bankrolls(t), t.shown(), t.wheel(), t.currentMember(), t.memberCount(), t.names()};
+    for (int k = 0; k < rules::kMembers; ++k) {
+        for (int s = 0; s < rules::kSpotCount; ++s) {
+            f.chips.push_back(t.chipsOf(k, s));
+            f.rows.push_back(t.book().entry(k, s));
+        }
+        f.stakes.push_back(t.book().stake(k));
+    }
+    f.selected = t.selectedSpot();
+    f.chosen = t.chosenCount();
+    f.draw = t.draw().state();
+    return f;
+}
+
+// ---- the spin lock ----------------------------------------------------------------
+
+struct LockCase {
+    const char* name;
+    Step step;
+    std::function<void(Table&)> run;
+    bool acceptedAfter = true;  // false: turned away after the spin as well
+    std::function<void(Table&)> after = nullptr;  // what it needs to change something then
+};
+
+// Each step the player starts, turned away from Start to the end check
+// (changing nothing), and taken again once the spin is settled.
+TEST(CasinoFlow, EveryPlayerStepWaitsForTheSpin)
+{
+    const int s17 = spotOf("S1_17");
+    const LockCase cases[] = {
+        {"chip", Step::AddChip, [s17](Table& t) { t.addChip(s17); }},
+        {"release over a counter", Step::SelectSpot, [s17](Table& t) { t.releaseOverCounter(s17); }},
+        {"popup pick", Step::PickCount, [](Table& t) { t.pickCount(4); }},
+        {"confirm", Step::Confirm, [](Table& t) { t.confirm(); }},
+        {"settle", Step::Settle, [](Table& t) { t.settle(); }, false},
+        {"start", Step::Start, [](Table& t) { t.start(); }},
+        {"new game", Step::NewGame, [](Table& t) { t.newGame(); }},
+        {"member change", Step::ChangeMember, [](Table& t) { t.changeMember(1); }},
+        {"wheel switch", Step::SwitchWheel, [](Table& t) { t.switchWheel(Wheel::European); }},
+        {"names loaded", Step::LoadNames, [](Table& t) { t.loadNames({QStringLiteral("x")}); }},
+        {"member count", Step::ApplyMemberCount, [](Table& t) { t.applyMemberCount(QStringLiteral("3")); }},
+        {"count loaded", Step::CountLoaded, [](Table& t) { t.countLoaded(QStringLiteral("4")); }},
+        {"typed result", Step::TypeShown, [](Table& t) { t.typeShown(QStringLiteral("abc")); }},
+        {"typed bankroll", Step::TypeBankroll, [](Table& t) { t.typeBankroll(0, QStringLiteral("5")); }},
+        {"seed from the clock", Step::SeedFromClock, [](Table& t) { t.seedFromClock(); }},
+        {"clear the book", Step::ClearBook, [](Table& t) { t.clearBook(); }, true, [](Table& t) { t.confirm(); }},
+        {"reset the counters", Step::ResetChips, [](Table& t) { t.resetChips(); }},
+        {"rebet", Step::Rebet, [](Table& t) { t.rebet(); }},
+        {"undo", Step::Undo, [](Table& t) { t.undo(); }},
+        {"clear bets", Step::ClearBets, [](Table& t) { t.clearBets(); }},
+    };
+    for (const LockCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Flow f(2);
+        Table& t = f.t;
+        // A first spin leaves a bet to repeat; chips and a picked count make
+        // every step above something to do.
+        chips(t, "S1_17", 2);
+        t.start();
+        finishSpin(t);
+        t.releaseOverCounter(spotOf("S18_R"));
+        t.pickCount(3);
+        chips(t, "S1_20", 1);
+
+        t.start();
+        ASSERT_TRUE(t.spinLocked());
+        EXPECT_TRUE(t.refuses(c.step));
+        QSignalSpy refused(&t, &Table::refused);
+        QSignalSpy finished(&t, &Table::stepFinished);
+        const Fingerprint before = fingerprint(t);
+        c.run(t);
+        EXPECT_EQ(fingerprint(t), before);
+        ASSERT_EQ(refused.count(), 1);
+        EXPECT_EQ(refused.at(0).at(0).value<Step>(), c.step);
+        // Still a step of its own for the observers.
+        ASSERT_EQ(finished.count(), 1);
+        EXPECT_TRUE(t.spinning());
+
+        finishSpin(t);
+        EXPECT_FALSE(t.spinLocked());
+        chips(t, "S1_17", 1);  // something for undo and clear bets
+        if (c.after)
+            c.after(t);
+        refused.clear();
+        const Fingerprint after = fingerprint(t);
+        c.run(t);
+        if (c.acceptedAfter) {
+            EXPECT_EQ(refused.count(), 0);
+            EXPECT_NE(fingerprint(t), after);
+        } else {
+            EXPECT_EQ(refused.count(), 1);
+            EXPECT_EQ(fingerprint(t), after);
+        }
+    }
+}
+
+// Off, the table runs every step as it always has; only the flow's own
+// steps are turned away.
+TEST(CasinoFlow, OffItTurnsAwayOnlyItsOwnSteps)
+{
+    Table t;
+    chips(t, "S1_17", 2);
+    t.start();
+    EXPECT_FALSE(t.spinLocked());
+    for (Step s : {Step::AddChip, Step::Settle, Step::Start, Step::NewGame, Step::ChangeMember, Step::TypeShown})
+        EXPECT_FALSE(t.refuses(s)) << int(s);
+    QSignalSpy refused(&t, &Table::refused);
+    const Fingerprint before = fingerprint(t);
+    t.rebet();
+    t.undo();
+    t.clearBets();
+    EXPECT_EQ(fingerprint(t), before);
+    EXPECT_EQ(refused.count(), 3);
+}
+
+// A spin on typed wheel text would never end: the flow does not start one.
+TEST(CasinoFlow, NoSpinWithoutAWheelKind)
+{
+    Flow f;
+    f.t.switchWheel(std::nullopt);
+    EXPECT_TRUE(f.t.refuses(Step::Start));
+    f.t.start();
+    EXPECT_FALSE(f.t.spinning());
+    f.t.switchWheel(Wheel::European);
+    f.t.start();
+    EXPECT_TRUE(f.t.spinning());
+}
+
+// ---- Start and the settlement --------------------------------------------------------
+
+// Start books every shown member's chips as their own confirm would,
+// whoever confirmed or not.
+TEST(CasinoFlow, StartConfirmsEveryShownMembersChips)
+{
+    Flow f(3);
+    Table& t = f.t;
+    chips(t, "S1_17", 5);
+    t.changeMember(1);
+    chips(t, "S18_B", 4);
+    t.confirm();
+    chips(t, "S18_B", 1);  // after the confirm: still on the layout
+    t.changeMember(2);
+    chips(t, "S12_F", 2);
+    t.changeMember(1);
+    t.start();
+    EXPECT_EQ(t.book().entry(0, spotOf("S1_17")), 5);
+    EXPECT_EQ(t.book().entry(1, spotOf("S18_B")), 5);
+    EXPECT_EQ(t.book().entry(2, spotOf("S12_F")), 2);
+    EXPECT_EQ(t.book().stake(0), 5);
+    EXPECT_EQ(t.book().stake(1), 5);
+    EXPECT_EQ(t.book().stake(2), 2);
+}
+
+// The end check settles the drawn pocket once, for each shown member, at
+// the catalogue's multipliers; the book is cleared and Settle pressed
+// afterwards changes nothing.
+TEST(CasinoFlow, OneSettlementPerSpinAtTheCataloguesPayouts)
+{
+    struct Bet {
+        const char* code;
+        int chips;
+    };
+    struct Case {
+        Wheel wheel;
+        const char* pocket;
+        std::vector<Bet> first, second;
+    };
+    const Case cases[] = {
+        {Wheel::American, "17", {{"S1_17", 5}, {"S18_R", 2}, {"S12_F", 3}}, {{"S2_17U", 4}, {"S18_B", 6}}},
+        {Wheel::European, "2", {{"S2_02", 3}, {"S12_F", 1}}, {{"S18_E", 10}, {"S1_36", 1}}},
+        {Wheel::American, "00", {{"S1_A00", 2}, {"S18_R", 4}}, {{"S2_03", 1}}},
+        {Wheel::European, "0", {{"S1_E0", 1}, {"S18_U", 8}}, {{"S1_A0", 3}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pocket);
+        Flow f(2);
+        Table& t = f.t;
+        t.switchWheel(c.wheel);
+        t.setDraw(drawEndingOn(t, QString::fromLatin1(c.pocket)));
+        std::array<std::int64_t, 2> expected{1000, 1000};
+        for (int member = 0; member < 2; ++member) {
+            t.changeMember(member);
+            for (const Bet& b : member == 0 ? c.first : c.second) {
+                chips(t, b.code, b.chips);
+                expected[static_cast<std::size_t>(member)] +=
+                    std::int64_t{b.chips} * (rules::multiplier(spotOf(b.code), c.pocket, c.wheel) - 1);
+            }
+        }
+        QSignalSpy settled(&t, &Table::settled);
+        QSignalSpy rounds(&t, &Table::roundSettled);
+        t.start();
+        finishSpin(t);
+        ASSERT_EQ(t.shown(), QLatin1String(c.pocket));
+        EXPECT_EQ(bankrolls(t), (QStringList{QString::number(expected[0]), QString::number(expected[1]), "1000",
+                                             "1000", "1000"}));
+        ASSERT_EQ(settled.count(), 1);
+        ASSERT_EQ(rounds.count(), 1);
+        ASSERT_TRUE(t.lastRound());
+        EXPECT_EQ(t.lastRound()->pocket, QLatin1String(c.pocket));
+        ASSERT_EQ(t.lastRound()->seats.size(), 2);
+        EXPECT_EQ(t.lastRound()->seats[1].gain(), expected[1] - 1000);
+        // Nothing repeats by itself.
+        for (int k = 0; k < rules::kMembers; ++k) {
+            EXPECT_EQ(t.book().row(k), rules::BetBook::Row{});
+            EXPECT_EQ(t.book().stake(k), 0);
+            for (int s = 0; s < rules::kSpotCount; ++s)
+                ASSERT_EQ(t.chipsOf(k, s), game::Chips{});
+        }
+        // The pocket stays lit on the layout.
+        const int pocket = rules::pocketOf(c.pocket);
+        const int cell = pocket < rules::kPocketZero         ? pocket
+                         : pocket == rules::kPocketDoubleZero ? rules::kSpotA00
+                         : c.wheel == Wheel::American         ? rules::kSpotA0
+                                                              : rules::kSpotE0;
+        EXPECT_TRUE(t.lit(cell));
+
+        // Settle again, a typed number, the same spot's chips: no money moves.
+        t.settle();
+        t.typeShown(QString::fromLatin1(c.pocket));
+        t.settle();
+        EXPECT_EQ(bankrolls(t)[0], QString::number(expected[0]));
+        EXPECT_EQ(settled.count(), 1);
+        // A spin with no chips moves no money either.
+        t.start();
+        finishSpin(t);
+        EXPECT_EQ(bankrolls(t)[1], QString::number(expected[1]));
+        EXPECT_EQ(settled.count(), 2);
+    }
+}
+
+// Members beyond the member count have no box: they are neither booked nor
+// settled, and their chips wait for them.
+TEST(CasinoFlow, MembersWithoutABoxSitOut)
+{
+    Flow f(3);
+    Table& t = f.t;
+    t.changeMember(2);
+    chips(t, "S18_R", 4);
+    t.applyMemberCount(QStringLiteral("2"));
+    t.typeBankroll(2, QStringLiteral("abc"));
+    t.changeMember(0);
+    chips(t, "S18_B", 1);
+    t.start();
+    EXPECT_EQ(t.book().entry(2, spotOf("S18_R")), 0);
+    finishSpin(t);
+    EXPECT_EQ(t.round(), Round::Betting);
+    EXPECT_EQ(t.bankroll(2), "abc");
+    EXPECT_EQ(t.chipsOf(2, spotOf("S18_R")).count, 4);
+    EXPECT_EQ(t.lastRound()->seats.size(), 2);
+}
+
+// The flow's confirms halve the stakes after a spin that drew a zero, and
+// never because of a number typed into the display.
+TEST(CasinoFlow, HalfStakeFollowsTheDrawnPocketNotTypedText)
+{
+    Flow f;
+    Table& t = f.t;
+    t.typeShown(QStringLiteral("0"));
+    chips(t, "S18_R", 7);
+    t.confirm();
+    EXPECT_EQ(t.book().stake(0), 7);
+    t.setDraw(drawEndingOn(t, QStringLiteral("0")));
+    t.start();
+    EXPECT_EQ(t.book().stake(0), 7);
+    finishSpin(t);
+    EXPECT_EQ(t.bankroll(0), "993");
+    ASSERT_EQ(t.drawn(), "0");
+    t.typeShown(QStringLiteral("5"));
+    chips(t, "S18_R", 7);
+    t.start();
+    EXPECT_EQ(t.book().stake(0), 3);
+}
+
+// A bankroll that is no number stops the settlement at the end check; the
+// spin stays due it until the bankroll is put right and Settle pressed,
+// and then it is paid once.
+TEST(CasinoFlow, ASettlementStoppedByABadBankrollWaitsForSettle)
+{
+    Flow f(2);
+    Table& t = f.t;
+    t.setDraw(drawEndingOn(t, QStringLiteral("17")));
+    chips(t, "S1_17", 2);
+    t.typeBankroll(1, QStringLiteral("12a"));
+    t.start();
+    EXPECT_THROW(finishSpin(t), rules::ConversionError);
+    EXPECT_FALSE(t.spinning());
+    EXPECT_EQ(t.round(), Round::Unsettled);
+    EXPECT_TRUE(t.spinLocked());
+    EXPECT_EQ(bankrolls(t)[0], "1000");
+    for (Step s : {Step::Start, Step::AddChip, Step::ChangeMember, Step::TypeShown})
+        EXPECT_TRUE(t.refuses(s)) << int(s);
+    // Another draw or a typed result changes nothing of what is due.
+    t.typeShown(QStringLiteral("5"));
+    EXPECT_EQ(t.shown(), "17");
+
+    EXPECT_THROW(t.settle(), rules::ConversionError);
+    t.typeBankroll(1, QStringLiteral("120"));
+    QSignalSpy settled(&t, &Table::settled);
+    t.settle();
+    EXPECT_EQ(bankrolls(t), (QStringList{"1070", "120", "1000", "1000", "1000"}));
+    EXPECT_EQ(t.round(), Round::Betting);
+    t.settle();
+    EXPECT_EQ(settled.count(), 1);
+    EXPECT_EQ(bankrolls(t)[0], "1070");
+}
+
+// A new bankroll out of range is no settlement either; New Game is the
+// other way on.
+TEST(CasinoFlow, ABankrollOutOfRangeWaitsAndNewGameClearsIt)
+{
+    Flow f;
+    Table& t = f.t;
+    t.setDraw(drawEndingOn(t, QStringLiteral("17")));
+    t.typeBankroll(0, QStringLiteral("2147483600"));
+    chips(t, "S1_17", 10);
+    t.start();
+    EXPECT_THROW(finishSpin(t), rules::BankrollRangeError);
+    EXPECT_EQ(t.round(), Round::Unsettled);
+    t.newGame();
+    EXPECT_EQ(t.round(), Round::Betting);
+    EXPECT_EQ(t.bankroll(0), "1000");
+    EXPECT_EQ(t.book().row(0), rules::BetBook::Row{});
+    EXPECT_FALSE(t.lastRound());
+    EXPECT_TRUE(t.refuses(Step::Rebet));
+}
+
+// Turned off in the middle of a spin, the table is the described one at
+// once: the spin goes on unlocked and ends with no settlement of its own.
+TEST(CasinoFlow, TurnedOffMidSpin)
+{
+    Flow f;
+    Table& t = f.t;
+    chips(t, "S1_17", 2);
+    QSignalSpy rounds(&t, &Table::roundChanged);
+    t.start();
+    t.tick();
+    t.setCasinoFlow(false);
+    EXPECT_FALSE(t.spinLocked());
+    EXPECT_EQ(rounds.count(), 2);
+    chips(t, "S1_18", 1);
+    QSignalSpy settled(&t, &Table::settled);
+    finishSpin(t);
+    EXPECT_EQ(settled.count(), 0);
+    EXPECT_EQ(t.bankroll(0), "1000");
+    EXPECT_EQ(t.book().entry(0, spotOf("S1_17")), 2);
+}
+
+// ---- rebet, undo, clear bets ------------------------------------------------------
+
+TEST(CasinoFlow, RebetPutsEveryMembersLastRowBack)
+{
+    Flow f(2);
+    Table& t = f.t;
+    EXPECT_TRUE(t.refuses(Step::Rebet));  // nothing settled yet
+    chips(t, "S1_17", 3);
+    t.changeMember(1);
+    chips(t, "S18_B", 2);
+    chips(t, "S12_F", 1);
+    t.start();
+    finishSpin(t);
+    EXPECT_EQ(t.chipsOf(1, spotOf("S18_B")), game::Chips{});
+
+    // Member 1 has begun a new bet: the rebet puts the last one back over it.
+    chips(t, "S1_05", 1);
+    t.rebet();
+    EXPECT_EQ(t.chips(spotOf("S18_B")), (game::Chips{2, true}));
+    EXPECT_EQ(t.chips(spotOf("S12_F")), (game::Chips{1, true}));
+    EXPECT_EQ(t.chips(spotOf("S1_05")), game::Chips{});
+    EXPECT_EQ(t.chipsOf(0, spotOf("S1_17")), (game::Chips{3, true}));
+    // Pressed again, the same bet and no more.
+    t.rebet();
+    EXPECT_EQ(t.chips(spotOf("S18_B")).count, 2);
+    t.changeMember(0);
+    EXPECT_EQ(t.chips(spotOf("S1_17")), (game::Chips{3, true}));
+    t.start();
+    EXPECT_EQ(t.book().stake(0), 3);
+    EXPECT_EQ(t.book().stake(1), 3);
+}
+
+TEST(CasinoFlow, UndoTakesOffTheLastChipOfTheCurrentMember)
+{
+    Flow f(2);
+    Table& t = f.t;
+    EXPECT_TRUE(t.refuses(Step::Undo));
+    chips(t, "S1_17", 2);
+    t.releaseOverCounter(spotOf("S18_R"));  // nothing chosen: selects only
+    t.pickCount(3);
+    t.changeMember(1);
+    chips(t, "S1_20", 1);
+    t.undo();
+    EXPECT_EQ(t.chips(spotOf("S1_20")), game::Chips{});
+    EXPECT_TRUE(t.refuses(Step::Undo));
+    t.changeMember(0);
+    // Member 0's own chips, newest first: the three picked, then the two clicked.
+    const std::pair<const char*, std::int64_t> steps[] = {
+        {"S18_R", 2}, {"S18_R", 1}, {"S18_R", 0}, {"S1_17", 1}, {"S1_17", 0}};
+    for (const auto& [code, left] : steps) {
+        t.undo();
+        EXPECT_EQ(t.chips(spotOf(code)), (game::Chips{left, left != 0})) << code << left;
+    }
+    QSignalSpy refused(&t, &Table::refused);
+    t.undo();
+    EXPECT_EQ(refused.count(), 1);
+    // A smaller count picked takes its chips off the undo with it.
+    chips(t, "S2_05", 4);
+    t.releaseOverCounter(spotOf("S2_05"));
+    t.pickCount(1);
+    chips(t, "S1_01", 1);
+    t.undo();
+    t.undo();
+    EXPECT_EQ(t.chips(spotOf("S1_01")).count, 0);
+    EXPECT_EQ(t.chips(spotOf("S2_05")).count, 0);
+}
+
+TEST(CasinoFlow, ClearBetsTakesOffOnlyTheCurrentMembersChips)
+{
+    Flow f(2);
+    Table& t = f.t;
+    EXPECT_TRUE(t.refuses(Step::ClearBets));
+    chips(t, "S1_17", 2);
+    t.changeMember(1);
+    chips(t, "S18_B", 5);
+    chips(t, "S1_17", 1);
+    t.clearBets();
+    for (int s = 0; s < rules::kSpotCount; ++s)
+        ASSERT_EQ(t.chips(s), game::Chips{});
+    EXPECT_TRUE(t.refuses(Step::Undo));
+    EXPECT_EQ(t.chipsOf(0, spotOf("S1_17")).count, 2);
+    t.start();
+    EXPECT_EQ(t.book().stake(1), 0);
+    EXPECT_EQ(t.book().stake(0), 2);
+}
+
+// ---- members -----------------------------------------------------------------------
+
+TEST(CasinoFlow, EachMemberKeepsTheirChipsAcrossMemberChanges)
+{
+    Flow f(3);
+    Table& t = f.t;
+    chips(t, "S1_17", 2);
+    t.changeMember(1);
+    EXPECT_EQ(t.chips(spotOf("S1_17")), game::Chips{});
+    chips(t, "S18_R", 1);
+    t.changeMember(0);
+    EXPECT_EQ(t.chips(spotOf("S1_17")), (game::Chips{2, true}));
+    EXPECT_EQ(t.chips(spotOf("S18_R")), game::Chips{});
+    // Loading names leaves no member current: the chips wait for theirs.
+    t.loadNames({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    EXPECT_EQ(t.chips(spotOf("S1_17")), game::Chips{});
+    chips(t, "S1_01", 1);  // nobody's: they go at the next change
+    t.changeMember(1);
+    EXPECT_EQ(t.chips(spotOf("S18_R")), (game::Chips{1, true}));
+    EXPECT_EQ(t.chips(spotOf("S1_01")), game::Chips{});
+    EXPECT_EQ(t.chipsOf(0, spotOf("S1_17")).count, 2);
+    // Turned off, the others' chips go as a member change takes them.
+    t.setCasinoFlow(false);
+    EXPECT_EQ(t.chipsOf(0, spotOf("S1_17")), game::Chips{});
+    EXPECT_EQ(t.chips(spotOf("S18_R")).count, 1);
+}
+
+TEST(CasinoFlow, ALoadedCountAppliesOnlyInTheFlow)
+{
+    Table t;
+    t.countLoaded(QStringLiteral("3"));
+    EXPECT_EQ(t.memberCount(), 1);
+    t.setCasinoFlow(true);
+    t.countLoaded(QStringLiteral("3"));
+    EXPECT_EQ(t.memberCount(), 3);
+    t.countLoaded(QStringLiteral("x"));
+    EXPECT_EQ(t.memberCount(), 3);
+}
+
+TEST(CasinoFlow, BankrollsAtStartReadsTheShownBoxes)
+{
+    Flow f(2);
+    EXPECT_TRUE(f.t.bankrollsAtStart());
+    f.t.typeBankroll(3, QStringLiteral("5"));
+    EXPECT_TRUE(f.t.bankrollsAtStart());
+    f.t.typeBankroll(1, QStringLiteral("999"));
+    EXPECT_FALSE(f.t.bankrollsAtStart());
+}
+
+// ---- the draw -------------------------------------------------------------------------
+
+// Each start of the program turns the flow on from its kept choice, which
+// seeds the draw from the clock: two starts meet different first spins,
+// and a start at the same moment the same one.
+TEST(CasinoFlow, TurningItOnSeedsTheDrawFromTheClock)
+{
+    auto firstResult = [](std::uint64_t now) {
+        Table t;
+        t.setClock([now] { return now; });
+        QSignalSpy finished(&t, &Table::stepFinished);
+        t.setCasinoFlow(true);
+        EXPECT_EQ(finished.count(), 1);
+        t.start();
+        finishSpin(t);
+        return t.shown();
+    };
+    QStringList firsts;
+    for (std::uint64_t now = 1797465600000; firsts.size() < 8; now += 977)
+        firsts << firstResult(now);
+    firsts.removeDuplicates();
+    EXPECT_GT(firsts.size(), 1);
+    EXPECT_EQ(firstResult(1797465600000), firstResult(1797465600000));
+
+    Table t;
+    EXPECT_EQ(t.draw().state(), 0u);
+    t.setCasinoFlow(true);
+    EXPECT_NE(t.draw().state(), 0u);
+}
+
+} // namespace
