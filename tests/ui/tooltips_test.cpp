@@ -109,7 +109,7 @@ TEST_F(TooltipTest, ReadAsAPlayerReadsThem)
 TEST_F(TooltipTest, ShowWhenThePointerRests)
 {
     form->activateWindow();
-    QTest::qWaitForWindowActive(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     auto* marker = w(QStringLiteral("CobC17"));
     QTest::mouseMove(marker, marker->rect().center());
     QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 5000);
