@@ -1,8 +1,9 @@
 // Any bytes as a row of the journal: as the state a game row keeps, and as
 // an event with its seats. Reading never crashes and never asks for memory
-// the bytes do not describe; a state that reads is written back to the
-// very same bytes, and an event that reads is one the journal could have
-// written.
+// the bytes do not describe; a state of this version that reads is written
+// back to the very same bytes, one of an older version is written in this
+// version as the same state, and an event that reads is one the journal
+// could have written.
 
 #include <QByteArray>
 #include <QDataStream>
@@ -23,15 +24,29 @@ void check(bool ok)
         std::abort();
 }
 
+// The version a state's bytes say they are in: the 16 bits after the mark.
+int versionOf(const QByteArray& bytes)
+{
+    QDataStream in(bytes);
+    quint32 mark = 0;
+    quint16 version = 0;
+    in >> mark >> version;
+    return version;
+}
+
 void stateRow(const QByteArray& bytes)
 {
     const std::optional<game::Snapshot> s = game::decode(bytes);
     if (!s)
         return;
+    const QByteArray again = game::encode(*s);
     // One state, one encoding: the journal compares bytes to skip a step
-    // that changed nothing.
-    check(game::encode(*s) == bytes);
-    check(game::decode(game::encode(*s)) == s);
+    // that changed nothing. Bytes of an older version read as a state of
+    // this one, which is written in this version.
+    if (versionOf(bytes) == game::kSnapshotVersion)
+        check(again == bytes);
+    check(game::decode(again) == s);
+    check(game::encode(*game::decode(again)) == again);
 }
 
 void eventRow(const QByteArray& bytes)
