@@ -119,9 +119,12 @@ TEST(Crash, KilledAnywhereLosesNoFinishedStep)
                 ADD_FAILURE() << "trial " << trial << ": step " << i + 1 << " finished but not kept";
             }
         }
+        // A child that played the script out finished every step; those
+        // after the last one kept were checked above to change nothing (a
+        // settle the casino flow turns away, say).
         if (done) {
             ++scriptsFinished;
-            EXPECT_EQ(kept, static_cast<qint64>(actions.size()));
+            EXPECT_EQ(reported, static_cast<long long>(actions.size()));
         }
         // The script played out: the next child starts a new journal.
         restart = done || kept >= static_cast<qint64>(actions.size());

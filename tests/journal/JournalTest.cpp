@@ -174,7 +174,8 @@ TEST(Snapshot, BytesOfTheFirstVersionStillRead)
 {
     Table t;
     script::prepare(t);
-    playScript(t, 10);
+    for (const script::Action& a : script::make(7, 10, false))
+        script::play(t, a);
     const Snapshot atRest = t.snapshot();
     ASSERT_FALSE(atRest.casinoFlow);
     // The first version's bytes are these without the flow's fields at the

@@ -31,13 +31,17 @@ void play(game::Table& t, const Action& x)
         case Action::LoadNames: t.loadNames(x.text.split(QLatin1Char('|'))); break;
         case Action::Seed: t.seedFromClock(); break;
         case Action::ClearBook: t.clearBook(); break;
+        case Action::CasinoFlow: t.setCasinoFlow(x.a != 0); break;
+        case Action::Rebet: t.rebet(); break;
+        case Action::Undo: t.undo(); break;
+        case Action::ClearBets: t.clearBets(); break;
         }
     } catch (const std::exception&) {
         // A step stopped by a text that does not read has still finished.
     }
 }
 
-std::vector<Action> make(std::uint64_t seed, int rounds)
+std::vector<Action> make(std::uint64_t seed, int rounds, bool casino)
 {
     std::mt19937_64 rng(seed);
     auto below = [&rng](int n) { return static_cast<int>(rng() % static_cast<std::uint64_t>(n)); };
@@ -58,8 +62,16 @@ std::vector<Action> make(std::uint64_t seed, int rounds)
             add({Action::Seed, 0, {}});
         if (below(15) == 0)
             add({Action::NewGame, 0, {}});
+        if (casino && below(10) == 0)
+            add({Action::CasinoFlow, t.casinoFlow() ? 0 : 1, {}});
+        if (t.casinoFlow() && below(3) == 0)
+            add({Action::Rebet, 0, {}});
         for (int m = 0; m < 3; ++m) {
             add({Action::ChangeMember, m, {}});
+            if (t.casinoFlow() && below(5) == 0)
+                add({Action::Undo, 0, {}});
+            if (t.casinoFlow() && below(12) == 0)
+                add({Action::ClearBets, 0, {}});
             for (int n = below(6); n > 0; --n)
                 add({Action::AddChip, below(rules::kSpotCount), {}});
             if (below(3) == 0) {

@@ -32,6 +32,10 @@ struct Action {
         LoadNames,
         Seed,
         ClearBook,
+        CasinoFlow,  // a: on (1) or off (0)
+        Rebet,
+        Undo,
+        ClearBets,
     };
     Kind kind;
     int a = 0;   // spot, count, member, wheel
@@ -43,8 +47,9 @@ void play(game::Table& table, const Action& action);
 
 // A game of about `rounds` rounds of betting, spinning and settling by
 // three members, with typing, member changes, wheel switches, new games
-// and seeding now and then.
-std::vector<Action> make(std::uint64_t seed, int rounds);
+// and seeding now and then, and (unless `casino` is false) stretches in
+// the casino flow with its rebets, undos and clears.
+std::vector<Action> make(std::uint64_t seed, int rounds, bool casino = true);
 
 // The clock every table of the script reads when seeding from the time.
 inline constexpr std::uint64_t kClock = 1797465600000;
