@@ -204,8 +204,7 @@ void Table::clearBets()
     StepScope step(*this, Step::ClearBets);
     if (turnedAway(Step::ClearBets))
         return;
-    for (int spot = 0; spot < rules::kSpotCount; ++spot)
-        setChips(spot, Chips{});
+    emptyLayout();
     placed_[static_cast<std::size_t>(current_)].clear();
 }
 
@@ -261,12 +260,10 @@ void Table::settleSpin()
         setBankroll(k, QString::number(after[i]));
         lastRows_[i] = book_.row(k);
         // The shown members' chips are all in the book now, and played.
-        if (k == current_) {
-            for (int spot = 0; spot < rules::kSpotCount; ++spot)
-                setChips(spot, Chips{});
-        } else {
+        if (k == current_)
+            emptyLayout();
+        else
             held_[i] = {};
-        }
         placed_[i].clear();
     }
     // Nothing repeats by itself: the next spin's bets are placed afresh.

@@ -31,19 +31,18 @@ public:
     void put(Flash v) { s_ << quint8(v); }
     void put(const QString& v) { s_ << v; }
     void put(const WheelChoice& v) { s_ << quint8(v ? static_cast<quint8>(*v) : 0xFF); }
-    void put(const std::optional<int>& v)
+    // A flag, then the value when there is one.
+    template <class T>
+    void put(const std::optional<T>& v)
     {
         put(v.has_value());
         if (v)
             put(*v);
     }
-    void put(const std::optional<QStringList>& v)
+    void put(const QStringList& v)
     {
-        put(v.has_value());
-        if (!v)
-            return;
-        s_ << quint32(v->size());
-        for (const QString& name : *v)
+        s_ << quint32(v.size());
+        for (const QString& name : v)
             put(name);
     }
     template <std::size_t N>
@@ -170,30 +169,19 @@ public:
         v = b == 1;
         return true;
     }
-    bool get(int& v)
+    // A number read as the type it is written as.
+    template <class Wire, class T>
+    bool number(T& v)
     {
-        qint32 x = 0;
+        Wire x = 0;
         if (!raw(x))
             return false;
-        v = x;
+        v = static_cast<T>(x);
         return true;
     }
-    bool get(std::uint32_t& v)
-    {
-        quint32 x = 0;
-        if (!raw(x))
-            return false;
-        v = x;
-        return true;
-    }
-    bool get(std::int64_t& v)
-    {
-        qint64 x = 0;
-        if (!raw(x))
-            return false;
-        v = x;
-        return true;
-    }
+    bool get(int& v) { return number<qint32>(v); }
+    bool get(std::uint32_t& v) { return number<quint32>(v); }
+    bool get(std::int64_t& v) { return number<qint64>(v); }
     bool get(Flash& v)
     {
         quint8 x = 0;
@@ -226,7 +214,9 @@ public:
             return fail(QStringLiteral("a wheel kind of %1").arg(x));
         return true;
     }
-    bool get(std::optional<int>& v)
+    // A flag, then the value when the flag is set.
+    template <class T>
+    bool get(std::optional<T>& v)
     {
         bool has = false;
         if (!get(has))
@@ -235,21 +225,14 @@ public:
             v.reset();
             return true;
         }
-        int x = 0;
+        T x{};
         if (!get(x))
             return false;
-        v = x;
+        v = std::move(x);
         return true;
     }
-    bool get(std::optional<QStringList>& v)
+    bool get(QStringList& v)
     {
-        bool has = false;
-        if (!get(has))
-            return false;
-        if (!has) {
-            v.reset();
-            return true;
-        }
         quint32 n = 0;
         if (!raw(n))
             return false;

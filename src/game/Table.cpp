@@ -284,6 +284,12 @@ void Table::setChips(int spot, Chips chips)
     emit chipsChanged(spot);
 }
 
+void Table::emptyLayout()
+{
+    for (int spot = 0; spot < rules::kSpotCount; ++spot)
+        setChips(spot, Chips{});
+}
+
 void Table::setBankroll(int member, const QString& text)
 {
     QString& now = bankrolls_.at(static_cast<std::size_t>(member));
@@ -419,8 +425,7 @@ void Table::resetChips()
     StepScope step(*this, Step::ResetChips);
     if (turnedAway(Step::ResetChips))
         return;
-    for (int spot = 0; spot < rules::kSpotCount; ++spot)
-        setChips(spot, Chips{});
+    emptyLayout();
     book_.resetStakes();
 }
 

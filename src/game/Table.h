@@ -305,6 +305,7 @@ private:
     void setWheelFrame(int frame);
     void setLit(int cell, bool lit);
     void setChips(int spot, Chips chips);
+    void emptyLayout();  // every spot's chips off, each one told
     void setBankroll(int member, const QString& text);
     void setZeroCellsFor(rules::Wheel wheel);
     std::optional<int> cellOf(const QString& text, bool restoring) const;
