@@ -34,17 +34,25 @@ void resetBankrolls(game::Table& t)
         t.typeBankroll(m, QStringLiteral("1000"));
 }
 
+// Starts a spin and ticks it to its end check; the ticks it took.
+long spin(game::Table& t)
+{
+    long ticks = 0;
+    t.start();
+    while (t.spinning()) {
+        t.tick();
+        ++ticks;
+    }
+    return ticks;
+}
+
 void BM_SpinAndSettleFiveFullRows(benchmark::State& state)
 {
     game::Table t;
     fillFiveRows(t);
     long ticks = 0, n = 0;
     for (auto _ : state) {
-        t.start();
-        while (t.spinning()) {
-            t.tick();
-            ++ticks;
-        }
+        ticks += spin(t);
         t.settle();
         // Losses add up over millions of spins; keep the bankrolls in range.
         if ((++n & 1023) == 0)
@@ -99,11 +107,7 @@ void BM_CasinoSpinFiveFullRows(benchmark::State& state)
     }
     long ticks = 0, n = 0;
     for (auto _ : state) {
-        t.start();
-        while (t.spinning()) {
-            t.tick();
-            ++ticks;
-        }
+        ticks += spin(t);
         t.rebet();
         if ((++n & 1023) == 0)
             resetBankrolls(t);

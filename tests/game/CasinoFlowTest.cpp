@@ -15,6 +15,7 @@
 #include "rules/Decimal.h"
 #include "rules/Draw.h"
 #include "rules/Settlement.h"
+#include "table_support.h"
 
 namespace {
 
@@ -22,27 +23,9 @@ using game::Round;
 using game::Step;
 using game::Table;
 using rules::Wheel;
-
-int spotOf(const char* code)
-{
-    const rules::Spot* s = rules::spotByCode(code);
-    EXPECT_TRUE(s) << code;
-    return s ? s->index : 0;
-}
-
-void chips(Table& t, const char* code, int n)
-{
-    for (int i = 0; i < n; ++i)
-        t.addChip(spotOf(code));
-}
-
-QStringList bankrolls(const Table& t)
-{
-    QStringList out;
-    for (int k = 0; k < rules::kMembers; ++k)
-        out << t.bankroll(k);
-    return out;
-}
+using table_support::bankrolls;
+using table_support::chips;
+using table_support::spotOf;
 
 // Ticks the spin to its end check.
 void finishSpin(Table& t)

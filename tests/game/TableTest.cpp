@@ -13,24 +13,15 @@
 #include "rules/Catalogue.h"
 #include "rules/Decimal.h"
 #include "rules/Settlement.h"
+#include "table_support.h"
 
 namespace {
 
 using game::Table;
 using rules::Wheel;
-
-int spotOf(const char* code)
-{
-    const rules::Spot* s = rules::spotByCode(code);
-    EXPECT_TRUE(s) << code;
-    return s ? s->index : 0;
-}
-
-void chips(Table& t, const char* code, int n)
-{
-    for (int i = 0; i < n; ++i)
-        t.addChip(spotOf(code));
-}
+using table_support::bankrolls;
+using table_support::chips;
+using table_support::spotOf;
 
 // Ticks until the timer would stop, as many as the spin takes.
 QStringList playSpin(Table& t)
@@ -43,14 +34,6 @@ QStringList playSpin(Table& t)
     }
     EXPECT_FALSE(t.spinning());
     return shown;
-}
-
-QStringList bankrolls(const Table& t)
-{
-    QStringList out;
-    for (int k = 0; k < rules::kMembers; ++k)
-        out << t.bankroll(k);
-    return out;
 }
 
 TEST(Game, StartsAsTheWindowOpens)

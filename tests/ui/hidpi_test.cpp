@@ -9,14 +9,18 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "app/About.h"
 #include "ui/Pictures.h"
 #include "controls/ComOvalButton.h"
+#include "pixel_support.h"
 #include "support/FormFixture.h"
 
 namespace {
+
+using pixel_support::difference;
+using pixel_support::meanDifference;
+using pixel_support::unevenBlocks;
 
 class HiDpiTest : public FormTest {
 protected:
@@ -27,37 +31,6 @@ protected:
             GTEST_SKIP() << "needs a device pixel ratio of 2 (QT_SCALE_FACTOR=2)";
     }
 };
-
-int difference(QRgb a, QRgb b)
-{
-    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
-}
-
-// 2 × 2 blocks of device pixels whose four pixels are not all alike. A
-// picture drawn at 1× and doubled has none; one drawn at 2× has them all
-// along its curved edges.
-int unevenBlocks(const QImage& img)
-{
-    int count = 0;
-    for (int y = 0; y + 1 < img.height(); y += 2)
-        for (int x = 0; x + 1 < img.width(); x += 2) {
-            const QRgb p = img.pixel(x, y);
-            if (difference(p, img.pixel(x + 1, y)) > 6 || difference(p, img.pixel(x, y + 1)) > 6
-                || difference(p, img.pixel(x + 1, y + 1)) > 6)
-                ++count;
-        }
-    return count;
-}
-
-// Mean difference per pixel of two images of one size.
-double meanDifference(const QImage& a, const QImage& b)
-{
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            sum += difference(a.pixel(x, y), b.pixel(x, y));
-    return sum / (a.width() * a.height());
-}
 
 // An oval as a ring and a fill ellipse, antialiased, at a device pixel ratio.
 QImage ovalAt(QSize logical, qreal ratio, QRgb background, const QColor& ring, const QColor& fill, int inset)

@@ -109,6 +109,18 @@ protected:
         return c;
     }
 
+    // A flat run that never busts: about a billion spins, far longer than
+    // any test waits for.
+    static lab::Config endlessFlat()
+    {
+        lab::Config c = martingaleOnRed(Wheel::European);
+        c.system = lab::System::Flat;
+        c.bankroll = 100'000'000;
+        c.spins = 10'000;
+        c.sessions = 100'000;
+        return c;
+    }
+
     std::unique_ptr<QWidget> table;
     QList<lab::FinishedSpin> spins;
 };
@@ -173,12 +185,7 @@ TEST_F(LabWindowTest, ARunShowsWhatTheEngineFindsForTheInputs)
 TEST_F(LabWindowTest, TheEventLoopTurnsDuringARunAndCancelStopsIt)
 {
     LabWindow* w = open();
-    lab::Config c = martingaleOnRed(Wheel::European);
-    c.system = lab::System::Flat;
-    c.bankroll = 100'000'000;  // never busts: about a billion spins
-    c.spins = 10'000;
-    c.sessions = 100'000;
-    setUp(w, c);
+    setUp(w, endlessFlat());
     QSignalSpy shown(w, &LabWindow::resultsShown);
     QTest::mouseClick(find<QPushButton>(w, "labRun"), Qt::LeftButton);
     ASSERT_TRUE(w->isRunning());
@@ -210,12 +217,7 @@ TEST_F(LabWindowTest, TheEventLoopTurnsDuringARunAndCancelStopsIt)
 TEST_F(LabWindowTest, ClosingTheWindowCancelsItsRun)
 {
     LabWindow* w = open();
-    lab::Config c = martingaleOnRed(Wheel::European);
-    c.system = lab::System::Flat;
-    c.bankroll = 100'000'000;
-    c.spins = 10'000;
-    c.sessions = 100'000;
-    setUp(w, c);
+    setUp(w, endlessFlat());
     QSignalSpy shown(w, &LabWindow::resultsShown);
     QTest::mouseClick(find<QPushButton>(w, "labRun"), Qt::LeftButton);
     ASSERT_TRUE(w->isRunning());

@@ -7,42 +7,16 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 
+#include "pixel_support.h"
 #include "wheel/WheelPainter.h"
 #include "wheel/WheelView.h"
 
 namespace {
 
-int difference(QRgb a, QRgb b)
-{
-    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
-}
-
-double meanDifference(const QImage& a, const QImage& b)
-{
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            sum += difference(a.pixel(x, y), b.pixel(x, y));
-    return sum / (a.width() * a.height());
-}
-
-// 2 x 2 blocks of device pixels whose four pixels are not all alike: none
-// in a 1x picture doubled, many along the edges of one drawn at 2x.
-int unevenBlocks(const QImage& img)
-{
-    int count = 0;
-    for (int y = 0; y + 1 < img.height(); y += 2)
-        for (int x = 0; x + 1 < img.width(); x += 2) {
-            const QRgb p = img.pixel(x, y);
-            if (difference(p, img.pixel(x + 1, y)) > 6 || difference(p, img.pixel(x, y + 1)) > 6
-                || difference(p, img.pixel(x + 1, y + 1)) > 6)
-                ++count;
-        }
-    return count;
-}
+using pixel_support::meanDifference;
+using pixel_support::unevenBlocks;
 
 class HiDpiWheelTest : public ::testing::Test {
 protected:
