@@ -82,9 +82,7 @@ public:
     // first; none when the journal cannot be used.
     std::optional<game::Happenings> happenings(game::Range range);
 
-    // The game on the table as the journal numbers it (0 before its first
-    // step is kept), and its finished steps as of the last one kept.
-    qint64 gameId() const { return gameId_; }
+    // The game's finished steps as of the last one kept.
     qint64 stepsKept() const { return stepsKept_; }
 
     // Where the time of each step is read; the wall clock unless a test sets
