@@ -11,6 +11,16 @@ namespace rules {
 
 inline constexpr int kMembers = 5;
 
+// Every bankroll at the start of a game.
+inline constexpr std::int32_t kStartingBankroll = 1000;
+
+// The member count a text names: exactly "1" to "5", compared as whole
+// strings, so " 3", "03" and "6" name none (0).
+constexpr int memberCountOf(std::string_view text)
+{
+    return text.size() == 1 && text[0] >= '1' && text[0] <= '0' + kMembers ? text[0] - '0' : 0;
+}
+
 class BetBook {
 public:
     using Row = std::array<std::int32_t, kSpotCount>;

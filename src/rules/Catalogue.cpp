@@ -293,6 +293,20 @@ bool isRed(int number)
     return std::find(red.begin(), red.end(), number) != red.end();
 }
 
+PocketColour pocketColour(int pocket)
+{
+    if (pocket < 0 || pocket >= kPocketCount)
+        return PocketColour::None;
+    if (pocket >= kPocketZero)
+        return PocketColour::Green;
+    return isRed(pocket + 1) ? PocketColour::Red : PocketColour::Black;
+}
+
+PocketColour pocketColour(std::string_view pocket)
+{
+    return pocketColour(pocketOf(pocket));
+}
+
 int multiplier(int spotIndex, std::string_view pocket, Wheel wheel)
 {
     const int p = pocketOf(pocket);

@@ -48,6 +48,12 @@ int pocketOf(std::string_view text);
 std::span<const std::string_view> pockets(Wheel wheel);
 // Whether 1..36 is red on the layout.
 bool isRed(int number);
+// The colour of a pocket on the wheel and the layout: red and black for the
+// numbers, green for "0" and "00"; None for a text that is no pocket ("05",
+// "37", "").
+enum class PocketColour : std::uint8_t { None, Red, Black, Green };
+PocketColour pocketColour(std::string_view pocket);
+PocketColour pocketColour(int pocket);
 // The pockets of a wheel kind as they follow each other round the wheel,
 // clockwise from "0": 38 American, 37 European.
 std::span<const std::string_view> wheelOrder(Wheel wheel);

@@ -214,3 +214,12 @@ TEST(BetBook, ResetStakesKeepsRows)
 }
 
 } // namespace
+
+TEST(MemberCount, OnlyTheWholeTextsOneToFiveNameACount)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"1", 1}, {"3", 3}, {"5", 5}, {"0", 0}, {"6", 0}, {"03", 0}, {" 3", 0}, {"3 ", 0}, {"", 0}, {"+3", 0},
+    };
+    for (const auto& [text, count] : cases)
+        EXPECT_EQ(rules::memberCountOf(text), count) << '"' << text << '"';
+}

@@ -518,3 +518,26 @@ TEST(Pockets, ZeroSpotsShownPerWheel)
 }
 
 } // namespace
+
+TEST(Pockets, ColourOfEveryPocketAndOfTextsThatAreNone)
+{
+    using rules::PocketColour;
+    const std::pair<const char*, PocketColour> cases[] = {
+        {"1", PocketColour::Red},   {"2", PocketColour::Black}, {"10", PocketColour::Black},
+        {"19", PocketColour::Red},  {"36", PocketColour::Red},  {"0", PocketColour::Green},
+        {"00", PocketColour::Green}, {"05", PocketColour::None}, {"5 ", PocketColour::None},
+        {"37", PocketColour::None}, {"", PocketColour::None},   {"000", PocketColour::None},
+    };
+    for (const auto& [text, colour] : cases)
+        EXPECT_EQ(rules::pocketColour(text), colour) << '"' << text << '"';
+    // The even-money spots of red and black win exactly on their colour.
+    const int red = rules::spotByCode("S18_R")->index;
+    const int black = rules::spotByCode("S18_B")->index;
+    for (int n = 1; n <= 36; ++n) {
+        const std::string text = std::to_string(n);
+        EXPECT_EQ(rules::multiplier(red, text, rules::Wheel::American) != 0,
+                  rules::pocketColour(text) == PocketColour::Red) << n;
+        EXPECT_EQ(rules::multiplier(black, text, rules::Wheel::American) != 0,
+                  rules::pocketColour(text) == PocketColour::Black) << n;
+    }
+}
