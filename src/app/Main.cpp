@@ -18,7 +18,7 @@
 #include "labwindow/LabWindow.h"
 #include "racetrack/RacetrackWindow.h"
 #include "sound/Sounds.h"
-#include "wheel/WheelView.h"
+#include "wheel/Follow.h"
 #include "wheel/WheelWindow.h"
 #include "members/MemberSelector.h"
 #include "members/Registration.h"
@@ -209,9 +209,9 @@ void TfrmMain::FormClose() {}
 // the draw is seeded from the clock at every start.
 void TfrmMain::FormShow()
 {
-    game_->firstShow();
+    ui::stopOn(game_->firstShow());
     if (settings::store().value(QLatin1String(kCasinoFlowKey), false).toBool())
-        game_->setCasinoFlow(true);
+        ui::stopOn(game_->setCasinoFlow(true));
 }
 
 void TfrmMain::showEvent(QShowEvent* e)
@@ -242,17 +242,22 @@ void TfrmMain::closeEvent(QCloseEvent* e)
     QMainWindow::closeEvent(e);
 }
 
-// The key of a flow action the game cannot take now is not a shortcut then:
-// it reaches the window unused, and is heard to be refused.
+// The key of a bet action the game cannot take now is not a shortcut then:
+// it reaches the window unused, and is heard to be refused, unless the
+// action belongs to a flow that is off, whose keys mean nothing.
 void TfrmMain::keyPressEvent(QKeyEvent* e)
 {
-    if (game_->casinoFlow()) {
-        for (const QAction* a : {Act_Rebet, Act_Undo, Act_ClearBets}) {
-            if (!a->isEnabled() && QKeySequence(e->keyCombination()) == a->shortcut()) {
-                ui::beep();
-                e->accept();
-                return;
-            }
+    const std::pair<const QAction*, game::Step> keyed[] = {
+        {Act_Rebet, game::Step::Rebet}, {Act_Undo, game::Step::Undo}, {Act_ClearBets, game::Step::ClearBets}};
+    for (const auto& [action, step] : keyed) {
+        if (action->isEnabled() || QKeySequence(e->keyCombination()) != action->shortcut())
+            continue;
+        const std::optional<game::Reason> why =
+            game_->refusal(game::commandFor(step, step == game::Step::Rebet ? game::kWholeTable : game_->seatAtLayout()));
+        if (why && *why != game::Reason::FlowOff) {
+            ui::beep();
+            e->accept();
+            return;
         }
     }
     QMainWindow::keyPressEvent(e);
@@ -266,26 +271,25 @@ void TfrmMain::btnStartClick()
     overview_->untick();
 }
 
-void TfrmMain::Timer2Timer() { game_->tick(); }
-void TfrmMain::CmbMemberChange() { game_->changeMember(memberSelector_->index()); }
+void TfrmMain::Timer2Timer() { ui::stopOn(game_->tick()); }
+void TfrmMain::CmbMemberChange() { ui::stopOn(game_->changeMember(memberSelector_->index())); }
 void TfrmMain::CmbNinChange() { registration_->countChanged(); }
 void TfrmMain::Button2Click() { registration_->close(); }
 
-// In the casino flow a game whose bankrolls have moved is not thrown away
-// without asking.
 void TfrmMain::N3Click()
 {
-    if (game_->casinoFlow() && !game_->refuses(game::Step::NewGame) && !game_->bankrollsAtStart()
-        && !app::dialogs().question(this, tr("新規ゲーム"), tr("所持金が1000から動いています。新しいゲームを始めますか？")))
+    if (game::asksBeforeNewGame(game_->state())
+        && !app::dialogs().question(this, tr("新規ゲーム"),
+                                    tr("所持金が%1から動いています。新しいゲームを始めますか？").arg(rules::kStartingBankroll)))
         return;
-    game_->newGame();
+    ui::stopOn(game_->newGame());
 }
 void TfrmMain::N4Click() { registration_->open(); }
 void TfrmMain::N5Click() { help::openHelp(this); }
 void TfrmMain::N6Click() { AboutBox->showInFront(); }
 void TfrmMain::N7Click() { close(); }
 
-void TfrmMain::pickCount(int k) { game_->pickCount(k); }
+void TfrmMain::pickCount(int k) { ui::stopOn(game_->pickCount(k)); }
 void TfrmMain::N010Click() { pickCount(0); }
 void TfrmMain::N01Click() { pickCount(1); }
 void TfrmMain::N02Click() { pickCount(2); }
@@ -298,56 +302,32 @@ void TfrmMain::N08Click() { pickCount(8); }
 void TfrmMain::N09Click() { pickCount(9); }
 void TfrmMain::N10Click() { pickCount(10); }
 
-void TfrmMain::Act_StartExecute() { game_->start(); }
-void TfrmMain::Act_HitExecute() { game_->hit(); }
-void TfrmMain::Act_ClearExecute() { game_->restore(); }
+void TfrmMain::Act_StartExecute() { ui::stopOn(game_->start()); }
+void TfrmMain::Act_HitExecute() { ui::stopOn(game_->hit()); }
+void TfrmMain::Act_ClearExecute() { ui::stopOn(game_->restore()); }
 void TfrmMain::Act_LimitExecute() { registration_->limitWarning(); }
 void TfrmMain::Act_HideExecute() { registration_->finish(); }
 void TfrmMain::Act_VisibleExecute() { registration_->openWithLoad(); }
 void TfrmMain::Act_AddExecute() { registration_->addName(); }
-void TfrmMain::Act_ColorExecute() { game_->colour(); }
+void TfrmMain::Act_ColorExecute() { ui::stopOn(game_->colour()); }
 void TfrmMain::Act_CheckExecute() { overview_->check(); }
-void TfrmMain::Act_AorEExecute() { game_->switchWheel(wheelSelector_->choice()); }
-void TfrmMain::Act_PutExecute() { game_->put(); }
-void TfrmMain::Act_REReSetExecute() { game_->resetChips(); }
-void TfrmMain::Act_CntCLExecute() { game_->clearBook(); }
-void TfrmMain::Act_UpDateExecute() { game_->confirm(); }
-void TfrmMain::Act_ViewExecute() { game_->view(); }
-void TfrmMain::Act_ActiveExecute() { game_->activate(); }
-void TfrmMain::Act_PayExecute() { game_->settle(); }
+void TfrmMain::Act_AorEExecute() { ui::stopOn(game_->switchWheel(wheelSelector_->choice())); }
+void TfrmMain::Act_PutExecute() { ui::stopOn(game_->put()); }
+void TfrmMain::Act_REReSetExecute() { ui::stopOn(game_->resetChips()); }
+void TfrmMain::Act_CntCLExecute() { ui::stopOn(game_->clearBook()); }
+void TfrmMain::Act_UpDateExecute() { ui::stopOn(game_->confirm()); }
+void TfrmMain::Act_ViewExecute() { ui::stopOn(game_->view()); }
+void TfrmMain::Act_ActiveExecute() { ui::stopOn(game_->activate()); }
+void TfrmMain::Act_PayExecute() { ui::stopOn(game_->settle()); }
 void TfrmMain::Act_HistoryExecute() { history_->showWindow(); }
 
-// The wheel only watches the spin: it is told the pocket each spin will end
-// on, worked out ahead on a copy of the draw, and when it ends; a new
-// forecast follows a wheel switch in the middle of a spin.
+// The wheel only watches the game (wheel/Follow.h).
 void TfrmMain::Act_WheelExecute()
 {
     auto* window = findChild<wheel::WheelWindow*>(QString(), Qt::FindDirectChildrenOnly);
     if (!window) {
         window = new wheel::WheelWindow(this);
-        window->setWheel(game::wheelInForce(game_->wheel()));
-        window->pocketShown(game_->shown());
-        auto forecast = [this, window] {
-            if (const std::optional<game::Forecast> f = game_->forecast())
-                window->spinStarted(f->result, f->ticks * static_cast<int>(game::kTickInterval.count()));
-        };
-        connect(game_, &game::Table::spinStarted, window, forecast);
-        connect(game_, &game::Table::wheelChanged, window, [this, window, forecast](game::WheelChoice wheel) {
-            window->setWheel(game::wheelInForce(wheel));
-            if (game_->spinning())
-                forecast();
-        });
-        connect(game_, &game::Table::spinEnded, window, &wheel::WheelWindow::spinEnded);
-        // A number typed into the display moves the ball there with no spin;
-        // typed text that ends a spin ends its animation on that text.
-        connect(game_, &game::Table::stepFinished, window, [this, window](game::Step step) {
-            if (step != game::Step::TypeShown || game_->spinning())
-                return;
-            if (window->view()->spinning())
-                window->spinEnded(game_->shown(), game_->wheel());
-            else
-                window->pocketShown(game_->shown());
-        });
+        wheel::follow(window, *game_);
     }
     window->showBesideTable();
 }
@@ -384,7 +364,7 @@ void TfrmMain::Act_RacetrackExecute()
     }
     track->showBesideTable();
 }
-void TfrmMain::Act_RandomizeExecute() { game_->seedFromClock(); }
+void TfrmMain::Act_RandomizeExecute() { ui::stopOn(game_->seedFromClock()); }
 
 void TfrmMain::Act_ResumeExecute()
 {
@@ -397,13 +377,13 @@ void TfrmMain::Act_ResumeExecute()
 void TfrmMain::Act_CasinoFlowExecute()
 {
     const bool on = Act_CasinoFlow->isChecked();
-    game_->setCasinoFlow(on);
+    ui::stopOn(game_->setCasinoFlow(on));
     settings::store().setValue(QLatin1String(kCasinoFlowKey), on);
 }
 
-void TfrmMain::Act_RebetExecute() { game_->rebet(); }
-void TfrmMain::Act_UndoExecute() { game_->undo(); }
-void TfrmMain::Act_ClearBetsExecute() { game_->clearBets(); }
+void TfrmMain::Act_RebetExecute() { ui::stopOn(game_->rebet()); }
+void TfrmMain::Act_UndoExecute() { ui::stopOn(game_->undo()); }
+void TfrmMain::Act_ClearBetsExecute() { ui::stopOn(game_->clearBets()); }
 
-void TfrmMain::addChipExecute(int spot) { game_->addChip(spot); }
-void TfrmMain::counterMouseUp(int spot) { game_->releaseOverCounter(spot); }
+void TfrmMain::addChipExecute(int spot) { ui::stopOn(game_->addChip(spot)); }
+void TfrmMain::counterMouseUp(int spot) { ui::stopOn(game_->releaseOverCounter(spot)); }

@@ -10,8 +10,8 @@
 #include <functional>
 #include <optional>
 
-#include "game/Seats.h"
-#include "game/Table.h"
+#include "game/State.h"
+
 
 namespace game {
 

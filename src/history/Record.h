@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "game/Happening.h"
-#include "game/Seats.h"
+#include "game/State.h"
 #include "game/Table.h"
 #include "rules/Catalogue.h"
 

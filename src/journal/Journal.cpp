@@ -157,9 +157,28 @@ QString troubleMessage(Trouble trouble, const QString& path, const QString& deta
 
 // ---- the connection ------------------------------------------------------------
 
+namespace {
+
+// How far a commit goes before it returns: into the write-ahead log
+// (NORMAL), or also onto the disk (FULL).
+enum class Sync : int { Normal = 1, Full = 2 };
+
+// Sets the level and reads it back: SQLite takes a pragma it does not know
+// without a word, so only the value read back says it holds.
+bool setSynchronous(QSqlDatabase& db, Sync level)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA synchronous = %1").arg(static_cast<int>(level))))
+        return false;
+    return q.exec(QStringLiteral("PRAGMA synchronous")) && q.next() && q.value(0).toInt() == static_cast<int>(level);
+}
+
+} // namespace
+
 struct Journal::Db {
     QString name;
     QSqlDatabase db;
+    Sync sync = Sync::Normal;
     // Prepared once: the statements every step runs.
     std::optional<QSqlQuery> insertGame, updateGame, insertEvent, insertSeat;
 
@@ -284,10 +303,6 @@ bool Journal::open()
         fail(troubleOf(q.lastError()), q.lastError().text());
         return false;
     }
-    // A commit reaches the log before the step ends: a killed program
-    // loses nothing it finished. The log is flushed to the disk at each
-    // checkpoint, not at every step, which would cost milliseconds a step.
-    run(QStringLiteral("PRAGMA synchronous = NORMAL"));
     // A new file is made a write-ahead journal before anything is in it;
     // a file that is there is first checked, and changed only if it is one.
     if (fresh && !run(QStringLiteral("PRAGMA journal_mode = WAL"))) {
@@ -349,6 +364,18 @@ bool Journal::open()
             return false;
         }
     }
+
+    // A commit reaches the log before the step ends: a killed program
+    // loses nothing it finished. Steps that told of a spin, a settlement or
+    // a new game are also flushed to the disk before they end (write()), so
+    // a power cut never loses one, nor any step before it; the steps in
+    // between (chips, typing) are flushed with the next such step or
+    // checkpoint, not each on its own, which would cost a flush a chip.
+    if (!setSynchronous(db->db, Sync::Normal)) {
+        fail(Trouble::Unusable, QStringLiteral("PRAGMA synchronous"));
+        return false;
+    }
+    db->sync = Sync::Normal;
 
     auto prepare = [&db](std::optional<QSqlQuery>& slot, const QString& sql) {
         slot.emplace(db->db);
@@ -427,7 +454,7 @@ void Journal::stepFinished(game::Step step)
 
 bool Journal::write()
 {
-    game::Snapshot now = game_.snapshot();
+    game::State now = game_.snapshot();
     QByteArray bytes = game::encode(now);
     if (pending_.isEmpty() && bytes == lastBytes_ && gameId_ != 0)
         return true;
@@ -438,6 +465,15 @@ bool Journal::write()
 
     Db& d = *db_;
     const qint64 at = msOf(clock_());
+    // What the players' money and results hang on reaches the disk.
+    const Sync level = pending_.isEmpty() ? Sync::Normal : Sync::Full;
+    if (level != d.sync) {
+        if (!setSynchronous(d.db, level)) {
+            fail(Trouble::Unusable, QStringLiteral("PRAGMA synchronous"));
+            return false;
+        }
+        d.sync = level;
+    }
     auto failed = [this](const QSqlQuery& q) {
         const QSqlError e = q.lastError();
         fail(troubleOf(e), e.text());
@@ -582,7 +618,7 @@ bool Journal::resume()
     const qint64 steps = q.value(0).toLongLong();
     const QByteArray bytes = q.value(1).toByteArray();
     QString why;
-    const std::optional<game::Snapshot> state = game::decode(bytes, &why);
+    const std::optional<game::State> state = game::decode(bytes, &why);
     if (!state) {
         fail(Trouble::NotJournal, why);
         return false;
@@ -599,6 +635,19 @@ bool Journal::resume()
     if (!happened) {
         gameId_ = previous;
         return false;
+    }
+    // The game brought back is the one played last from now on, whether or
+    // not a step of it follows before the table is closed.
+    {
+        QSqlQuery touch(db_->db);
+        touch.prepare(QStringLiteral("UPDATE games SET touched = ? WHERE id = ?"));
+        touch.addBindValue(touched_ + 1);
+        touch.addBindValue(gameId_);
+        if (!touch.exec()) {
+            fail(troubleOf(touch.lastError()), touch.lastError().text());
+            return false;
+        }
+        ++touched_;
     }
     steps_ = stepsKept_ = steps;
     last_ = *state;

@@ -22,7 +22,7 @@
 #include <optional>
 
 #include "game/Happening.h"
-#include "game/Snapshot.h"
+#include "game/Encoding.h"
 #include "game/Table.h"
 
 namespace journal {
@@ -118,7 +118,7 @@ private:
     qint64 touched_ = 0;     // the journal's count of writes, across games
     // The state as last written (or as the table started), and what the
     // observers heard since.
-    game::Snapshot last_;
+    game::State last_;
     QByteArray lastBytes_;
     game::Happenings pending_;
     std::optional<bool> resumable_;

@@ -124,12 +124,17 @@ void Registration::openWithLoad()
     CmbName->setCurrentIndex(-1);
     CmbName->setEditText(typed);
     game_.loadNames(names);
+    // A count file that is missing, unreadable or no number is told once;
+    // what the box took of it stays.
+    bool countRead = true;
     try {
         loadCount();
-        game_.countLoaded(CmbNin->currentText());
-    } catch (...) {
+    } catch (const std::runtime_error&) {
+        countRead = false;
         app::dialogs().message(window, tr("読込に失敗しました。再度登録して下さい。"));
     }
+    if (countRead)
+        game_.countLoaded(CmbNin->currentText());
     PL_Member->show();
 }
 

@@ -3,7 +3,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
+#include <type_traits>
 
 #include "rules/Catalogue.h"
 
@@ -34,17 +36,28 @@ public:
     // each spot in book order and is stored as that member's entry; any
     // other member index writes no row. Then every stake total is worked
     // out from its row, halved (toward zero) when the display text is
-    // exactly "0" or "00". An exception from readCount stops the confirm
-    // there: earlier entries keep their new values, the stakes stay as they were.
+    // exactly "0" or "00". A count that cannot be an entry (readCount
+    // gives none, or throws) stops the confirm there: earlier entries keep
+    // their new values and the stakes stay as they were. False when it
+    // stopped.
     template <class ReadCount>
-    void confirm(int member, ReadCount&& readCount, std::string_view display)
+    bool confirm(int member, ReadCount&& readCount, std::string_view display)
     {
         if (member >= 0 && member < kMembers) {
             Row& r = rows_[static_cast<std::size_t>(member)];
-            for (int i = 0; i < kSpotCount; ++i)
-                r[static_cast<std::size_t>(i)] = readCount(i);
+            for (int i = 0; i < kSpotCount; ++i) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(readCount(i))>, std::optional<std::int32_t>>) {
+                    const std::optional<std::int32_t> n = readCount(i);
+                    if (!n)
+                        return false;
+                    r[static_cast<std::size_t>(i)] = *n;
+                } else {
+                    r[static_cast<std::size_t>(i)] = readCount(i);
+                }
+            }
         }
         recomputeStakes(display);
+        return true;
     }
 
     // Every entry of all five rows to 0; the stake totals are not touched.
@@ -66,6 +79,8 @@ public:
         rows_ = rows;
         stakes_ = stakes;
     }
+
+    friend bool operator==(const BetBook&, const BetBook&) = default;
 
 private:
     Rows rows_{};

@@ -1,7 +1,6 @@
 #include "rules/Settlement.h"
 
 #include <limits>
-#include <span>
 
 #include "rules/Decimal.h"
 
@@ -16,42 +15,39 @@ std::int64_t payoutOf(const BetBook::Row& row, std::span<const Win> wins)
     return sum;
 }
 
-std::string rangeMessage(int member)
-{
-    return "メンバー" + std::to_string(member + 1) +
-           "の所持金が扱える範囲(-2147483648～2147483647)を超えるため、精算を中止しました。";
-}
-
 } // namespace
-
-BankrollRangeError::BankrollRangeError(int member)
-    : std::runtime_error(rangeMessage(member)), member_(member)
-{
-}
 
 std::int64_t payout(const BetBook& book, int member, std::string_view pocket, Wheel wheel)
 {
     return payoutOf(book.row(member), winningSpots(pocketOf(pocket), wheel));
 }
 
-Bankrolls settle(const std::array<std::string_view, kMembers>& bankrollTexts,
-                 std::string_view pocket, Wheel wheel, const BetBook& book)
+Settlement settle(std::span<const std::string_view> bankrollTexts, std::string_view pocket, Wheel wheel,
+                  const BetBook& book)
 {
-    Bankrolls bankrolls{};
-    for (std::size_t k = 0; k < bankrollTexts.size(); ++k)
-        bankrolls[k] = parseInt(bankrollTexts[k]);
-
+    Settlement out;
+    const int members = static_cast<int>(std::min<std::size_t>(bankrollTexts.size(), kMembers));
+    for (int k = 0; k < members; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (!tryParseInt(bankrollTexts[i], out.before[i])) {
+            out.fault = SettleFault{SettleFault::Kind::NotWholeNumber, k, std::string(bankrollTexts[i])};
+            return out;
+        }
+    }
     const std::span<const Win> wins = winningSpots(pocketOf(pocket), wheel);
-    Bankrolls result{};
-    for (int k = 0; k < kMembers; ++k) {
+    Bankrolls after{};
+    for (int k = 0; k < members; ++k) {
         const auto i = static_cast<std::size_t>(k);
         // 64 bits hold any bankroll plus 159 entries at x36 less any stake.
-        const std::int64_t next = std::int64_t{bankrolls[i]} + payoutOf(book.row(k), wins) - book.stake(k);
-        if (next < std::numeric_limits<std::int32_t>::min() || next > std::numeric_limits<std::int32_t>::max())
-            throw BankrollRangeError(k);
-        result[i] = static_cast<std::int32_t>(next);
+        const std::int64_t next = std::int64_t{out.before[i]} + payoutOf(book.row(k), wins) - book.stake(k);
+        if (next < std::numeric_limits<std::int32_t>::min() || next > std::numeric_limits<std::int32_t>::max()) {
+            out.fault = SettleFault{SettleFault::Kind::OutOfRange, k, {}};
+            return out;
+        }
+        after[i] = static_cast<std::int32_t>(next);
     }
-    return result;
+    out.after = after;
+    return out;
 }
 
 } // namespace rules

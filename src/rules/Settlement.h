@@ -1,9 +1,11 @@
 #pragma once
-// Paying every member's confirmed chips against the pocket shown.
+// Paying members' confirmed chips against a pocket: the one settlement of
+// the table, whichever way the table is played.
 
 #include <array>
 #include <cstdint>
-#include <stdexcept>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,29 +13,35 @@
 
 namespace rules {
 
-// A new bankroll that would leave the signed 32-bit range. what() is a
-// Japanese message; the application words it for the user in the language
-// in force, from member().
-class BankrollRangeError : public std::runtime_error {
-public:
-    explicit BankrollRangeError(int member);
-    int member() const { return member_; }
+using Bankrolls = std::array<std::int32_t, kMembers>;
 
-private:
-    int member_;
+// Why a settlement was not made: a bankroll text that is no whole number,
+// or a new bankroll past the signed 32-bit range. Nothing is decided then.
+struct SettleFault {
+    enum class Kind : std::uint8_t { NotWholeNumber, OutOfRange };
+    Kind kind = Kind::NotWholeNumber;
+    int member = 0;
+    std::string text;  // the text that is no whole number
+    friend bool operator==(const SettleFault&, const SettleFault&) = default;
 };
 
-using Bankrolls = std::array<std::int32_t, kMembers>;
+// The bankrolls of the members settled, before and after; members past
+// those settled keep 0 in both.
+struct Settlement {
+    Bankrolls before{};
+    Bankrolls after{};
+    std::optional<SettleFault> fault;
+};
 
 // Payout of one member: multiplier times that member's entry, summed over
 // the spots the pocket wins. 0 for a text that is no pocket.
 std::int64_t payout(const BetBook& book, int member, std::string_view pocket, Wheel wheel);
 
-// New bankrolls = bankroll + payout - stake total, for all five members.
-// Parses the five texts first (ConversionError on the first bad one) and
-// throws BankrollRangeError when any result leaves the 32-bit range; in
-// both cases nothing has been decided and the caller changes nothing.
-Bankrolls settle(const std::array<std::string_view, kMembers>& bankrollTexts,
-                 std::string_view pocket, Wheel wheel, const BetBook& book);
+// Settles the members 0 .. bankrollTexts.size() - 1: new bankroll =
+// bankroll + payout - stake total. Every text is read first, in member
+// order; the first that is no whole number, or the first new bankroll out
+// of range, is the fault, and then no member is settled.
+Settlement settle(std::span<const std::string_view> bankrollTexts, std::string_view pocket, Wheel wheel,
+                  const BetBook& book);
 
 } // namespace rules

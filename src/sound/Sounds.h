@@ -15,7 +15,7 @@
 
 #include <atomic>
 
-#include "game/Seats.h"
+#include "game/State.h"
 #include "sound/Synth.h"
 
 class QThread;

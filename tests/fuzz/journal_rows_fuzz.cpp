@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "game/Snapshot.h"
+#include "game/Encoding.h"
 #include "journal/Rows.h"
 
 namespace {
@@ -36,14 +36,14 @@ int versionOf(const QByteArray& bytes)
 
 void stateRow(const QByteArray& bytes)
 {
-    const std::optional<game::Snapshot> s = game::decode(bytes);
+    const std::optional<game::State> s = game::decode(bytes);
     if (!s)
         return;
     const QByteArray again = game::encode(*s);
     // One state, one encoding: the journal compares bytes to skip a step
     // that changed nothing. Bytes of an older version read as a state of
     // this one, which is written in this version.
-    if (versionOf(bytes) == game::kSnapshotVersion)
+    if (versionOf(bytes) == game::kStateVersion)
         check(again == bytes);
     check(game::decode(again) == s);
     check(game::encode(*game::decode(again)) == again);

@@ -28,11 +28,15 @@ using table_support::chips;
 using table_support::spotOf;
 
 // Ticks the spin to its end check.
-void finishSpin(Table& t)
+// Ticks the spin to its end; the fault, if a step stopped on one.
+std::optional<game::Fault> finishSpin(Table& t)
 {
+    std::optional<game::Fault> fault;
     for (int i = 0; i < 100 && t.spinning(); ++i)
-        t.tick();
-    ASSERT_FALSE(t.spinning());
+        if (const game::Result r = t.tick(); r.fault)
+            fault = r.fault;
+    EXPECT_FALSE(t.spinning());
+    return fault;
 }
 
 // A draw whose next spin on the wheel ends on `pocket`, found by playing
@@ -372,7 +376,10 @@ TEST(CasinoFlow, ASettlementStoppedByABadBankrollWaitsForSettle)
     chips(t, "S1_17", 2);
     t.typeBankroll(1, QStringLiteral("12a"));
     t.start();
-    EXPECT_THROW(finishSpin(t), rules::ConversionError);
+    const std::optional<game::Fault> stopped = finishSpin(t);
+    ASSERT_TRUE(stopped);
+    EXPECT_EQ(stopped->kind, game::Fault::Kind::NotWholeNumber);
+    EXPECT_EQ(stopped->text, "12a");
     EXPECT_FALSE(t.spinning());
     EXPECT_EQ(t.round(), Round::Unsettled);
     EXPECT_TRUE(t.spinLocked());
@@ -383,7 +390,7 @@ TEST(CasinoFlow, ASettlementStoppedByABadBankrollWaitsForSettle)
     t.typeShown(QStringLiteral("5"));
     EXPECT_EQ(t.shown(), "17");
 
-    EXPECT_THROW(t.settle(), rules::ConversionError);
+    EXPECT_TRUE(t.settle().stopped());
     t.typeBankroll(1, QStringLiteral("120"));
     QSignalSpy settled(&t, &Table::settled);
     t.settle();
@@ -404,7 +411,10 @@ TEST(CasinoFlow, ABankrollOutOfRangeWaitsAndNewGameClearsIt)
     t.typeBankroll(0, QStringLiteral("2147483600"));
     chips(t, "S1_17", 10);
     t.start();
-    EXPECT_THROW(finishSpin(t), rules::BankrollRangeError);
+    const std::optional<game::Fault> stopped = finishSpin(t);
+    ASSERT_TRUE(stopped);
+    EXPECT_EQ(stopped->kind, game::Fault::Kind::BankrollOutOfRange);
+    EXPECT_EQ(stopped->member, 0);
     EXPECT_EQ(t.round(), Round::Unsettled);
     t.newGame();
     EXPECT_EQ(t.round(), Round::Betting);

@@ -312,12 +312,10 @@ TEST(Game, SettlementStopsOnABankrollThatIsNoNumber)
     t.confirm();
     t.typeBankroll(2, QStringLiteral("12a"));
     t.typeShown(QStringLiteral("17"));
-    try {
-        t.settle();
-        FAIL() << "settled on a bankroll that is no number";
-    } catch (const rules::ConversionError& e) {
-        EXPECT_EQ(e.text(), "12a");
-    }
+    const game::Result r = t.settle();
+    ASSERT_TRUE(r.fault) << "settled on a bankroll that is no number";
+    EXPECT_EQ(r.fault->kind, game::Fault::Kind::NotWholeNumber);
+    EXPECT_EQ(r.fault->text, "12a");
     EXPECT_EQ(bankrolls(t), (QStringList{"1000", "1000", "12a", "1000", "1000"}));
     EXPECT_EQ(t.chips(spotOf("S1_17")).count, 5);
     EXPECT_TRUE(t.lit(16));
@@ -345,22 +343,23 @@ TEST(Game, EachStepFinishesOnce)
                                                 game::Step::ChangeMember, game::Step::NewGame}));
     t.typeBankroll(0, QStringLiteral("x"));
     steps();
-    EXPECT_THROW(t.settle(), rules::ConversionError);
+    EXPECT_TRUE(t.settle().stopped());
     EXPECT_EQ(steps(), std::vector<game::Step>{game::Step::Settle});
 }
 
-// The member selector's entries are the loaded names; a name goes by the
-// loaded name for its seat, else "メンバーN", never the single-player entry.
+// The member selector's entries are the loaded names; a seat's name is the
+// loaded name for it as typed, and none (not the single-player entry, and
+// no words of a view's) where nothing was loaded for it.
 TEST(Game, MemberNames)
 {
     Table t;
-    EXPECT_EQ(t.memberName(0), "メンバー1");
+    EXPECT_EQ(t.memberName(0), QString());
     t.loadNames({QStringLiteral("山田"), QStringLiteral("  "), QString()});
     EXPECT_EQ(t.currentMember(), -1);
     EXPECT_EQ(t.memberName(0), "山田");
-    EXPECT_EQ(t.memberName(1), "メンバー2");
-    EXPECT_EQ(t.memberName(2), "メンバー3");
-    EXPECT_EQ(t.memberName(4), "メンバー5");
+    EXPECT_EQ(t.memberName(1), "  ");
+    EXPECT_EQ(t.memberName(2), QString());
+    EXPECT_EQ(t.memberName(4), QString());
 }
 
 // The sample takes a member's colour only at a member change that picks

@@ -18,7 +18,7 @@
 #include <cstdio>
 #include <random>
 
-#include "game/Snapshot.h"
+#include "game/Encoding.h"
 #include "game/Table.h"
 #include "journal/Journal.h"
 #include "journal/Script.h"

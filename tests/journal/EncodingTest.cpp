@@ -8,7 +8,7 @@
 #include <QDataStream>
 #include <QFile>
 
-#include "game/Snapshot.h"
+#include "game/Encoding.h"
 #include "game/Table.h"
 #include "journal/Script.h"
 
@@ -53,7 +53,7 @@ TEST(Snapshot, EveryEarlierVersionReadsAsTheGameThatWroteIt)
             while (played < after)
                 script::play(t, actions[played++]);
             QString why;
-            const std::optional<game::Snapshot> s = game::decode(bytes, &why);
+            const std::optional<game::State> s = game::decode(bytes, &why);
             ASSERT_TRUE(s) << "after " << after << ": " << why.toStdString();
             EXPECT_EQ(game::differences(*s, t.snapshot()).join(QStringLiteral(", ")).toStdString(), "") << "after " << after;
         }

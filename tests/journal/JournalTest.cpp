@@ -14,7 +14,7 @@
 #include <functional>
 #include <memory>
 
-#include "game/Snapshot.h"
+#include "game/Encoding.h"
 #include "game/Table.h"
 #include "journal/Journal.h"
 #include "journal/Script.h"
@@ -43,7 +43,7 @@ void PrintTo(const Happening& h, std::ostream* os)
 
 namespace {
 
-using game::Snapshot;
+using game::State;
 using game::Table;
 using journal::Journal;
 using journal::Trouble;
@@ -104,7 +104,7 @@ TEST(Snapshot, APlayedGameRoundTrips)
     playScript(t, 25);
     t.addChip(5);
     t.select(12);
-    const Snapshot s = t.snapshot();
+    const State s = t.snapshot();
     ASSERT_TRUE(s.names);
     const QByteArray bytes = game::encode(s);
     QString why;
@@ -144,7 +144,7 @@ TEST(Snapshot, ACasinoRoundRoundTrips)
     t.addChip(40);
     t.changeMember(2);
     t.addChip(3);
-    const Snapshot s = t.snapshot();
+    const State s = t.snapshot();
     const auto back = game::decode(game::encode(s));
     ASSERT_TRUE(back);
     EXPECT_EQ(game::differences(*back, s), QStringList());
@@ -176,7 +176,7 @@ TEST(Snapshot, BytesOfTheFirstVersionStillRead)
     script::prepare(t);
     for (const script::Action& a : script::make(7, 10, false))
         script::play(t, a);
-    const Snapshot atRest = t.snapshot();
+    const State atRest = t.snapshot();
     ASSERT_FALSE(atRest.casinoFlow);
     // The first version's bytes are these without the flow's fields at the
     // end, which at rest take: a flag, a round, a null text, a wheel, five
@@ -196,21 +196,33 @@ TEST(Snapshot, DecodeTurnsAwayWhatNoTableHolds)
 {
     struct Case {
         const char* name;
-        std::function<void(Snapshot&)> spoil;
+        std::function<void(State&)> spoil;
     };
     const Case cases[] = {
-        {"no members", [](Snapshot& s) { s.memberCount = 0; }},
-        {"six members", [](Snapshot& s) { s.memberCount = 6; }},
-        {"a fifth wheel picture", [](Snapshot& s) { s.wheelFrame = 4; }},
-        {"a spot past the last", [](Snapshot& s) { s.selected = rules::kSpotCount; }},
-        {"a count of eleven picked", [](Snapshot& s) { s.chosen = 11; }},
-        {"a sixth member's colour", [](Snapshot& s) { s.sample = 5; }},
-        {"fewer than no chips", [](Snapshot& s) { s.chips[3].count = -1; }},
-        {"ticks before the start", [](Snapshot& s) { s.ticks = -1; }},
+        {"no members", [](State& s) { s.memberCount = 0; }},
+        {"six members", [](State& s) { s.memberCount = 6; }},
+        {"a fifth wheel picture", [](State& s) { s.wheelFrame = 4; }},
+        {"a spot past the last", [](State& s) { s.selected = rules::kSpotCount; }},
+        {"a count of eleven picked", [](State& s) { s.chosen = 11; }},
+        {"a sixth member's colour", [](State& s) { s.sample = 5; }},
+        {"fewer than no chips", [](State& s) { s.chips[3].count = -1; }},
+        {"fewer than no chips kept aside", [](State& s) { s.held[2][3].count = -1; }},
+        {"ticks before the start", [](State& s) { s.ticks = -1; }},
+        // Entries are chips and stakes their sums: none is below nothing.
+        {"a booked entry below nothing",
+         [](State& s) {
+             rules::BetBook::Rows rows{};
+             rows[1][40] = -3;
+             s.book.restore(rows, {});
+         }},
+        {"a stake below nothing", [](State& s) { s.book.restore({}, {0, 0, -5, 0, 0}); }},
+        {"an overview entry below nothing", [](State& s) { s.overview[7] = -1; }},
+        {"a last row entry below nothing", [](State& s) { s.lastRows[4][158] = -2; }},
+        {"a placing below nothing", [](State& s) { s.placed[0].push_back({12, -1}); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Snapshot s;
+        State s;
         c.spoil(s);
         EXPECT_FALSE(game::decode(game::encode(s)));
     }
@@ -218,9 +230,11 @@ TEST(Snapshot, DecodeTurnsAwayWhatNoTableHolds)
 
 TEST(Snapshot, DecodeTurnsAwayDamagedBytes)
 {
-    Snapshot s;
+    State s;
     s.names = QStringList{QStringLiteral("山田"), QStringLiteral("佐藤")};
-    s.rows[1][7] = 3;
+    rules::BetBook::Rows rows{};
+    rows[1][7] = 3;
+    s.book.restore(rows, {0, 3, 0, 0, 0});
     s.chips[9] = {4, true};
     const QByteArray good = game::encode(s);
     ASSERT_TRUE(game::decode(good));
@@ -242,7 +256,7 @@ TEST(Snapshot, DecodeTurnsAwayDamagedBytes)
         {"a byte left over", [](QByteArray b) { return b + '\0'; }},
         {"another mark", at(0, 'X')},
         {"version 0", at(5, 0)},
-        {"a newer version", at(5, static_cast<char>(game::kSnapshotVersion + 1))},
+        {"a newer version", at(5, static_cast<char>(game::kStateVersion + 1))},
         {"a wheel kind of 7", at(6, 7)},
     };
     for (const Case& c : cases) {
@@ -258,7 +272,7 @@ TEST(Snapshot, DecodeTurnsAwayDamagedBytes)
 TEST(Snapshot, RestoreTellsEveryChangeAndRunsNoStep)
 {
     Table t;
-    Snapshot s;
+    State s;
     s.shown = QStringLiteral("17");
     s.bankrolls[2] = QStringLiteral("abc");
     s.memberCount = 3;
@@ -323,7 +337,7 @@ TEST_F(JournalTest, KeepsStepsThatChangeTheGame)
 
 TEST_F(JournalTest, ResumesAfterANormalQuit)
 {
-    Snapshot before;
+    State before;
     game::Happenings heard;
     {
         Table t;
@@ -589,7 +603,7 @@ TEST_F(JournalTest, ASecondTableFindsItLocked)
 // kept before stays, and no later step writes.
 TEST_F(JournalTest, AFullDiskStopsTheJournalAndKeepsWhatItHad)
 {
-    Snapshot kept;
+    State kept;
     {
         Table t;
         Journal j(t, file());

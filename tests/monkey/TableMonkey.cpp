@@ -417,7 +417,7 @@ void TableMonkey::newGameSeen()
 // it replaced is the one the next resume brings back.
 void TableMonkey::resumeSeen()
 {
-    const game::Snapshot now = game_access::game(f_).snapshot();
+    const game::State now = game_access::game(f_).snapshot();
     if (now == gameAtStart_ && !earlier_)
         return;
     resumed_ = true;
@@ -425,13 +425,13 @@ void TableMonkey::resumeSeen()
     if (!earlier_) {
         m_.fail(QStringLiteral("resume: a game came back where the journal held none"));
     } else {
-        const game::Snapshot& want = *earlier_;
+        const game::State& want = *earlier_;
         for (int k = 0; k < rules::kMembers; ++k)
             if (now.bankrolls[k] != want.bankrolls[k])
                 m_.fail(QStringLiteral("resume: bankroll %1 came back as %2, not %3")
                             .arg(k + 1)
                             .arg(quoted(now.bankrolls[k]), quoted(want.bankrolls[k])));
-        if (now.rows != want.rows || now.stakes != want.stakes)
+        if (now.book != want.book)
             m_.fail(QStringLiteral("resume: the bet book came back other than it was kept"));
         if (now.chips != want.chips)
             m_.fail(QStringLiteral("resume: the chips on the layout came back other than they were kept"));
@@ -441,7 +441,7 @@ void TableMonkey::resumeSeen()
     earlier_ = gameAtStart_;
     // The monkey's own account goes on from the game brought back.
     for (int k = 0; k < rules::kMembers; ++k) {
-        rows_[k] = now.rows[k];
+        rows_[k] = now.book.row(k);
         typed_[k] = now.bankrolls[k];
     }
     beforePay_ = snapshot();

@@ -13,7 +13,7 @@
 #include <map>
 #include <optional>
 
-#include "game/Snapshot.h"
+#include "game/Encoding.h"
 #include "game/Table.h"
 #include "ui/Dialogs.h"
 #include "rules/BetBook.h"
@@ -79,7 +79,7 @@ public:
 
     // The game the journal holds besides the one on the table, as it was
     // last kept: what 前回の続きから must bring back.
-    void setEarlierGame(const game::Snapshot& earlier) { earlier_ = earlier; }
+    void setEarlierGame(const game::State& earlier) { earlier_ = earlier; }
 
 private:
     struct Snapshot {
@@ -139,8 +139,8 @@ private:
     bool paid_ = false;
     bool newGame_ = false;
     bool resumed_ = false;
-    std::optional<game::Snapshot> earlier_;
-    game::Snapshot gameAtStart_;  // the game on the table as the event began
+    std::optional<game::State> earlier_;
+    game::State gameAtStart_;  // the game on the table as the event began
     // What each save of this event wrote, taken from the panel as it was then.
     QList<QByteArray> savedNames_, savedCounts_;
     bool outsideWrite_ = false;

@@ -21,7 +21,7 @@
 
 #include "ui/Dialogs.h"
 #include "app/Main.h"
-#include "game/Snapshot.h"
+#include "game/Encoding.h"
 #include "game/Table.h"
 #include "controls/REdit.h"
 #include "controls/TLabel.h"
@@ -68,7 +68,7 @@ std::vector<monkey::Failure> play(std::uint64_t seed, long count, bool log,
     // that stands still, so a seed replays.
     settings::store().clear();
     // An earlier evening the journal keeps, for 前回の続きから to bring back.
-    game::Snapshot earlier;
+    game::State earlier;
     {
         TfrmMain before;
         before.showCentred();

@@ -39,9 +39,9 @@ TEST(Allocation, PayoutAndSettleAllocateNothing)
     for (rules::Wheel wheel : {rules::Wheel::American, rules::Wheel::European})
         for (std::string_view pocket : rules::pockets(rules::Wheel::American)) {
             sink += rules::payout(book, 3, pocket, wheel);
-            sink += rules::settle(texts, pocket, wheel, book)[0];
+            sink += rules::settle(texts, pocket, wheel, book).after[0];
         }
-    sink += rules::settle(texts, "05", rules::Wheel::American, book)[1];
+    sink += rules::settle(texts, "05", rules::Wheel::American, book).after[1];
     const long after = gAllocations.load();
     EXPECT_EQ(after - before, 0);
     EXPECT_NE(sink, 0);

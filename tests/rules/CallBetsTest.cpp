@@ -244,7 +244,7 @@ TEST(CallBetSettlement, VoisinsPaysWhatTheCatalogueSaysOnEveryEuropeanPocket)
         std::int64_t oracle = 0;
         for (int spot : chips)
             oracle += rules::multiplier(spot, pocket, Wheel::European);
-        const rules::Bankrolls after = rules::settle(start, pocket, Wheel::European, book);
+        const rules::Bankrolls after = rules::settle(start, pocket, Wheel::European, book).after;
         EXPECT_EQ(after, (rules::Bankrolls{1000, 1000, static_cast<std::int32_t>(1000 - 9 + oracle), 1000, 1000}));
 
         const auto shown = std::find_if(returns.begin(), returns.end(),

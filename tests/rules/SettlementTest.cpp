@@ -19,6 +19,14 @@ using rules::Wheel;
 using Texts = std::array<std::string_view, rules::kMembers>;
 const Texts kStart = {"1000", "1000", "1000", "1000", "1000"};
 
+// The bankrolls after a settlement that must go through.
+Bankrolls settled(const Texts& texts, std::string_view pocket, Wheel wheel, const BetBook& book)
+{
+    const rules::Settlement s = rules::settle(texts, pocket, wheel, book);
+    EXPECT_FALSE(s.fault);
+    return s.after;
+}
+
 struct Bets {
     std::map<std::string, std::int32_t> counts;
     std::int32_t operator()(int spot) const
@@ -43,7 +51,7 @@ TEST(Settlement, WorkedExample)
         const BetBook book = exampleBook("12");
         EXPECT_EQ(rules::payout(book, 0, "17", wheel), 180);
         EXPECT_EQ(rules::payout(book, 1, "17", wheel), 84);
-        EXPECT_EQ(rules::settle(kStart, "17", wheel, book), (Bankrolls{1170, 1074, 1000, 1000, 1000}));
+        EXPECT_EQ(settled(kStart, "17", wheel, book), (Bankrolls{1170, 1074, 1000, 1000, 1000}));
     }
 }
 
@@ -51,7 +59,7 @@ TEST(Settlement, WorkedExampleWithHalvedStakes)
 {
     for (std::string_view shown : {"0", "00"}) {
         const BetBook book = exampleBook(shown);
-        EXPECT_EQ(rules::settle(kStart, "17", Wheel::American, book), (Bankrolls{1175, 1079, 1000, 1000, 1000}))
+        EXPECT_EQ(settled(kStart, "17", Wheel::American, book), (Bankrolls{1175, 1079, 1000, 1000, 1000}))
             << shown;
     }
 }
@@ -61,7 +69,7 @@ TEST(Settlement, MembersOnTheSameSpotArePaidOnTheirOwnChips)
     BetBook book;
     book.confirm(0, Bets{{{"S1_05", 1}}}, "7");
     book.confirm(3, Bets{{{"S1_05", 10}}}, "7");
-    EXPECT_EQ(rules::settle(kStart, "5", Wheel::European, book), (Bankrolls{1035, 1000, 1000, 1350, 1000}));
+    EXPECT_EQ(settled(kStart, "5", Wheel::European, book), (Bankrolls{1035, 1000, 1000, 1350, 1000}));
 }
 
 TEST(Settlement, ZeroPaysTheZeroCellOfTheWheelKind)
@@ -69,9 +77,9 @@ TEST(Settlement, ZeroPaysTheZeroCellOfTheWheelKind)
     BetBook book;
     book.confirm(0, Bets{{{"S1_A0", 1}, {"S1_E0", 1}}}, "7");
     // American: "S1_A0" x36 and "S1_E0" as a 0-00 split x18.
-    EXPECT_EQ(rules::settle(kStart, "0", Wheel::American, book)[0], 1000 + 36 + 18 - 2);
+    EXPECT_EQ(settled(kStart, "0", Wheel::American, book)[0], 1000 + 36 + 18 - 2);
     // European: the chip on "S1_A0" is lost, "S1_E0" pays x36.
-    EXPECT_EQ(rules::settle(kStart, "0", Wheel::European, book)[0], 1000 + 36 - 2);
+    EXPECT_EQ(settled(kStart, "0", Wheel::European, book)[0], 1000 + 36 - 2);
 }
 
 TEST(Settlement, PocketTwoOnTheTrioPaysByWheelKind)
@@ -89,7 +97,7 @@ TEST(Settlement, TextThatIsNoPocketPaysNothing)
     book.confirm(0, everywhere, "7");
     for (std::string_view display : {"", "05", " 5", "37", "０"}) {
         EXPECT_EQ(rules::payout(book, 0, display, Wheel::American), 0) << display;
-        EXPECT_EQ(rules::settle(kStart, display, Wheel::American, book)[0], 1000 - rules::kSpotCount) << display;
+        EXPECT_EQ(settled(kStart, display, Wheel::American, book)[0], 1000 - rules::kSpotCount) << display;
     }
 }
 
@@ -97,7 +105,7 @@ TEST(Settlement, BankrollMayGoNegative)
 {
     BetBook book;
     book.confirm(4, Bets{{{"S18_R", 1008}}}, "7");
-    const Bankrolls after = rules::settle(kStart, "2", Wheel::American, book);
+    const Bankrolls after = settled(kStart, "2", Wheel::American, book);
     EXPECT_EQ(after, (Bankrolls{1000, 1000, 1000, 1000, -8}));
     EXPECT_EQ(std::to_string(after[4]), "-8");
 }
@@ -105,7 +113,7 @@ TEST(Settlement, BankrollMayGoNegative)
 TEST(Settlement, SettlingTwiceWithStakesResetPaysAgainAndTakesNothing)
 {
     BetBook book = exampleBook("12");
-    const Bankrolls first = rules::settle(kStart, "17", Wheel::American, book);
+    const Bankrolls first = settled(kStart, "17", Wheel::American, book);
     ASSERT_EQ(first, (Bankrolls{1170, 1074, 1000, 1000, 1000}));
     book.resetStakes();
 
@@ -113,10 +121,10 @@ TEST(Settlement, SettlingTwiceWithStakesResetPaysAgainAndTakesNothing)
         std::to_string(first[0]), std::to_string(first[1]), std::to_string(first[2]),
         std::to_string(first[3]), std::to_string(first[4])};
     const Texts views = {texts[0], texts[1], texts[2], texts[3], texts[4]};
-    EXPECT_EQ(rules::settle(views, "17", Wheel::American, book), (Bankrolls{1350, 1158, 1000, 1000, 1000}));
+    EXPECT_EQ(settled(views, "17", Wheel::American, book), (Bankrolls{1350, 1158, 1000, 1000, 1000}));
 }
 
-TEST(Settlement, BadBankrollTextThrowsForTheFirstBadOne)
+TEST(Settlement, TheFirstBankrollThatIsNoNumberStopsIt)
 {
     const BetBook book = exampleBook("12");
     struct Case {
@@ -131,17 +139,15 @@ TEST(Settlement, BadBankrollTextThrowsForTheFirstBadOne)
         {{"2147483647", "1000", "1000", "1000", " 1"}, " 1"},
     };
     for (const Case& c : cases) {
-        try {
-            rules::settle(c.texts, "17", Wheel::American, book);
-            ADD_FAILURE() << "no throw for " << c.bad;
-        } catch (const rules::ConversionError& e) {
-            EXPECT_EQ(e.text(), c.bad);
-            EXPECT_EQ(std::string(e.what()), "'" + std::string(c.bad) + "' は整数ではありません");
-        }
+        const rules::Settlement s = rules::settle(c.texts, "17", Wheel::American, book);
+        ASSERT_TRUE(s.fault) << c.bad;
+        EXPECT_EQ(s.fault->kind, rules::SettleFault::Kind::NotWholeNumber);
+        EXPECT_EQ(s.fault->text, c.bad);
+        EXPECT_EQ(s.after, Bankrolls{});
     }
 }
 
-TEST(Settlement, BankrollLeavingTheRangeThrowsAndNamesTheMember)
+TEST(Settlement, ABankrollLeavingTheRangeStopsItAndNamesTheMember)
 {
     struct Case {
         Texts texts;
@@ -160,19 +166,16 @@ TEST(Settlement, BankrollLeavingTheRangeThrowsAndNamesTheMember)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.texts[0]) + " " + std::string(c.texts[2]));
+        const rules::Settlement s = rules::settle(c.texts, "17", Wheel::American, book);
         if (c.member < 0) {
-            EXPECT_NO_THROW(rules::settle(c.texts, "17", Wheel::American, book));
+            EXPECT_FALSE(s.fault);
             continue;
         }
-        try {
-            rules::settle(c.texts, "17", Wheel::American, book);
-            ADD_FAILURE() << "no throw";
-        } catch (const rules::BankrollRangeError& e) {
-            EXPECT_EQ(e.member(), c.member);
-        }
+        ASSERT_TRUE(s.fault);
+        EXPECT_EQ(s.fault->kind, rules::SettleFault::Kind::OutOfRange);
+        EXPECT_EQ(s.fault->member, c.member);
+        EXPECT_EQ(s.after, Bankrolls{});
     }
-    EXPECT_STREQ(rules::BankrollRangeError(2).what(),
-                 "メンバー3の所持金が扱える範囲(-2147483648～2147483647)を超えるため、精算を中止しました。");
 }
 
 TEST(Settlement, FullRowsOfLargeCountsStayIn64Bits)
@@ -185,7 +188,24 @@ TEST(Settlement, FullRowsOfLargeCountsStayIn64Bits)
     const std::int64_t wins = std::int64_t{std::numeric_limits<std::int32_t>::max()} *
                               (36 + 4 * 18 + 9 + 4 * 9 + 2 * 6 + 2 * 3 + 3 * 2);
     EXPECT_EQ(rules::payout(book, 0, "17", Wheel::American), wins);
-    EXPECT_THROW(rules::settle(kStart, "17", Wheel::American, book), rules::BankrollRangeError);
+    const rules::Settlement s = rules::settle(kStart, "17", Wheel::American, book);
+    ASSERT_TRUE(s.fault);
+    EXPECT_EQ(s.fault->member, 0);
 }
 
 } // namespace
+
+// Settling fewer members reads and writes only theirs: a text in the box of
+// a member past them stops nothing.
+TEST(Settlement, OnlyTheMembersGivenAreSettled)
+{
+    const BetBook book = exampleBook("12");
+    const std::array<std::string_view, 2> two = {"1000", "1000"};
+    const rules::Settlement s = rules::settle(two, "17", Wheel::American, book);
+    ASSERT_FALSE(s.fault);
+    EXPECT_EQ(s.after, (Bankrolls{1170, 1074, 0, 0, 0}));
+    const Texts badThird = {"1000", "1000", "x", "1000", "1000"};
+    EXPECT_EQ(rules::settle(std::span(badThird).first(2), "17", Wheel::American, book).after,
+              (Bankrolls{1170, 1074, 0, 0, 0}));
+    EXPECT_TRUE(rules::settle(badThird, "17", Wheel::American, book).fault);
+}

@@ -81,7 +81,7 @@ protected:
     // The game behind the window, and the selectors' indexes.
     const rules::BetBook& book() const { return game_access::book(*form); }
     QString chosenCount() const { return game_access::chosenCount(*form); }
-    const rules::Draw& draw() const { return game_access::draw(*form); }
+    rules::Draw draw() const { return game_access::draw(*form); }
     void setDraw(const rules::Draw& d) const { game_access::setDraw(*form, d); }
     void setClock(std::function<std::uint64_t()> clock) const { game_access::setClock(*form, std::move(clock)); }
     int wheelIndex() const { return game_access::wheelIndex(*form); }

@@ -21,7 +21,7 @@ QString chosenCount(const TfrmMain& frmMain)
     return count ? QString::number(*count) : QString();
 }
 
-const rules::Draw& draw(const TfrmMain& frmMain)
+rules::Draw draw(const TfrmMain& frmMain)
 {
     return frmMain.game().draw();
 }

@@ -24,7 +24,7 @@ const rules::BetBook& book(const TfrmMain& frmMain);
 // The chip count last picked from the counters' popup; empty before the first pick.
 QString chosenCount(const TfrmMain& frmMain);
 // The draw the next spin takes its pocket from, and a way to move it on.
-const rules::Draw& draw(const TfrmMain& frmMain);
+rules::Draw draw(const TfrmMain& frmMain);
 void setDraw(TfrmMain& frmMain, const rules::Draw& draw);
 // The wall clock read when the player seeds the draw from the time.
 void setClock(TfrmMain& frmMain, std::function<std::uint64_t()> clock);

@@ -15,7 +15,7 @@
 #include "app/Application.h"
 #include "controls/REdit.h"
 #include "controls/TLabel.h"
-#include "game/Snapshot.h"
+#include "game/Encoding.h"
 #include "game/Table.h"
 #include "history/History.h"
 #include "history/HistoryWindow.h"
@@ -102,7 +102,7 @@ TEST_F(JournalWindowTest, ResumeIsOfferedOnlyWithAnEarlierGame)
 TEST_F(JournalWindowTest, AGameComesBackIntoEveryControlAndTheHistory)
 {
     playAnEvening();
-    const game::Snapshot before = game_access::game(*form).snapshot();
+    const game::State before = game_access::game(*form).snapshot();
     const QStringList bankrollsBefore = bankrolls();
     const int spins = ui->History->record().tally().spins;
     const int settlements = ui->History->record().settlements();

@@ -1,0 +1,70 @@
+// The classic table: every step as the table has always run it. The layout
+// takes the chips of the member at it; Start confirms them; settlement pays
+// every member on the text the display shows, whenever it is pressed.
+
+#include "game/Stepper.h"
+
+namespace game {
+namespace {
+
+class Classic final : public Flow {
+public:
+    std::optional<Reason> refuses(const State& s, const Command& c) const override
+    {
+        switch (stepOf(c)) {
+        case Step::Rebet:
+        case Step::Undo:
+        case Step::ClearBets:
+            return Reason::FlowOff;
+        default:
+            break;
+        }
+        // One layout, one member at it.
+        if (movesChips(c) && seatOf(c) != seatOfCurrent(s.current))
+            return Reason::NotAtLayout;
+        return std::nullopt;
+    }
+
+    const QString& halfStakeText(const State& s) const override { return s.shown; }
+
+    bool bookAtStart(Stepper& t, int seat) const override { return t.confirm(seat); }
+
+    void spinStopped(Stepper&) const override {}
+    bool spinEnded(Stepper&) const override { return true; }
+
+    // All five bankrolls are read, shown or not; the stakes worked out at
+    // the last confirm are taken off.
+    bool settle(Stepper& t) const override
+    {
+        const QString paidOn = t.s.shown;
+        const std::optional<rules::Settlement> settled =
+            t.settle(rules::kMembers, paidOn, wheelInForce(t.s.wheel));
+        if (!settled)
+            return false;
+        t.resetChips();
+        t.restore();
+        t.out.settledOn = paidOn;
+        t.out.before = settled->before;
+        t.out.after = settled->after;
+        t.told(Event::Kind::Settled);
+        return true;
+    }
+
+    // Unconfirmed chips of the previous member are discarded, not confirmed.
+    void memberChanged(Stepper& t, int, int) const override { t.resetChips(); }
+    void leftTheLayout(Stepper&, int) const override {}
+    void placed(Stepper&, int, int, std::int64_t) const override {}
+    void countLoaded(Stepper&, const QString&) const override {}
+    // New Game clears the table at once, as it always has.
+    bool asksBeforeNewGame(const State&) const override { return false; }
+};
+
+} // namespace
+
+const Flow& classicFlow()
+{
+    static const Classic flow;
+    return flow;
+}
+
+} // namespace game

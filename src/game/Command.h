@@ -1,0 +1,117 @@
+#pragma once
+// What a player, the timer or a device asks of the table, as values. Each
+// command names the seat it acts for: the mouse and the keyboard act for
+// the current member (whatever the member selector holds), a phone for its
+// own seat, and the timer for the table as a whole.
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <variant>
+
+#include "game/State.h"
+
+namespace game {
+
+// The steps the table runs, one per kind of command. Steps that run inside
+// another (Start confirms first) do not finish on their own.
+enum class Step : std::uint8_t {
+    AddChip,        // one chip on a spot
+    SelectSpot,     // a spot selected, the chosen count put on it
+    PickCount,      // a count picked, put on the selected spot
+    Put,
+    Confirm,
+    ClearBook,
+    ResetChips,
+    Settle,
+    Start,
+    Tick,
+    Hit,
+    Restore,
+    TypeShown,      // the player typed into the number display
+    TypeBankroll,   // the player typed into a bankroll box
+    SwitchWheel,
+    FirstShow,
+    ChangeMember,
+    Colour,
+    View,
+    Activate,
+    ApplyMemberCount,
+    NewGame,
+    LoadNames,
+    SeedFromClock,
+    CasinoFlow,     // the casino flow turned on or off
+    Rebet,
+    Undo,
+    ClearBets,
+    CountLoaded,    // registration read the member count from its file
+};
+
+// Who a command acts for: a member's seat 0..4, the layout while no member
+// is current, or the table as a whole (the timer, the host's own buttons).
+inline constexpr int kNobody = -1;
+inline constexpr int kWholeTable = -2;
+
+// The seat the mouse and the keyboard act for: the current member, or
+// nobody while the selector names none.
+constexpr int seatOfCurrent(int current) { return isMember(current) ? current : kNobody; }
+
+namespace cmd {
+
+// Chips.
+struct AddChip { int seat; int spot; };            // a left click on a spot
+struct SelectSpot { int seat; int spot; };         // a release over a shown counter
+struct PickCount { int seat; int count; };         // a pick from the popup (0..10)
+struct Put { int seat; };                          // the chosen count onto the selected spot
+struct Confirm { int seat; };                      // ベット確定
+struct ResetChips { int seat; };                   // every counter 0 and hidden, stakes 0
+struct Rebet { int seat; };                        // the last settled row(s) back as chips
+struct Undo { int seat; };                         // the last chip placed, taken off
+struct ClearBets { int seat; };                    // all of the seat's chips taken off
+// The book and the spin.
+struct ClearBook { int seat; };
+struct Settle { int seat; };                       // 掛金精算
+struct Start { int seat; };                        // スタート
+struct Tick { int seat = kWholeTable; };           // one tick of the spin timer
+struct Hit { int seat; };                          // end check, then light the shown pocket
+struct Restore { int seat; };                      // idle look, the shown pocket's cell back
+struct TypeShown { int seat; QString text; };      // typing into the number display
+struct SwitchWheel { int seat; WheelChoice wheel; };
+struct FirstShow { int seat = kWholeTable; };      // the window shows for the first time
+struct SeedFromClock { int seat; std::uint64_t clock; };
+// Members.
+struct TypeBankroll { int seat; int member; QString text; };
+struct ChangeMember { int seat; int index; };      // a pick or typing in the member selector
+struct Colour { int seat; };
+struct View { int seat; };
+struct Activate { int seat; };
+struct ApplyMemberCount { int seat; QString count; };
+struct NewGame { int seat; };
+struct LoadNames { int seat; QStringList names; };
+struct CountLoaded { int seat; QString count; };
+// The casino flow turned on or off; turned on, the draw is seeded from the
+// clock reading.
+struct CasinoFlow { int seat; bool on; std::uint64_t clock; };
+
+} // namespace cmd
+
+// In the order of Step.
+using Command = std::variant<cmd::AddChip, cmd::SelectSpot, cmd::PickCount, cmd::Put, cmd::Confirm, cmd::ClearBook,
+                             cmd::ResetChips, cmd::Settle, cmd::Start, cmd::Tick, cmd::Hit, cmd::Restore,
+                             cmd::TypeShown, cmd::TypeBankroll, cmd::SwitchWheel, cmd::FirstShow,
+                             cmd::ChangeMember, cmd::Colour, cmd::View, cmd::Activate, cmd::ApplyMemberCount,
+                             cmd::NewGame, cmd::LoadNames, cmd::SeedFromClock, cmd::CasinoFlow, cmd::Rebet,
+                             cmd::Undo, cmd::ClearBets, cmd::CountLoaded>;
+
+inline Step stepOf(const Command& c)
+{
+    return static_cast<Step>(c.index());
+}
+
+inline int seatOf(const Command& c)
+{
+    return std::visit([](const auto& x) { return x.seat; }, c);
+}
+
+} // namespace game

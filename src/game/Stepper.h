@@ -1,0 +1,134 @@
+#pragma once
+// Inside the steps: the state changes, each told once, the steps that run
+// inside others, and the two rule sets the table is played by. Shared by
+// Steps.cpp and the rule sets (Classic.cpp, Casino.cpp); nothing outside
+// the game includes it.
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+#include "game/Command.h"
+#include "game/Outcome.h"
+#include "game/State.h"
+#include "game/Steps.h"
+#include "rules/Settlement.h"
+
+namespace game {
+
+class Flow;
+
+class Stepper {
+public:
+    Stepper(State& state, Outcome& outcome);
+
+    State& s;
+    Outcome& out;
+    const Flow& flow() const;
+
+    // ---- changes, each told once ----------------------------------------
+    void tell(Change change, int index = -1, int member = -1);
+    void told(Event::Kind kind);
+    // A new display text runs the display's hit step, whoever changed it.
+    void showText(const QString& text);
+    void setTicks(int ticks);
+    void setSpinning(bool on);
+    void setFlash(Flash flash);
+    void setWheelFrame(int frame);
+    void setLit(int cell, bool lit);
+    void setZeroCellsFor(rules::Wheel wheel);
+    void setBankroll(int member, const QString& text);
+    void setRound(Round round);
+    void setCurrent(int index);
+    // The chips of a seat on a spot: the layout's for the member at it (or
+    // nobody), kept aside for any other member.
+    const Chips& chips(int seat, int spot) const;
+    void setChips(int seat, int spot, Chips chips);
+    // Every chip of the seat off the layout.
+    void emptyChips(int seat);
+    void emptyLayout() { emptyChips(atLayout()); }
+    // No member has chips kept aside any more.
+    void forgetHeld();
+    // The seat whose chips the layout shows.
+    int atLayout() const { return seatOfCurrent(s.current); }
+
+    // ---- the steps that also run inside others -------------------------------
+    // Each returns false when a fault stopped it (out.fault says why).
+    bool fail(Fault fault);
+    bool confirm(int seat);
+    void resetChips();
+    void restore();
+    void hit();
+    void select(int spot);
+    void put();
+    void colour();
+    void view();
+    void activate();
+    void applyMemberCount(const QString& count);
+    void seed(std::uint64_t clock);
+    // Settles the first `members` members on the pocket; nothing changes
+    // when a bankroll does not read or a new one leaves the range.
+    std::optional<rules::Settlement> settle(int members, const QString& pocket, rules::Wheel wheel);
+
+    // The display text the half-stake rule compares: only "0" and "00"
+    // matter, so nothing else is converted.
+    static std::string_view zeroOrNothing(const QString& text);
+    // The cell a display text selects, lit or restored.
+    std::optional<int> cellOf(const QString& text, bool restoring) const;
+};
+
+// The rules a table is played by: the classic table as described, or the
+// casino flow a group turns on. Both have this shape; a step asks its
+// rule set where the two differ.
+class Flow {
+public:
+    virtual ~Flow() = default;
+    // Why the command, as started, is turned away; none when it is taken.
+    virtual std::optional<Reason> refuses(const State& s, const Command& c) const = 0;
+    // The display text a confirm's half-stake rule reads.
+    virtual const QString& halfStakeText(const State& s) const = 0;
+    // What Start books before the wheel turns.
+    virtual bool bookAtStart(Stepper& t, int seat) const = 0;
+    // The end check stopped a running spin.
+    virtual void spinStopped(Stepper& t) const = 0;
+    // A tick's own draw ended the spin (after SpinEnded is told).
+    virtual bool spinEnded(Stepper& t) const = 0;
+    // 掛金精算.
+    virtual bool settle(Stepper& t) const = 0;
+    // The member selector moved from one member to another; the overview
+    // has been refreshed.
+    virtual void memberChanged(Stepper& t, int from, int to) const = 0;
+    // The names were loaded and no member is current any more.
+    virtual void leftTheLayout(Stepper& t, int from) const = 0;
+    // `added` chips were put on a spot for a seat.
+    virtual void placed(Stepper& t, int seat, int spot, std::int64_t added) const = 0;
+    // Registration read the member count from its file.
+    virtual void countLoaded(Stepper& t, const QString& count) const = 0;
+    // Whether a new game, taken now, should be asked about first.
+    virtual bool asksBeforeNewGame(const State& s) const = 0;
+};
+
+const Flow& classicFlow();
+const Flow& casinoFlow();
+inline const Flow& flowOf(const State& s)
+{
+    return s.casinoFlow ? casinoFlow() : classicFlow();
+}
+
+inline const Flow& Stepper::flow() const
+{
+    return flowOf(s);
+}
+
+// Whether a command is one of those that put chips on, or take them off,
+// the layout for its seat.
+bool movesChips(const Command& c);
+
+// Whether any shown member has a settled row to put back; with a seat,
+// whether that seat has.
+bool hasLastRows(const State& s, int seat);
+bool canUndo(const State& s, int seat);
+bool hasChips(const State& s, int seat);
+
+} // namespace game

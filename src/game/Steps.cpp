@@ -1,0 +1,806 @@
+#include "game/Steps.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "game/Speeds.h"
+#include "game/Stepper.h"
+#include "rules/Draw.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::int64_t kMaxEntry = std::numeric_limits<std::int32_t>::max();
+
+// What each animated tick shows, by the tick count read at its start. Tick
+// 3 shows the rest picture, which the restore step has put up already.
+struct TickLook {
+    Flash flash;
+    int frame;
+};
+constexpr std::array<TickLook, kAnimatedTicks> kTickLooks = {{
+    {Flash::Red, 1},
+    {Flash::Yellow, 2},
+    {Flash::Red, 3},
+    {Flash::Yellow, 0},
+    {Flash::Red, 1},
+}};
+
+// The pocket id of a display text, by exact whole-text comparison; -1 for
+// any other text. Pocket texts are two characters at most, so longer text
+// is turned away before any conversion.
+int pocketOf(const QString& text)
+{
+    if (text.isEmpty() || text.size() > 2)
+        return -1;
+    char buf[2];
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t ch = text[i].unicode();
+        if (ch > 0x7f)
+            return -1;
+        buf[i] = static_cast<char>(ch);
+    }
+    return rules::pocketOf(std::string_view(buf, static_cast<std::size_t>(text.size())));
+}
+
+QString pocketText(std::string_view p)
+{
+    return QString::fromLatin1(p.data(), static_cast<qsizetype>(p.size()));
+}
+
+bool validSpot(int spot)
+{
+    return spot >= 0 && spot < rules::kSpotCount;
+}
+
+} // namespace
+
+// ---- changes, each told once ----------------------------------------------------
+
+Stepper::Stepper(State& state, Outcome& outcome)
+    : s(state)
+    , out(outcome)
+{
+}
+
+void Stepper::tell(Change change, int index, int member)
+{
+    out.events.push_back({Event::Kind::Changed, change, index, member});
+}
+
+void Stepper::told(Event::Kind kind)
+{
+    out.events.push_back({kind, Change::None, -1, -1});
+}
+
+void Stepper::showText(const QString& text)
+{
+    if (text == s.shown)
+        return;
+    s.shown = text;
+    tell(Change::Shown);
+    hit();
+}
+
+void Stepper::setTicks(int ticks)
+{
+    if (ticks == s.ticks)
+        return;
+    s.ticks = ticks;
+    tell(Change::Ticks);
+}
+
+void Stepper::setSpinning(bool on)
+{
+    if (on == s.spinning)
+        return;
+    s.spinning = on;
+    tell(Change::Spinning, on ? 1 : 0);
+}
+
+void Stepper::setFlash(Flash flash)
+{
+    if (flash == s.flash)
+        return;
+    s.flash = flash;
+    tell(Change::Flash);
+}
+
+void Stepper::setWheelFrame(int frame)
+{
+    if (frame == s.wheelFrame)
+        return;
+    s.wheelFrame = frame;
+    tell(Change::WheelFrame);
+}
+
+void Stepper::setLit(int cell, bool lit)
+{
+    bool& now = s.lit.at(static_cast<std::size_t>(cell));
+    if (now == lit)
+        return;
+    now = lit;
+    tell(Change::Cell, cell);
+}
+
+void Stepper::setZeroCellsFor(rules::Wheel wheel)
+{
+    ZeroCells shown{};
+    for (int spot : rules::zeroSpotsShown(wheel))
+        shown[static_cast<std::size_t>(spot - rules::kSpotA0)] = true;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (s.zeroShown[i] == shown[i])
+            continue;
+        s.zeroShown[i] = shown[i];
+        tell(Change::Cell, rules::kSpotA0 + static_cast<int>(i));
+    }
+}
+
+void Stepper::setBankroll(int member, const QString& text)
+{
+    QString& now = s.bankrolls.at(static_cast<std::size_t>(member));
+    if (now == text)
+        return;
+    now = text;
+    tell(Change::Bankroll, member);
+}
+
+void Stepper::setRound(Round round)
+{
+    if (round == s.round)
+        return;
+    s.round = round;
+    tell(Change::Round);
+}
+
+void Stepper::setCurrent(int index)
+{
+    if (index == s.current)
+        return;
+    s.current = index;
+    tell(Change::CurrentMember, index);
+}
+
+const Chips& Stepper::chips(int seat, int spot) const
+{
+    return chipsOf(s, seat == kNobody ? s.current : seat, spot);
+}
+
+void Stepper::setChips(int seat, int spot, Chips chips)
+{
+    const auto i = static_cast<std::size_t>(spot);
+    if (seat == atLayout() || !isMember(seat)) {
+        if (s.chips[i] == chips)
+            return;
+        s.chips[i] = chips;
+        tell(Change::Chips, spot);
+        return;
+    }
+    Chips& now = s.held[static_cast<std::size_t>(seat)][i];
+    if (now == chips)
+        return;
+    now = chips;
+    tell(Change::SeatChips, spot, seat);
+}
+
+void Stepper::emptyChips(int seat)
+{
+    for (int spot = 0; spot < rules::kSpotCount; ++spot)
+        setChips(seat, spot, Chips{});
+}
+
+void Stepper::forgetHeld()
+{
+    for (int k = 0; k < rules::kMembers; ++k) {
+        auto& held = s.held[static_cast<std::size_t>(k)];
+        for (int spot = 0; spot < rules::kSpotCount; ++spot) {
+            Chips& c = held[static_cast<std::size_t>(spot)];
+            if (c == Chips{})
+                continue;
+            c = Chips{};
+            tell(Change::SeatChips, spot, k);
+        }
+    }
+}
+
+// ---- steps that also run inside others -----------------------------------------------
+
+bool Stepper::fail(Fault fault)
+{
+    out.fault = std::move(fault);
+    return false;
+}
+
+std::string_view Stepper::zeroOrNothing(const QString& text)
+{
+    if (text == QLatin1String("0"))
+        return "0";
+    if (text == QLatin1String("00"))
+        return "00";
+    return {};
+}
+
+// The seat's chips go into its row of the book; every stake is worked out
+// again. A count past the 32-bit range reads as a text that is no whole
+// number and stops the confirm at that spot.
+bool Stepper::confirm(int seat)
+{
+    std::optional<std::int64_t> tooMany;
+    const bool whole = s.book.confirm(
+        seat,
+        [&](int spot) -> std::optional<std::int32_t> {
+            const std::int64_t n = chips(seat, spot).count;
+            if (n > kMaxEntry) {
+                tooMany = n;
+                return std::nullopt;
+            }
+            return static_cast<std::int32_t>(n);
+        },
+        zeroOrNothing(flow().halfStakeText(s)));
+    if (!whole)
+        return fail({Fault::Kind::NotWholeNumber, std::to_string(*tooMany), 0});
+    return true;
+}
+
+void Stepper::resetChips()
+{
+    emptyLayout();
+    s.book.resetStakes();
+}
+
+void Stepper::restore()
+{
+    setFlash(Flash::Idle);
+    setWheelFrame(0);
+    if (const auto cell = cellOf(s.shown, true))
+        setLit(*cell, false);
+}
+
+// The end check of the spin, then the shown pocket's cell lights.
+void Stepper::hit()
+{
+    if (s.ticks >= kAnimatedTicks) {
+        const bool ending = s.spinning;
+        restore();
+        setSpinning(false);
+        setWheelFrame(0);
+        if (ending)
+            flow().spinStopped(*this);
+    }
+    if (const auto cell = cellOf(s.shown, false))
+        setLit(*cell, true);
+}
+
+void Stepper::select(int spot)
+{
+    if (s.selected == spot)
+        return;
+    s.selected = spot;
+    tell(Change::SelectedSpot, spot);
+}
+
+void Stepper::put()
+{
+    if (!s.selected || !s.chosen)
+        return;
+    const int seat = atLayout();
+    Chips c = chips(seat, *s.selected);
+    const std::int64_t before = c.count;
+    c.count = *s.chosen;
+    setChips(seat, *s.selected, c);
+    if (c.count > before)
+        flow().placed(*this, seat, *s.selected, c.count - before);
+}
+
+void Stepper::colour()
+{
+    if (!isMember(s.current) || s.sample == s.current)
+        return;
+    s.sample = s.current;
+    tell(Change::Sample);
+}
+
+void Stepper::view()
+{
+    if (!isMember(s.current))
+        return;
+    s.overview = s.book.row(s.current);
+    tell(Change::Overview);
+}
+
+void Stepper::activate()
+{
+    for (std::size_t spot = 0; spot < s.overview.size(); ++spot)
+        s.overviewShown[spot] = s.overview[spot] != 0;
+    tell(Change::Overview);
+}
+
+void Stepper::applyMemberCount(const QString& count)
+{
+    const int k = rules::memberCountOf(count.size() == 1 ? std::string_view(count.toLatin1().constData(), 1)
+                                                         : std::string_view());
+    if (k == 0 || k == s.memberCount)
+        return;
+    s.memberCount = k;
+    tell(Change::MemberCount, k);
+}
+
+void Stepper::seed(std::uint64_t clock)
+{
+    rules::Draw draw = rules::Draw::atState(s.draw);
+    draw.seed(clock);
+    s.draw = draw.state();
+}
+
+std::optional<rules::Settlement> Stepper::settle(int members, const QString& pocket, rules::Wheel wheel)
+{
+    std::array<std::string, rules::kMembers> texts;
+    std::array<std::string_view, rules::kMembers> views;
+    for (int k = 0; k < members; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        texts[i] = s.bankrolls[i].toStdString();
+        views[i] = texts[i];
+    }
+    // Pocket texts are two characters at most; nothing longer pays.
+    const std::string result = pocket.size() <= 2 ? pocket.toStdString() : std::string();
+    rules::Settlement settled =
+        rules::settle(std::span(views).first(static_cast<std::size_t>(members)), result, wheel, s.book);
+    if (settled.fault) {
+        const rules::SettleFault& f = *settled.fault;
+        if (f.kind == rules::SettleFault::Kind::NotWholeNumber)
+            fail({Fault::Kind::NotWholeNumber, f.text, f.member});
+        else
+            fail({Fault::Kind::BankrollOutOfRange, {}, f.member});
+        return std::nullopt;
+    }
+    for (int k = 0; k < members; ++k)
+        setBankroll(k, QString::number(settled.after[static_cast<std::size_t>(k)]));
+    return settled;
+}
+
+// The cell a display text selects. "00" is lit on any wheel but restored
+// on the American wheel only; "0" is the zero cell of the wheel in force,
+// and neither while the selector holds typed text.
+std::optional<int> Stepper::cellOf(const QString& text, bool restoring) const
+{
+    const int pocket = pocketOf(text);
+    if (pocket < 0)
+        return std::nullopt;
+    if (pocket < rules::kPocketZero)
+        return pocket;  // the numbers' cells share their pocket ids
+    if (pocket == rules::kPocketDoubleZero) {
+        if (!restoring || s.wheel == rules::Wheel::American)
+            return rules::kSpotA00;
+        return std::nullopt;
+    }
+    if (!s.wheel)
+        return std::nullopt;
+    return *s.wheel == rules::Wheel::American ? rules::kSpotA0 : rules::kSpotE0;
+}
+
+// ---- state read by more than the steps ---------------------------------------------------
+
+const Chips& chipsOf(const State& s, int member, int spot)
+{
+    const auto i = static_cast<std::size_t>(spot);
+    if (member == s.current || !isMember(member))
+        return s.chips.at(i);
+    return s.held.at(static_cast<std::size_t>(member)).at(i);
+}
+
+Seats seatsOf(const State& s, const rules::Bankrolls& before, const rules::Bankrolls& after)
+{
+    Seats out;
+    out.reserve(s.memberCount);
+    for (int i = 0; i < s.memberCount; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        out.append({i, s.names ? s.names->value(i) : QString(), before[k], after[k]});
+    }
+    return out;
+}
+
+bool bankrollsAtStart(const State& s)
+{
+    const QString start = QString::number(rules::kStartingBankroll);
+    for (int k = 0; k < s.memberCount; ++k)
+        if (s.bankrolls[static_cast<std::size_t>(k)] != start)
+            return false;
+    return true;
+}
+
+bool asksBeforeNewGame(const State& s)
+{
+    return flowOf(s).asksBeforeNewGame(s);
+}
+
+std::optional<Forecast> forecast(const State& s)
+{
+    if (!s.wheel)
+        return std::nullopt;
+    rules::Draw draw = rules::Draw::atState(s.draw);
+    QString shown = s.shown;
+    int ticks = s.ticks;
+    // A tick that repeats the pocket shown changes nothing and the spin
+    // goes on; the generator's period is far beyond this bound.
+    for (int n = 1; n <= 1 << 16; ++n) {
+        const std::string_view p = draw.pocket(*s.wheel);
+        if (shown != QLatin1String(p.data(), static_cast<qsizetype>(p.size()))) {
+            shown = pocketText(p);
+            if (ticks >= kAnimatedTicks)
+                return Forecast{shown, n};
+        }
+        ++ticks;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+bool emptyRow(const rules::BetBook::Row& row)
+{
+    return std::all_of(row.begin(), row.end(), [](std::int32_t n) { return n == 0; });
+}
+
+} // namespace
+
+bool hasLastRows(const State& s, int seat)
+{
+    if (isMember(seat))
+        return seat < s.memberCount && !emptyRow(s.lastRows[static_cast<std::size_t>(seat)]);
+    for (int k = 0; k < s.memberCount; ++k)
+        if (!emptyRow(s.lastRows[static_cast<std::size_t>(k)]))
+            return true;
+    return false;
+}
+
+bool canUndo(const State& s, int seat)
+{
+    if (!isMember(seat))
+        return false;
+    const auto& placed = s.placed[static_cast<std::size_t>(seat)];
+    return std::any_of(placed.begin(), placed.end(),
+                       [&](const PlacedChips& p) { return chipsOf(s, seat, p.spot).count > 0; });
+}
+
+bool hasChips(const State& s, int seat)
+{
+    if (!isMember(seat))
+        return false;
+    for (int spot = 0; spot < rules::kSpotCount; ++spot) {
+        const Chips& c = chipsOf(s, seat, spot);
+        if (c.count != 0 || c.shown)
+            return true;
+    }
+    return false;
+}
+
+bool movesChips(const Command& c)
+{
+    switch (stepOf(c)) {
+    case Step::AddChip:
+    case Step::SelectSpot:
+    case Step::PickCount:
+    case Step::Put:
+    case Step::Confirm:
+    case Step::Undo:
+    case Step::ClearBets:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// ---- the commands ------------------------------------------------------------------------
+
+namespace {
+
+// Runs a command that was taken; each overload is one step of the table.
+struct Run {
+    Stepper& t;
+    State& s = t.s;
+
+    void operator()(const cmd::AddChip& c)
+    {
+        Chips chips = t.chips(c.seat, c.spot);
+        chips.shown = true;
+        if (chips.count > kMaxEntry) {
+            // The counter shows; a count that would leave the range stops
+            // here, as its text would stop a reading of it.
+            t.setChips(c.seat, c.spot, chips);
+            t.fail({Fault::Kind::NotWholeNumber, std::to_string(chips.count), 0});
+            return;
+        }
+        ++chips.count;
+        t.setChips(c.seat, c.spot, chips);
+        t.flow().placed(t, c.seat, c.spot, 1);
+    }
+    void operator()(const cmd::SelectSpot& c)
+    {
+        t.select(c.spot);
+        t.put();
+    }
+    void operator()(const cmd::PickCount& c)
+    {
+        s.chosen = c.count;
+        t.put();
+    }
+    void operator()(const cmd::Put&) { t.put(); }
+    void operator()(const cmd::Confirm& c) { t.confirm(c.seat); }
+    void operator()(const cmd::ClearBook&) { s.book.clear(); }
+    void operator()(const cmd::ResetChips&) { t.resetChips(); }
+    void operator()(const cmd::Settle&) { t.flow().settle(t); }
+    void operator()(const cmd::Start& c)
+    {
+        // The display still shows the previous result here, which the
+        // half-stake rule of the confirm reads.
+        if (!t.flow().bookAtStart(t, c.seat))
+            return;
+        t.setFlash(Flash::Idle);
+        t.restore();
+        // Runs the hit step unless the display was empty already: after a
+        // finished spin its end check stops the timer, and nothing lights.
+        t.showText(QString());
+        t.setTicks(0);
+        if (s.casinoFlow)
+            t.setRound(Round::Spinning);
+        // A running timer keeps its rhythm.
+        t.setSpinning(true);
+        t.told(Event::Kind::SpinStarted);
+    }
+    void operator()(const cmd::Tick&)
+    {
+        t.restore();
+        const int k = s.ticks;
+        if (k >= 0 && k < kAnimatedTicks) {
+            const TickLook& look = kTickLooks[static_cast<std::size_t>(k)];
+            t.setFlash(look.flash);
+            if (look.frame)
+                t.setWheelFrame(look.frame);
+        }
+        // A new pocket runs the hit step with the count still at k; the
+        // same pocket again changes nothing and the spin goes on. Typed
+        // text on the wheel selector draws nothing and shows "0".
+        const bool running = s.spinning;
+        if (s.wheel) {
+            rules::Draw draw = rules::Draw::atState(s.draw);
+            const std::string_view p = draw.pocket(*s.wheel);
+            s.draw = draw.state();
+            t.showText(pocketText(p));
+        } else {
+            t.showText(QStringLiteral("0"));
+        }
+        t.setTicks(k + 1);
+        // Only a running spin's own draw ends it with a result; typed text,
+        // or a tick run by hand after the end, stops nothing worth keeping.
+        if (running && !s.spinning) {
+            t.out.spinPocket = s.shown;
+            t.out.spinWheel = s.wheel;
+            t.told(Event::Kind::SpinEnded);
+            t.flow().spinEnded(t);
+        }
+    }
+    void operator()(const cmd::Hit&) { t.hit(); }
+    void operator()(const cmd::Restore&) { t.restore(); }
+    void operator()(const cmd::TypeShown& c) { t.showText(c.text); }
+    void operator()(const cmd::TypeBankroll& c)
+    {
+        if (isMember(c.member))
+            t.setBankroll(c.member, c.text);
+    }
+    void operator()(const cmd::SwitchWheel& c)
+    {
+        s.wheel = c.wheel;
+        t.setZeroCellsFor(wheelInForce(c.wheel));
+        // The zero counters hide under either kind and keep their counts.
+        for (int spot : {rules::kSpotA0, rules::kSpotA00, rules::kSpotE0}) {
+            Chips chips = s.chips[static_cast<std::size_t>(spot)];
+            chips.shown = false;
+            t.setChips(t.atLayout(), spot, chips);
+        }
+        t.tell(Change::Wheel);
+    }
+    void operator()(const cmd::FirstShow&)
+    {
+        // The window opens on the American layout: the European zero hides.
+        auto& european = s.zeroShown[rules::kSpotE0 - rules::kSpotA0];
+        if (european) {
+            european = false;
+            t.tell(Change::Cell, rules::kSpotE0);
+        }
+        Chips chips = s.chips[rules::kSpotE0];
+        chips.shown = false;
+        t.setChips(t.atLayout(), rules::kSpotE0, chips);
+    }
+    void operator()(const cmd::ChangeMember& c)
+    {
+        const int previous = s.current;
+        t.setCurrent(c.index);
+        t.colour();
+        t.view();
+        t.activate();
+        t.flow().memberChanged(t, previous, c.index);
+    }
+    void operator()(const cmd::Colour&) { t.colour(); }
+    void operator()(const cmd::View&) { t.view(); }
+    void operator()(const cmd::Activate&) { t.activate(); }
+    void operator()(const cmd::ApplyMemberCount& c) { t.applyMemberCount(c.count); }
+    void operator()(const cmd::NewGame&)
+    {
+        s.book.clear();
+        t.resetChips();
+        // Nobody's chips, no last bets, no spin due.
+        t.forgetHeld();
+        for (auto& placed : s.placed)
+            placed.clear();
+        s.lastRows = {};
+        s.lastRound.reset();
+        t.setRound(Round::Betting);
+        const QString start = QString::number(rules::kStartingBankroll);
+        for (int k = 0; k < rules::kMembers; ++k)
+            t.setBankroll(k, start);
+        t.out.before.fill(rules::kStartingBankroll);
+        t.out.after.fill(rules::kStartingBankroll);
+        t.told(Event::Kind::GameBegun);
+    }
+    void operator()(const cmd::LoadNames& c)
+    {
+        s.names = c.names;
+        t.tell(Change::Names);
+        // The selector keeps its text with no entry picked: no member is
+        // current until the player picks one, and no member change runs.
+        if (s.current != -1) {
+            const int previous = s.current;
+            t.setCurrent(-1);
+            t.flow().leftTheLayout(t, previous);
+        }
+    }
+    void operator()(const cmd::SeedFromClock& c) { t.seed(c.clock); }
+    void operator()(const cmd::CasinoFlow& c)
+    {
+        if (c.on == s.casinoFlow)
+            return;
+        // From the next step on: a spin under way finishes as the mode it
+        // turns in now, and the other members' kept chips go as a member
+        // change would take them.
+        t.forgetHeld();
+        s.casinoFlow = c.on;
+        for (auto& placed : s.placed)
+            placed.clear();
+        t.setRound(Round::Betting);
+        t.tell(Change::CasinoFlow);
+        // A group playing on this wheel must not meet the same pockets at
+        // every start.
+        if (c.on)
+            t.seed(c.clock);
+    }
+    void operator()(const cmd::Rebet& c)
+    {
+        for (int k = 0; k < s.memberCount; ++k) {
+            if (isMember(c.seat) && k != c.seat)
+                continue;
+            const rules::BetBook::Row& row = s.lastRows[static_cast<std::size_t>(k)];
+            if (emptyRow(row))
+                continue;
+            auto& placed = s.placed[static_cast<std::size_t>(k)];
+            placed.clear();
+            for (int spot = 0; spot < rules::kSpotCount; ++spot) {
+                const std::int32_t n = row[static_cast<std::size_t>(spot)];
+                t.setChips(k, spot, Chips{n, n != 0});
+                if (n != 0)
+                    placed.push_back({spot, n});
+            }
+        }
+    }
+    void operator()(const cmd::Undo& c)
+    {
+        auto& placed = s.placed[static_cast<std::size_t>(c.seat)];
+        // Chips taken off since by a pick of a smaller count are gone already.
+        while (!placed.empty()) {
+            PlacedChips& last = placed.back();
+            Chips chips = t.chips(c.seat, last.spot);
+            if (chips.count <= 0) {
+                placed.pop_back();
+                continue;
+            }
+            --chips.count;
+            chips.shown = chips.count != 0;
+            const int spot = last.spot;
+            if (--last.count == 0)
+                placed.pop_back();
+            t.setChips(c.seat, spot, chips);
+            return;
+        }
+    }
+    void operator()(const cmd::ClearBets& c)
+    {
+        t.emptyChips(c.seat);
+        s.placed[static_cast<std::size_t>(c.seat)].clear();
+    }
+    void operator()(const cmd::CountLoaded& c) { t.flow().countLoaded(t, c.count); }
+};
+
+template <std::size_t I>
+Command makeCommand(int seat)
+{
+    std::variant_alternative_t<I, Command> c{};
+    c.seat = seat;
+    return c;
+}
+
+template <std::size_t... I>
+constexpr auto makeCommandTable(std::index_sequence<I...>)
+{
+    return std::array<Command (*)(int), sizeof...(I)>{&makeCommand<I>...};
+}
+
+// Commands that name a spot or a member check it before the rules weigh it.
+std::optional<Reason> outOfRange(const Command& c)
+{
+    if (const auto* a = std::get_if<cmd::AddChip>(&c); a && !validSpot(a->spot))
+        return Reason::NotAtLayout;
+    if (const auto* a = std::get_if<cmd::SelectSpot>(&c); a && !validSpot(a->spot))
+        return Reason::NotAtLayout;
+    if (const auto* p = std::get_if<cmd::PickCount>(&c); p && (p->count < 0 || p->count > kMaxPickedCount))
+        return Reason::NotAtLayout;
+    return std::nullopt;
+}
+
+} // namespace
+
+Command commandFor(Step step, int seat)
+{
+    static constexpr auto table = makeCommandTable(std::make_index_sequence<std::variant_size_v<Command>>());
+    return table.at(static_cast<std::size_t>(step))(seat);
+}
+
+std::optional<Reason> refusal(const State& state, const Command& command)
+{
+    if (const auto wrong = outOfRange(command))
+        return wrong;
+    return flowOf(state).refuses(state, command);
+}
+
+namespace {
+
+void begin(Outcome& outcome, const Command& command)
+{
+    outcome.step = stepOf(command);
+    outcome.events.clear();
+    outcome.refusal.reset();
+    outcome.fault.reset();
+}
+
+} // namespace
+
+void play(State& state, const Command& command, Outcome& outcome)
+{
+    begin(outcome, command);
+    if (const auto why = refusal(state, command)) {
+        outcome.refusal = Refusal{outcome.step, *why};
+        return;
+    }
+    Stepper t(state, outcome);
+    std::visit(Run{t}, command);
+}
+
+void playInside(State& state, const Command& command, Outcome& outcome)
+{
+    begin(outcome, command);
+    if (outOfRange(command))
+        return;
+    Stepper t(state, outcome);
+    std::visit(Run{t}, command);
+}
+
+std::pair<State, Outcome> next(State state, const Command& command)
+{
+    Outcome outcome;
+    play(state, command, outcome);
+    return {std::move(state), std::move(outcome)};
+}
+
+} // namespace game
