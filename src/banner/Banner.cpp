@@ -55,15 +55,6 @@ bool onTheLeft(const QString& pocket)
     return id < 18 || id >= rules::kPocketZero;
 }
 
-// The colour a pocket shows on the wheel.
-QColor pocketColour(const QString& pocket)
-{
-    const int id = rules::pocketOf(pocket.toStdString());
-    if (id < 0 || id >= rules::kPocketZero)
-        return colours::kGreen;
-    return colours::cellColour(id);
-}
-
 QLabel* label(QWidget* parent, const char* name, const QFont& font, Qt::Alignment align)
 {
     auto* l = new QLabel(parent);
@@ -84,12 +75,13 @@ void setTextColour(QLabel* l, const QColor& colour)
 
 QString resultText(const QString& pocket)
 {
-    const int id = rules::pocketOf(pocket.toStdString());
-    if (id < 0 || id >= rules::kPocketZero)
-        return pocket;
-    const int number = id + 1;
-    return rules::isRed(number) ? QCoreApplication::translate("banner::Banner", "赤の%1").arg(number)
-                                : QCoreApplication::translate("banner::Banner", "黒の%1").arg(number);
+    switch (rules::pocketColour(pocket.toStdString())) {
+    case rules::PocketColour::Red: return QCoreApplication::translate("banner::Banner", "赤の%1").arg(pocket);
+    case rules::PocketColour::Black: return QCoreApplication::translate("banner::Banner", "黒の%1").arg(pocket);
+    case rules::PocketColour::Green:
+    case rules::PocketColour::None: break;
+    }
+    return pocket;
 }
 
 QString netText(qint64 net)
@@ -158,7 +150,7 @@ void Banner::showResult(const game::RoundResult& result)
     const QString pocket = resultText(result.pocket);
     BannerResult->setText(pocket);
     QPalette pal = BannerResult->palette();
-    pal.setColor(QPalette::Window, pocketColour(result.pocket));
+    pal.setColor(QPalette::Window, colours::pocketColour(rules::pocketColour(result.pocket.toStdString()), colours::kGreen));
     pal.setColor(QPalette::WindowText, colours::kWhite);
     BannerResult->setPalette(pal);
 

@@ -76,11 +76,11 @@ QString share(int count, int spins)
 
 QString colourName(const QString& pocket)
 {
-    switch (pocketColour(pocket)) {
-    case PocketColour::Red: return HistoryWindow::tr("赤");
-    case PocketColour::Black: return HistoryWindow::tr("黒");
-    case PocketColour::Green: return HistoryWindow::tr("緑");
-    case PocketColour::None: break;
+    switch (rules::pocketColour(pocket.toStdString())) {
+    case rules::PocketColour::Red: return HistoryWindow::tr("赤");
+    case rules::PocketColour::Black: return HistoryWindow::tr("黒");
+    case rules::PocketColour::Green: return HistoryWindow::tr("緑");
+    case rules::PocketColour::None: break;
     }
     return {};
 }
@@ -89,9 +89,9 @@ QString colourName(const QString& pocket)
 // middle, red on the right, as the boards beside real tables have them.
 int boardColumn(const QString& pocket)
 {
-    switch (pocketColour(pocket)) {
-    case PocketColour::Black: return 0;
-    case PocketColour::Red: return 2;
+    switch (rules::pocketColour(pocket.toStdString())) {
+    case rules::PocketColour::Black: return 0;
+    case rules::PocketColour::Red: return 2;
     default: return 1;
     }
 }
