@@ -29,6 +29,7 @@
 #include "history/Fairness.h"
 #include "history/History.h"
 #include "history/PocketChip.h"
+#include "rules/BetBook.h"
 #include "ui/Colours.h"
 #include "ui/Dialogs.h"
 #include "ui/Placement.h"
@@ -623,7 +624,8 @@ void HistoryWindow::fillBankrolls()
         y->setRange(static_cast<qreal>(low - pad), static_cast<qreal>(high + pad));
         y->applyNiceNumbers();
     } else {
-        y->setRange(0, 2000);
+        // Round the bankroll every line starts from.
+        y->setRange(0, 2 * rules::kStartingBankroll);
     }
     chart_->setTitle(any ? QString() : tr("精算するとここに各メンバーの所持金が描かれます"));
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/BetBook.h"
 #include "rules/Catalogue.h"
 
 namespace lab {
@@ -44,7 +45,7 @@ struct Config {
     // Labouchère's line, in base stakes; a line crossed off completely
     // starts again as typed.
     std::vector<int> line{1, 2, 3, 4};
-    std::int64_t bankroll = 1000;
+    std::int64_t bankroll = rules::kStartingBankroll;  // as at the table
     std::int64_t stake = 10;  // the base stake
     std::int64_t limit = 1000;  // the table's limit per spot
     std::int64_t target = 0;    // stop on reaching this bankroll; 0 for no target

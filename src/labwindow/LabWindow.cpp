@@ -305,7 +305,7 @@ QWidget* LabWindow::buildInputs()
     line_->setToolTip(tr("ラブシェールのライン：基本の賭け金の何倍かを空白で区切って"));
     addRow(tr("ライン"), line_, "labLine");
 
-    bankroll_ = spinBox(1, static_cast<int>(kMaxMoney), 1000);
+    bankroll_ = spinBox(1, static_cast<int>(kMaxMoney), static_cast<int>(Config{}.bankroll));
     addRow(tr("所持金"), bankroll_, "labBankroll");
     stake_ = spinBox(1, static_cast<int>(kMaxMoney), 10);
     addRow(tr("基本の賭け金"), stake_, "labStake");
