@@ -16,6 +16,7 @@
 #include "rules/Catalogue.h"
 #include "ui/Colours.h"
 #include "ui/Look.h"
+#include "ui/MemberLabel.h"
 
 namespace banner {
 namespace {
@@ -120,6 +121,7 @@ Banner::Banner(game::Table& game, QWidget* table, QRect area, QObject* parent)
         marks_[i]->setBrushColor(colours::kMember[k]);
         names_[i] = label(Banner_, "", rowFont, Qt::AlignLeft | Qt::AlignVCenter);
         names_[i]->setObjectName(QStringLiteral("BannerName%1").arg(k + 1));
+        names_[i]->setTextFormat(Qt::PlainText);  // a name is never markup
         names_[i]->setGeometry(kMargin + 32, y, kWidth - 2 * kMargin - 32 - kNetWidth, kRowHeight);
         setTextColour(names_[i], colours::kWhite);
         nets_[i] = label(Banner_, "", rowFont, Qt::AlignRight | Qt::AlignVCenter);
@@ -166,11 +168,12 @@ void Banner::showResult(const game::RoundResult& result)
             continue;
         const game::Seat& seat = result.seats[k];
         marks_[i]->setBrushColor(colours::kMember[seat.member]);
-        names_[i]->setText(names_[i]->fontMetrics().elidedText(seat.name, Qt::ElideRight, names_[i]->width()));
+        const QString name = ui::memberLabel(seat.name, seat.member);
+        names_[i]->setText(names_[i]->fontMetrics().elidedText(name, Qt::ElideRight, names_[i]->width()));
         const QString net = netText(seat.gain());
         nets_[i]->setText(net);
         setTextColour(nets_[i], seat.gain() > 0 ? kGain : seat.gain() < 0 ? kLoss : kEven);
-        heard << tr("%1 %2", "a member's name and net in what a reader hears").arg(seat.name, net);
+        heard << tr("%1 %2", "a member's name and net in what a reader hears").arg(name, net);
     }
 
     // In the half of the layout away from the pocket's cell, which stays lit

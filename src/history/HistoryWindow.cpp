@@ -32,6 +32,8 @@
 #include "rules/BetBook.h"
 #include "ui/Colours.h"
 #include "ui/Dialogs.h"
+#include "ui/LiveTooltip.h"
+#include "ui/MemberLabel.h"
 #include "ui/Placement.h"
 
 namespace history {
@@ -584,7 +586,9 @@ void HistoryWindow::fillBankrolls()
             continue;
         auto* series = new QLineSeries(chart_);
         series->setObjectName(QStringLiteral("historyLine%1").arg(m + 1));
-        series->setName(line.name);
+        // The legend draws a series' name as rich text.
+        const QString name = ui::memberLabel(line.name, m);
+        series->setName(name.toHtmlEscaped());
         for (const Point& p : line.points) {
             series->append(p.settlement, static_cast<qreal>(p.bankroll));
             low = any ? std::min(low, p.bankroll) : p.bankroll;
@@ -598,7 +602,7 @@ void HistoryWindow::fillBankrolls()
         chart_->addSeries(series);
         series->attachAxis(x);
         series->attachAxis(y);
-        connect(series, &QLineSeries::hovered, this, [this, series](const QPointF& at, bool over) {
+        connect(series, &QLineSeries::hovered, this, [this, series, name](const QPointF& at, bool over) {
             if (!over) {
                 QToolTip::hideText();
                 return;
@@ -612,8 +616,8 @@ void HistoryWindow::fillBankrolls()
                 return;
             const int n = qRound(nearest->x());
             const QString when = n == 0 ? tr("開始") : tr("%1回目の精算").arg(n);
-            QToolTip::showText(QCursor::pos(),
-                               QStringLiteral("%1\n%2: %3").arg(series->name(), when).arg(qRound64(nearest->y())), chartView_);
+            const QString tip = QStringLiteral("%1\n%2: %3").arg(name, when, QString::number(qRound64(nearest->y())));
+            QToolTip::showText(QCursor::pos(), ui::plainTooltip(tip), chartView_);
         });
     }
     const int settlements = std::max(1, history_.record().settlements());
@@ -657,7 +661,7 @@ void HistoryWindow::fillBankrolls()
         swatch->setFixedSize(12, 12);
         swatch->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #555;")
                                   .arg(colours::kMember[std::clamp(s.member, 0, kMembers - 1)].name()));
-        const QString& name = s.name;
+        const QString name = ui::memberLabel(s.name, s.member);
         QLabel* gain = label(gainText(s.gain()), lastSettlement_, Qt::AlignRight | Qt::AlignVCenter);
         gain->setObjectName(QStringLiteral("historyGain%1").arg(s.member + 1));
         gain->setFont(ui::tableFont(14, true));
@@ -668,7 +672,9 @@ void HistoryWindow::fillBankrolls()
         gain->setAccessibleName(name + QLatin1Char(' ') + gainText(s.gain()));
         gain->setToolTip(tr("所持金 %1").arg(s.after));
         lastRows_->addWidget(swatch, line, 0);
-        lastRows_->addWidget(label(name, lastSettlement_), line, 1);
+        QLabel* named = label(name, lastSettlement_);
+        named->setTextFormat(Qt::PlainText);  // a name is never markup
+        lastRows_->addWidget(named, line, 1);
         lastRows_->addWidget(gain, line, 2);
         ++line;
     }

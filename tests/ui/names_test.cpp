@@ -4,6 +4,7 @@
 // was typed: never as markup, whatever characters it holds.
 
 #include <QAbstractSeries>
+#include <QAccessible>
 #include <QAction>
 #include <QChart>
 #include <QGraphicsScene>
@@ -28,6 +29,9 @@
 #include "history/History.h"
 #include "history/HistoryWindow.h"
 #include "support/GameAccess.h"
+#include "support/Language.h"
+#include "ui/LiveTooltip.h"
+#include "ui/MemberLabel.h"
 #include "ui/member_support.h"
 
 namespace {
@@ -172,11 +176,54 @@ void expectShown(const Shown& seen, const QString& text, const char* where)
     EXPECT_FALSE(seen.styled) << where << ": " << text.toStdString();
 }
 
+TEST(MemberLabel, TheNameAsItIsElseTheSeatsNumberInThePlayersLanguage)
+{
+    struct Case {
+        const char* name;
+        int member;
+        const char* japanese;
+        const char* english;
+    };
+    const Case cases[] = {
+        {"山田", 0, "山田", "山田"},
+        {" 山田 ", 1, " 山田 ", " 山田 "},  // as typed, blanks and all
+        {"<b>Bob</b>", 2, "<b>Bob</b>", "<b>Bob</b>"},
+        {"", 0, "メンバー1", "Player 1"},
+        {"  ", 2, "メンバー3", "Player 3"},
+        {"\t\u3000", 4, "メンバー5", "Player 5"},  // a tab and an ideographic space
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ui::memberLabel(QString::fromUtf8(c.name), c.member).toStdString(), c.japanese);
+        ScopedLanguage english(app::Language::English);
+        EXPECT_EQ(ui::memberLabel(QString::fromUtf8(c.name), c.member).toStdString(), c.english);
+    }
+}
+
+TEST(PlainTooltip, ShowsEveryTextAsWrittenAndLeavesPlainOnesAlone)
+{
+    const QString texts[] = {
+        QStringLiteral("<b>Bob</b>の色"),
+        QStringLiteral("<i>Eve\n  two  spaces\n\nand a blank line"),
+        QStringLiteral("&lt;p&gt;"),
+        QStringLiteral("  <br> first"),
+        QStringLiteral("A & B\n<b>"),  // a tag on a later line is not read
+        QStringLiteral("x<y"),
+        QStringLiteral("スプリット 14・17 — 18倍"),
+    };
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        expectShown(shownOf(ui::plainTooltip(text)), text, "tooltip");
+        if (!Qt::mightBeRichText(text))
+            EXPECT_EQ(ui::plainTooltip(text), text);
+    }
+}
+
 // Markup, a tag left open, characters rich text takes for its own, and an
-// entity spelled out.
+// entity spelled out beside a place marker of a translated text.
 const std::array<QString, rules::kMembers> kMarkupNames = {
     QStringLiteral("<b>Bob</b>"), QStringLiteral("<i>Eve"), QStringLiteral("A & B"), QStringLiteral("x<y"),
-    QStringLiteral("&lt;p&gt;"),
+    QStringLiteral("&lt;p&gt;%1"),
 };
 
 TEST_F(NamesTest, NamesShowAsTypedInTooltipsAndToReaders)
@@ -190,6 +237,9 @@ TEST_F(NamesTest, NamesShowAsTypedInTooltipsAndToReaders)
                     "bankroll tooltip");
         expectShown(shownTip(ui->ShapeM[i]), name + QStringLiteral("の色"), "mark tooltip");
         EXPECT_EQ(ui->REditM[i]->accessibleName(), name + QStringLiteral("の所持金"));
+        // A reader hears the box's tooltip as its description, as typed too.
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(ui->REditM[i])->text(QAccessible::Description),
+                  name + QStringLiteral("の所持金\n掛金精算で書き換わります。入力して変えることもできます。"));
         EXPECT_EQ(ui->ShapeM[i]->accessibleName(), name + QStringLiteral("の色"));
         pickMember(i);
         expectShown(shownTip(ui->PLScore1), name + QStringLiteral("の確定したベット"), "overview tooltip");
