@@ -22,10 +22,12 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "controls/REdit.h"
 #include "controls/TShape.h"
 #include "game/Table.h"
+#include "history/Csv.h"
 #include "history/History.h"
 #include "history/HistoryWindow.h"
 #include "support/GameAccess.h"
@@ -170,6 +172,16 @@ Shown shownTip(QWidget* w)
     return shownOf(tip);
 }
 
+// The names of the history chart's legend, as the chart draws them.
+std::vector<Shown> legendOf(history::HistoryWindow* win)
+{
+    std::vector<Shown> out;
+    for (QGraphicsItem* item : win->chart()->scene()->items())
+        if (auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item); text && win->chart()->legend()->isAncestorOf(text))
+            out.push_back(shownOf(*text->document()));
+    return out;
+}
+
 void expectShown(const Shown& seen, const QString& text, const char* where)
 {
     EXPECT_EQ(seen.text.toStdString(), text.toStdString()) << where;
@@ -272,14 +284,11 @@ TEST_F(NamesTest, NamesShowAsTypedInTheHistoryLinesAndLegend)
     history::HistoryWindow* win = settledHistory();
     ASSERT_TRUE(win);
 
-    // The legend, as the chart draws it.
     QStringList legend;
-    for (QGraphicsItem* item : win->chart()->scene()->items())
-        if (auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item); text && win->chart()->legend()->isAncestorOf(text)) {
-            const Shown seen = shownOf(*text->document());
-            EXPECT_FALSE(seen.styled) << seen.text.toStdString();
-            legend << seen.text;
-        }
+    for (const Shown& seen : legendOf(win)) {
+        EXPECT_FALSE(seen.styled) << seen.text.toStdString();
+        legend << seen.text;
+    }
     const QList<QAbstractSeries*> lines = win->chart()->series();
     ASSERT_EQ(lines.size(), rules::kMembers);
     for (int i = 0; i < rules::kMembers; ++i) {
@@ -305,6 +314,41 @@ TEST_F(NamesTest, NamesShowAsTypedInTheHistoryLinesAndLegend)
         ASSERT_TRUE(label);
         expectShown(shownOf(label), name, "last settlement");
     }
+}
+
+// Names read back from what the table kept hold the name as registered,
+// empty for a seat without one; the views name such a seat by its number.
+TEST_F(NamesTest, KeptNamesWithoutANameGoByTheSeatsNumber)
+{
+    using Kind = game::Happening::Kind;
+    const QDateTime at(QDate(2025, 3, 1), QTime(20, 0), QTimeZone::utc());
+    const game::Seats seats = {{0, QString(), 1000, 990}, {1, QStringLiteral("  "), 1000, 1010},
+                               {2, QStringLiteral("<b>Bob</b>"), 1000, 1000}};
+    const game::Happenings kept = {
+        {Kind::Settlement, 1, 2, at, QStringLiteral("17"), rules::Wheel::American, seats},
+    };
+    const QString shownAs[] = {QStringLiteral("メンバー1"), QStringLiteral("メンバー2"), QStringLiteral("<b>Bob</b>")};
+
+    ui->History->replay(kept);
+    ui->Act_History->trigger();
+    history::HistoryWindow* win = ui->History->window();
+    ASSERT_TRUE(win);
+    QCoreApplication::processEvents();
+    QStringList legend;
+    for (const Shown& seen : legendOf(win))
+        legend << seen.text;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(legend.contains(shownAs[i])) << legend.join(QLatin1Char('|')).toStdString();
+        auto* gain = win->findChild<QLabel*>(QStringLiteral("historyGain%1").arg(i + 1));
+        ASSERT_TRUE(gain);
+        EXPECT_EQ(gain->accessibleName().section(QLatin1Char(' '), 0, 0), shownAs[i]);
+    }
+
+    const QString csv = QString::fromUtf8(history::csv(kept, QTimeZone::utc()));
+    EXPECT_TRUE(csv.contains(QStringLiteral(",1,メンバー1,1000,990,-10\r\n"))) << csv.toStdString();
+    EXPECT_TRUE(csv.contains(QStringLiteral(",2,メンバー2,1000,1010,10\r\n"))) << csv.toStdString();
+    EXPECT_TRUE(csv.contains(QStringLiteral(",3,<b>Bob</b>,1000,1000,0\r\n"))) << csv.toStdString();
 }
 
 } // namespace
