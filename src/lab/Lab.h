@@ -159,10 +159,17 @@ struct Summary {
     int longestLosingRun = 0;     // over every session
     Edge edge;                    // of the bet under the run's wheel
     std::vector<std::int64_t> finals;  // final bankroll of each session, by number
+    // The 10%, 50% and 90% points of the final bankrolls, exact.
+    struct Points {
+        std::int64_t low = 0, median = 0, high = 0;
+        friend bool operator==(const Points&, const Points&) = default;
+    };
+    Points finalPoints;
 
     // The spins at which the bankrolls were taken (0 first, the last spin
-    // last), and at each: the 10%, 50% and 90% points over the sessions. A
-    // session that ended early keeps its last bankroll.
+    // last), and at each: the 10%, 50% and 90% points over the sessions,
+    // for the chart (from bankrolls held as floats: above 2^24 a few units
+    // off). A session that ended early keeps its last bankroll.
     std::vector<int> checkpoints;
     std::vector<double> low, median, high;
     // The bankroll after every spin (the start first) of sessions 0, 1, 2.

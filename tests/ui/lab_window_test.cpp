@@ -457,13 +457,13 @@ TEST(LabReading, OneSentenceForEachKindOfOutcome)
 {
     lab::Config c;
     c.bankroll = 1000;
-    auto summary = [](std::int64_t wagered, std::int64_t returned, std::int64_t totalFinal, double median) {
+    auto summary = [](std::int64_t wagered, std::int64_t returned, std::int64_t totalFinal, std::int64_t median) {
         lab::Summary s;
         s.sessions = 10;
         s.wagered = wagered;
         s.returned = returned;
         s.totalFinal = totalFinal;
-        s.median = {1000, median};
+        s.finalPoints.median = median;
         s.edge = lab::edge(*lab::namedBet("red"), Wheel::European);
         return s;
     };
