@@ -1231,6 +1231,13 @@ Settle pays on the number shown here. Playing with a real wheel, type the number
     </message>
 </context>
 <context>
+    <name>ui::MemberLabel</name>
+    <message>
+        <source>メンバー%1</source>
+        <translation>Player %1</translation>
+    </message>
+</context>
+<context>
     <name>ui::Reader</name>
     <message>
         <source>ストレート</source>

@@ -16,6 +16,7 @@
 #include "rules/Catalogue.h"
 #include "ui/Colours.h"
 #include "ui/Look.h"
+#include "ui/MemberLabel.h"
 
 namespace banner {
 namespace {
@@ -55,15 +56,6 @@ bool onTheLeft(const QString& pocket)
     return id < 18 || id >= rules::kPocketZero;
 }
 
-// The colour a pocket shows on the wheel.
-QColor pocketColour(const QString& pocket)
-{
-    const int id = rules::pocketOf(pocket.toStdString());
-    if (id < 0 || id >= rules::kPocketZero)
-        return colours::kGreen;
-    return colours::cellColour(id);
-}
-
 QLabel* label(QWidget* parent, const char* name, const QFont& font, Qt::Alignment align)
 {
     auto* l = new QLabel(parent);
@@ -84,12 +76,13 @@ void setTextColour(QLabel* l, const QColor& colour)
 
 QString resultText(const QString& pocket)
 {
-    const int id = rules::pocketOf(pocket.toStdString());
-    if (id < 0 || id >= rules::kPocketZero)
-        return pocket;
-    const int number = id + 1;
-    return rules::isRed(number) ? QCoreApplication::translate("banner::Banner", "赤の%1").arg(number)
-                                : QCoreApplication::translate("banner::Banner", "黒の%1").arg(number);
+    switch (rules::pocketColour(pocket.toStdString())) {
+    case rules::PocketColour::Red: return QCoreApplication::translate("banner::Banner", "赤の%1").arg(pocket);
+    case rules::PocketColour::Black: return QCoreApplication::translate("banner::Banner", "黒の%1").arg(pocket);
+    case rules::PocketColour::Green:
+    case rules::PocketColour::None: break;
+    }
+    return pocket;
 }
 
 QString netText(qint64 net)
@@ -128,6 +121,7 @@ Banner::Banner(game::Table& game, QWidget* table, QRect area, QObject* parent)
         marks_[i]->setBrushColor(colours::kMember[k]);
         names_[i] = label(Banner_, "", rowFont, Qt::AlignLeft | Qt::AlignVCenter);
         names_[i]->setObjectName(QStringLiteral("BannerName%1").arg(k + 1));
+        names_[i]->setTextFormat(Qt::PlainText);  // a name is never markup
         names_[i]->setGeometry(kMargin + 32, y, kWidth - 2 * kMargin - 32 - kNetWidth, kRowHeight);
         setTextColour(names_[i], colours::kWhite);
         nets_[i] = label(Banner_, "", rowFont, Qt::AlignRight | Qt::AlignVCenter);
@@ -158,7 +152,7 @@ void Banner::showResult(const game::RoundResult& result)
     const QString pocket = resultText(result.pocket);
     BannerResult->setText(pocket);
     QPalette pal = BannerResult->palette();
-    pal.setColor(QPalette::Window, pocketColour(result.pocket));
+    pal.setColor(QPalette::Window, colours::pocketColour(rules::pocketColour(result.pocket.toStdString()), colours::kGreen));
     pal.setColor(QPalette::WindowText, colours::kWhite);
     BannerResult->setPalette(pal);
 
@@ -174,11 +168,12 @@ void Banner::showResult(const game::RoundResult& result)
             continue;
         const game::Seat& seat = result.seats[k];
         marks_[i]->setBrushColor(colours::kMember[seat.member]);
-        names_[i]->setText(names_[i]->fontMetrics().elidedText(seat.name, Qt::ElideRight, names_[i]->width()));
+        const QString name = ui::memberLabel(seat.name, seat.member);
+        names_[i]->setText(names_[i]->fontMetrics().elidedText(name, Qt::ElideRight, names_[i]->width()));
         const QString net = netText(seat.gain());
         nets_[i]->setText(net);
         setTextColour(nets_[i], seat.gain() > 0 ? kGain : seat.gain() < 0 ? kLoss : kEven);
-        heard << tr("%1 %2", "a member's name and net in what a reader hears").arg(seat.name, net);
+        heard << tr("%1 %2", "a member's name and net in what a reader hears").arg(name, net);
     }
 
     // In the half of the layout away from the pocket's cell, which stays lit

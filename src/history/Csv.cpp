@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "ui/MemberLabel.h"
+
 namespace history {
 namespace {
 
@@ -74,8 +76,8 @@ QByteArray csv(const game::Happenings& happenings, const QTimeZone& zone)
         case game::Happening::Kind::Settlement:
             for (const game::Seat& s : h.seats)
                 line(when + QStringList{csvText(settlement), csvText(h.result), csvText(wheelName(h.wheel)),
-                                        QString::number(s.member + 1), csvText(s.name), QString::number(s.before),
-                                        QString::number(s.after), QString::number(s.gain())});
+                                        QString::number(s.member + 1), csvText(ui::memberLabel(s.name, s.member)),
+                                        QString::number(s.before), QString::number(s.after), QString::number(s.gain())});
             break;
         case game::Happening::Kind::NewGame: break;
         }

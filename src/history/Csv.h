@@ -12,8 +12,8 @@
 namespace history {
 
 // One row per spin and one per shown member of each settlement, in the
-// order they happened; new games write no row. Times are written in the
-// zone given.
+// order they happened, each member by the name the table shows; new games
+// write no row. Times are written in the zone given.
 QByteArray csv(const game::Happenings& happenings, const QTimeZone& zone = QTimeZone::systemTimeZone());
 
 // One field: quoted when it holds a comma, a quote or a line break, its

@@ -29,8 +29,11 @@
 #include "history/Fairness.h"
 #include "history/History.h"
 #include "history/PocketChip.h"
+#include "rules/BetBook.h"
 #include "ui/Colours.h"
 #include "ui/Dialogs.h"
+#include "ui/LiveTooltip.h"
+#include "ui/MemberLabel.h"
 #include "ui/Placement.h"
 
 namespace history {
@@ -76,11 +79,11 @@ QString share(int count, int spins)
 
 QString colourName(const QString& pocket)
 {
-    switch (pocketColour(pocket)) {
-    case PocketColour::Red: return HistoryWindow::tr("赤");
-    case PocketColour::Black: return HistoryWindow::tr("黒");
-    case PocketColour::Green: return HistoryWindow::tr("緑");
-    case PocketColour::None: break;
+    switch (rules::pocketColour(pocket.toStdString())) {
+    case rules::PocketColour::Red: return HistoryWindow::tr("赤");
+    case rules::PocketColour::Black: return HistoryWindow::tr("黒");
+    case rules::PocketColour::Green: return HistoryWindow::tr("緑");
+    case rules::PocketColour::None: break;
     }
     return {};
 }
@@ -89,9 +92,9 @@ QString colourName(const QString& pocket)
 // middle, red on the right, as the boards beside real tables have them.
 int boardColumn(const QString& pocket)
 {
-    switch (pocketColour(pocket)) {
-    case PocketColour::Black: return 0;
-    case PocketColour::Red: return 2;
+    switch (rules::pocketColour(pocket.toStdString())) {
+    case rules::PocketColour::Black: return 0;
+    case rules::PocketColour::Red: return 2;
     default: return 1;
     }
 }
@@ -583,7 +586,9 @@ void HistoryWindow::fillBankrolls()
             continue;
         auto* series = new QLineSeries(chart_);
         series->setObjectName(QStringLiteral("historyLine%1").arg(m + 1));
-        series->setName(line.name);
+        // The legend draws a series' name as rich text.
+        const QString name = ui::memberLabel(line.name, m);
+        series->setName(name.toHtmlEscaped());
         for (const Point& p : line.points) {
             series->append(p.settlement, static_cast<qreal>(p.bankroll));
             low = any ? std::min(low, p.bankroll) : p.bankroll;
@@ -597,7 +602,7 @@ void HistoryWindow::fillBankrolls()
         chart_->addSeries(series);
         series->attachAxis(x);
         series->attachAxis(y);
-        connect(series, &QLineSeries::hovered, this, [this, series](const QPointF& at, bool over) {
+        connect(series, &QLineSeries::hovered, this, [this, series, name](const QPointF& at, bool over) {
             if (!over) {
                 QToolTip::hideText();
                 return;
@@ -611,8 +616,8 @@ void HistoryWindow::fillBankrolls()
                 return;
             const int n = qRound(nearest->x());
             const QString when = n == 0 ? tr("開始") : tr("%1回目の精算").arg(n);
-            QToolTip::showText(QCursor::pos(),
-                               QStringLiteral("%1\n%2: %3").arg(series->name(), when).arg(qRound64(nearest->y())), chartView_);
+            const QString tip = QStringLiteral("%1\n%2: %3").arg(name, when, QString::number(qRound64(nearest->y())));
+            QToolTip::showText(QCursor::pos(), ui::plainTooltip(tip), chartView_);
         });
     }
     const int settlements = std::max(1, history_.record().settlements());
@@ -623,7 +628,8 @@ void HistoryWindow::fillBankrolls()
         y->setRange(static_cast<qreal>(low - pad), static_cast<qreal>(high + pad));
         y->applyNiceNumbers();
     } else {
-        y->setRange(0, 2000);
+        // Round the bankroll every line starts from.
+        y->setRange(0, 2 * rules::kStartingBankroll);
     }
     chart_->setTitle(any ? QString() : tr("精算するとここに各メンバーの所持金が描かれます"));
 
@@ -655,7 +661,7 @@ void HistoryWindow::fillBankrolls()
         swatch->setFixedSize(12, 12);
         swatch->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #555;")
                                   .arg(colours::kMember[std::clamp(s.member, 0, kMembers - 1)].name()));
-        const QString& name = s.name;
+        const QString name = ui::memberLabel(s.name, s.member);
         QLabel* gain = label(gainText(s.gain()), lastSettlement_, Qt::AlignRight | Qt::AlignVCenter);
         gain->setObjectName(QStringLiteral("historyGain%1").arg(s.member + 1));
         gain->setFont(ui::tableFont(14, true));
@@ -666,7 +672,9 @@ void HistoryWindow::fillBankrolls()
         gain->setAccessibleName(name + QLatin1Char(' ') + gainText(s.gain()));
         gain->setToolTip(tr("所持金 %1").arg(s.after));
         lastRows_->addWidget(swatch, line, 0);
-        lastRows_->addWidget(label(name, lastSettlement_), line, 1);
+        QLabel* named = label(name, lastSettlement_);
+        named->setTextFormat(Qt::PlainText);  // a name is never markup
+        lastRows_->addWidget(named, line, 1);
         lastRows_->addWidget(gain, line, 2);
         ++line;
     }

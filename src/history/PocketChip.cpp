@@ -4,8 +4,8 @@
 #include <QPixmap>
 #include <QPixmapCache>
 
+#include "rules/Catalogue.h"
 #include "ui/Colours.h"
-#include "history/Record.h"
 
 namespace history {
 
@@ -35,13 +35,7 @@ void PocketChip::setRinged(bool ringed)
 
 QColor PocketChip::fill() const
 {
-    switch (pocketColour(pocket_)) {
-    case PocketColour::Red: return colours::kRed;
-    case PocketColour::Black: return colours::kBlack;
-    case PocketColour::Green: return colours::kGreen;
-    case PocketColour::None: break;
-    }
-    return QColor(128, 128, 128);
+    return colours::pocketColour(rules::pocketColour(pocket_.toStdString()), QColor(128, 128, 128));
 }
 
 namespace {

@@ -4,16 +4,6 @@
 
 namespace history {
 
-PocketColour pocketColour(const QString& pocket)
-{
-    const int id = rules::pocketOf(pocket.toStdString());
-    if (id < 0)
-        return PocketColour::None;
-    if (id >= rules::kPocketZero)
-        return PocketColour::Green;
-    return rules::isRed(id + 1) ? PocketColour::Red : PocketColour::Black;
-}
-
 void Record::addResult(const QString& pocket, game::WheelChoice wheel)
 {
     const int id = rules::pocketOf(pocket.toStdString());
@@ -34,7 +24,7 @@ void Record::addResult(const QString& pocket, game::WheelChoice wheel)
         return;
     }
     const int n = id + 1;
-    const bool red = rules::isRed(n);
+    const bool red = rules::pocketColour(id) == rules::PocketColour::Red;
     if (t.red + t.black == 0 || red != lastRed_)
         ++runs_;
     lastRed_ = red;

@@ -14,13 +14,14 @@
 #include "game/Happening.h"
 #include "game/State.h"
 #include "game/Table.h"
+#include "rules/BetBook.h"
 #include "rules/Catalogue.h"
 
 namespace history {
 
 inline constexpr int kBoardSize = 20;
 inline constexpr int kHotColdSize = 5;
-inline constexpr int kMembers = 5;
+inline constexpr int kMembers = rules::kMembers;
 
 struct Result {
     QString pocket;      // "0", "00", "1".."36"
@@ -111,9 +112,5 @@ private:
     int settlements_ = 0;
     std::optional<Settlement> last_;
 };
-
-// The colour a pocket shows on the table.
-enum class PocketColour { Red, Black, Green, None };
-PocketColour pocketColour(const QString& pocket);
 
 } // namespace history

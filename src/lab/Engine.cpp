@@ -296,29 +296,33 @@ void onThreads(int n, Work&& work)
         t.join();
 }
 
-// The values of ranks (n-1)/10, (n-1)/2 and (n-1)*9/10 of whole numbers
-// (bankrolls, held as floats). Bankrolls of a checkpoint usually lie
-// within a few thousand of each other: then a count of each value finds
-// all three in two passes without a comparison; a wider spread is left to
-// nth_element. The values are reordered.
-std::array<double, 3> ranks(std::span<float> values, std::vector<std::uint32_t>& counts)
+// The values of ranks (n-1)/10, (n-1)/2 and (n-1)*9/10 of whole numbers:
+// bankrolls, exact or held as floats (a float minus a float is exact here,
+// as the difference of two whole numbers this close is one a float holds).
+// Bankrolls of a checkpoint usually lie within a few thousand of each
+// other: then a count of each value finds all three in two passes without
+// a comparison; a wider spread is left to nth_element. The values are
+// reordered.
+template <class T>
+std::array<T, 3> ranks(std::span<T> values, std::vector<std::uint32_t>& counts)
 {
     const std::size_t n = values.size();
     const std::array<std::size_t, 3> wanted = {(n - 1) / 10, (n - 1) / 2, (n - 1) * 9 / 10};
-    std::array<double, 3> found{};
+    std::array<T, 3> found{};
     const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
-    const double low = *lowest;
-    const double spread = static_cast<double>(*highest) - low;
+    const T low = *lowest;
+    const double spread = static_cast<double>(*highest) - static_cast<double>(low);
     if (spread <= 4.0 * static_cast<double>(n) + 4096.0) {
-        counts.assign(static_cast<std::size_t>(spread) + 1, 0);
-        for (float v : values)
-            ++counts[static_cast<std::size_t>(static_cast<double>(v) - low)];
+        const auto above = [low](T v) { return static_cast<std::size_t>(v - low); };
+        counts.assign(above(*highest) + 1, 0);
+        for (T v : values)
+            ++counts[above(v)];
         std::size_t below = 0;  // values under the current one
         std::size_t k = 0;
         for (std::size_t v = 0; v < counts.size() && k < wanted.size(); ++v) {
             below += counts[v];
             while (k < wanted.size() && wanted[k] < below)
-                found[k++] = low + static_cast<double>(v);
+                found[k++] = low + static_cast<T>(v);
         }
         return found;
     }
@@ -472,6 +476,14 @@ Summary simulate(const Config& config, int threads, Control* control)
         case End::Finished: ++summary.finished; break;
         }
     }
+    // The points of the final bankrolls from the bankrolls themselves: the
+    // marks the band is drawn from are floats, a few units off above 2^24.
+    {
+        std::vector<std::int64_t> values = finals;
+        std::vector<std::uint32_t> counts;
+        const std::array<std::int64_t, 3> at = ranks(std::span<std::int64_t>(values), counts);
+        summary.finalPoints = {at[0], at[1], at[2]};
+    }
     summary.finals = std::move(finals);
 
     // The 10%, 50% and 90% points of each checkpoint's row.
@@ -498,7 +510,7 @@ Summary simulate(const Config& config, int threads, Control* control)
             }
             for (std::size_t j = 0; j < width; ++j) {
                 const std::size_t r = first + j;
-                const std::array<double, 3> at = ranks(std::span<float>(&scratch[j * n], n), counts);
+                const std::array<float, 3> at = ranks(std::span<float>(&scratch[j * n], n), counts);
                 summary.low[r] = at[0];
                 summary.median[r] = at[1];
                 summary.high[r] = at[2];

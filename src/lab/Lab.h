@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/BetBook.h"
 #include "rules/Catalogue.h"
 
 namespace lab {
@@ -44,7 +45,7 @@ struct Config {
     // Labouchère's line, in base stakes; a line crossed off completely
     // starts again as typed.
     std::vector<int> line{1, 2, 3, 4};
-    std::int64_t bankroll = 1000;
+    std::int64_t bankroll = rules::kStartingBankroll;  // as at the table
     std::int64_t stake = 10;  // the base stake
     std::int64_t limit = 1000;  // the table's limit per spot
     std::int64_t target = 0;    // stop on reaching this bankroll; 0 for no target
@@ -158,10 +159,17 @@ struct Summary {
     int longestLosingRun = 0;     // over every session
     Edge edge;                    // of the bet under the run's wheel
     std::vector<std::int64_t> finals;  // final bankroll of each session, by number
+    // The 10%, 50% and 90% points of the final bankrolls, exact.
+    struct Points {
+        std::int64_t low = 0, median = 0, high = 0;
+        friend bool operator==(const Points&, const Points&) = default;
+    };
+    Points finalPoints;
 
     // The spins at which the bankrolls were taken (0 first, the last spin
-    // last), and at each: the 10%, 50% and 90% points over the sessions. A
-    // session that ended early keeps its last bankroll.
+    // last), and at each: the 10%, 50% and 90% points over the sessions,
+    // for the chart (from bankrolls held as floats: above 2^24 a few units
+    // off). A session that ended early keeps its last bankroll.
     std::vector<int> checkpoints;
     std::vector<double> low, median, high;
     // The bankroll after every spin (the start first) of sessions 0, 1, 2.

@@ -305,7 +305,7 @@ QWidget* LabWindow::buildInputs()
     line_->setToolTip(tr("ラブシェールのライン：基本の賭け金の何倍かを空白で区切って"));
     addRow(tr("ライン"), line_, "labLine");
 
-    bankroll_ = spinBox(1, static_cast<int>(kMaxMoney), 1000);
+    bankroll_ = spinBox(1, static_cast<int>(kMaxMoney), static_cast<int>(Config{}.bankroll));
     addRow(tr("所持金"), bankroll_, "labBankroll");
     stake_ = spinBox(1, static_cast<int>(kMaxMoney), 10);
     addRow(tr("基本の賭け金"), stake_, "labStake");
@@ -669,10 +669,9 @@ void LabWindow::showRun(const Summary& s, const Config& c)
     attach(pathChart_, start);
     axisOf(pathChart_, Qt::Horizontal)->setRange(0, c.spins);
     setRange(axisOf(pathChart_, Qt::Vertical), low, high);
-    pathView_->setAccessibleDescription(
-        tr("%1回転後、中央値は %2、中央の80%は %3 から %4 です。")
-            .arg(number(c.spins), number(qRound64(s.median.back())), number(qRound64(s.low.back())),
-                 number(qRound64(s.high.back()))));
+    pathView_->setAccessibleDescription(tr("%1回転後、中央値は %2、中央の80%は %3 から %4 です。")
+                                            .arg(number(c.spins), number(s.finalPoints.median),
+                                                 number(s.finalPoints.low), number(s.finalPoints.high)));
 
     // The final bankrolls, as bars of whole stakes.
     const Histogram h = histogram(s.finals, 40);
@@ -770,7 +769,7 @@ QString LabWindow::reading(const Summary& s, const Config& c)
     if (s.observedLoss() <= 0)
         return tr("平均すると所持金は %1 から %2 に増えましたが、それは運によるもので、長く続ければどの賭け方でも賭けた額の %3（控除率）を失っていきます。")
             .arg(from, to, edge);
-    if (!s.median.empty() && s.median.back() > static_cast<double>(c.bankroll))
+    if (s.finalPoints.median > c.bankroll)
         return tr("半数を超えるセッションは少し勝ちましたが、負けたセッションの損が大きく、平均すると所持金は %1 から %2 に減り、賭けた額の %3 を失いました（控除率は %4 で、どの賭け方でも変わりません）。")
             .arg(from, to, lost, edge);
     return tr("平均すると所持金は %1 から %2 に減り、賭けた額の %3 を失いました（控除率は %4 で、どの賭け方でも変わりません）。")

@@ -5,6 +5,7 @@
 #include "game/Table.h"
 #include "ui/Colours.h"
 #include "ui/LiveTooltip.h"
+#include "ui/MemberLabel.h"
 #include "ui/Look.h"
 #include "ui/Report.h"
 
@@ -23,7 +24,7 @@ Bankrolls::Bankrolls(game::Table& game, QWidget* panel, QObject* parent)
         box->setVisible(i < game.memberCount());
         REditM[static_cast<std::size_t>(i)] = box;
         ui::liveTooltip(box, [this, i] {
-            return tr("%1の所持金\n掛金精算で書き換わります。入力して変えることもできます。").arg(game_.memberName(i));
+            return tr("%1の所持金\n掛金精算で書き換わります。入力して変えることもできます。").arg(nameOf(i));
         });
     }
     for (int i = 0; i < rules::kMembers; ++i) {
@@ -31,7 +32,7 @@ Bankrolls::Bankrolls(game::Table& game, QWidget* panel, QObject* parent)
         mark->setBrushColor(colours::kMember[i]);
         mark->setVisible(i < game.memberCount());
         ShapeM[static_cast<std::size_t>(i)] = mark;
-        ui::liveTooltip(mark, [this, i] { return tr("%1の色").arg(game_.memberName(i)); });
+        ui::liveTooltip(mark, [this, i] { return tr("%1の色").arg(nameOf(i)); });
     }
     nameSeats();
 
@@ -62,11 +63,16 @@ Bankrolls::Bankrolls(game::Table& game, QWidget* panel, QObject* parent)
     });
 }
 
+QString Bankrolls::nameOf(int member) const
+{
+    return ui::memberLabel(game_.memberName(member), member);
+}
+
 // A reader names each box and mark by the member's name.
 void Bankrolls::nameSeats()
 {
     for (int i = 0; i < rules::kMembers; ++i) {
-        const QString name = game_.memberName(i);
+        const QString name = nameOf(i);
         REditM[static_cast<std::size_t>(i)]->setAccessibleName(tr("%1の所持金", "a reader's name for the box").arg(name));
         ShapeM[static_cast<std::size_t>(i)]->setAccessibleName(tr("%1の色", "a reader's name for the mark").arg(name));
     }

@@ -26,6 +26,8 @@ public:
     Bankrolls(game::Table& game, QWidget* panel, QObject* parent);
 
 private:
+    // The name a member goes by on the screen.
+    QString nameOf(int member) const;
     void nameSeats();
 
     game::Table& game_;

@@ -5,19 +5,11 @@
 #include <QPainterPathStroker>
 #include <QRegion>
 
+#include "rules/Catalogue.h"
 #include "ui/Colours.h"
 
 namespace racetrack {
 namespace {
-
-QColor colourOf(const QString& pocket)
-{
-    bool ok = false;
-    const int n = pocket.toInt(&ok);
-    if (!ok || n < 1 || n > 36)
-        return colours::kGreen;
-    return rules::isRed(n) ? colours::kRed : colours::kBlack;
-}
 
 // The painted lines between pockets: the gold of a printed racetrack.
 const QColor kLine{222, 190, 110};
@@ -26,7 +18,7 @@ const QColor kLine{222, 190, 110};
 
 PocketButton::PocketButton(const QString& pocket, QWidget* parent)
     : QAbstractButton(parent)
-    , colour_(colourOf(pocket))
+    , colour_(colours::pocketColour(rules::pocketColour(pocket.toStdString()), colours::kGreen))
 {
     setText(pocket);
     setObjectName(QStringLiteral("RT") + pocket);

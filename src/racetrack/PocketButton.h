@@ -15,7 +15,8 @@ public:
     PocketButton(const QString& pocket, QWidget* parent);
 
     QString pocket() const { return text(); }
-    // Red or black as on the layout, green for the zeros.
+    // Red or black as on the layout; green for the zeros and for a text
+    // that is no pocket.
     QColor colour() const { return colour_; }
 
     // Puts the button on the slot `shape` of its parent, with the number

@@ -19,6 +19,7 @@
 #include "ui/Reader.h"
 #include "racetrack/PocketButton.h"
 #include "racetrack/TrackPlan.h"
+#include "rules/Catalogue.h"
 
 namespace racetrack {
 namespace {
@@ -110,11 +111,13 @@ QString returnsText(std::span<const int> chips, rules::Wheel wheel)
 
 QString colourName(const QString& pocket)
 {
-    bool ok = false;
-    const int n = pocket.toInt(&ok);
-    if (!ok || n < 1 || n > 36)
-        return RacetrackWindow::tr("緑");
-    return rules::isRed(n) ? RacetrackWindow::tr("赤") : RacetrackWindow::tr("黒");
+    switch (rules::pocketColour(pocket.toStdString())) {
+    case rules::PocketColour::Red: return RacetrackWindow::tr("赤");
+    case rules::PocketColour::Black: return RacetrackWindow::tr("黒");
+    case rules::PocketColour::Green:
+    case rules::PocketColour::None: break;
+    }
+    return RacetrackWindow::tr("緑");
 }
 
 bool plain(const QKeyEvent* e)

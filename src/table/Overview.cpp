@@ -12,6 +12,7 @@
 #include "game/Table.h"
 #include "ui/Colours.h"
 #include "ui/LiveTooltip.h"
+#include "ui/MemberLabel.h"
 #include "ui/Look.h"
 #include "ui/Pictures.h"
 #include "ui/Reader.h"
@@ -173,7 +174,8 @@ void Overview::showCounts()
 void Overview::nameOwner()
 {
     if (game::Table::isMember(game_.currentMember()))
-        PLScore1->setAccessibleName(tr("%1の確定したベット").arg(game_.memberName(game_.currentMember())));
+        PLScore1->setAccessibleName(
+            tr("%1の確定したベット").arg(ui::memberLabel(game_.memberName(game_.currentMember()), game_.currentMember())));
 }
 
 } // namespace table

@@ -16,13 +16,25 @@ inline const QColor kSilver{192, 192, 192};
 inline const QColor kMoneyGreen{192, 220, 192};
 inline const QColor kOvalLine{0, 0, 100};
 
-// The scheme colour of a cell, by the book index of its straight spot
-// (0..35 the numbers 1..36, then the three zero cells).
+// How a pocket's colour shows on the table; `none` for a text that is no
+// pocket.
+inline QColor pocketColour(rules::PocketColour colour, const QColor& none)
+{
+    switch (colour) {
+    case rules::PocketColour::Red: return kRed;
+    case rules::PocketColour::Black: return kBlack;
+    case rules::PocketColour::Green: return kGreen;
+    case rules::PocketColour::None: break;
+    }
+    return none;
+}
+
+// The scheme colour of a cell, by the book index of its straight spot:
+// 0..35 the numbers 1..36, then the three zero cells, each a zero's colour.
 inline QColor cellColour(int cell)
 {
-    if (cell >= 36)
-        return kGreen;
-    return rules::isRed(cell + 1) ? kRed : kBlack;
+    const int pocket = cell < rules::kPocketZero ? cell : rules::kPocketZero;
+    return pocketColour(rules::pocketColour(pocket), kGreen);
 }
 
 // The members' colours: aqua, lime, fuchsia, white, sky blue.

@@ -70,10 +70,7 @@ int Geometry::indexAt(double degrees) const
 
 Geometry::Colour Geometry::colourAt(int index) const
 {
-    const int id = rules::pocketOf(order_[static_cast<std::size_t>(index)]);
-    if (id >= rules::kPocketZero)
-        return Colour::Green;
-    return rules::isRed(id + 1) ? Colour::Red : Colour::Black;
+    return rules::pocketColour(order_[static_cast<std::size_t>(index)]);
 }
 
 } // namespace wheel

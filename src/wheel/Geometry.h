@@ -63,7 +63,7 @@ public:
     int indexAt(double degrees) const;
 
     // The pocket's colour on the table: 0 and 00 green, then red or black.
-    enum class Colour { Green, Red, Black };
+    using Colour = rules::PocketColour;
     Colour colourAt(int index) const;
 
 private:

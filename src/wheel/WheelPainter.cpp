@@ -26,9 +26,16 @@ const QColor kBrassDark{150, 118, 44};
 const QColor kMark{255, 236, 0};
 const QColor kFelt{10, 82, 36};
 
+// A pocket's place in the colour tables above.
 int colourSlot(Geometry::Colour c)
 {
-    return static_cast<int>(c);
+    switch (c) {
+    case Geometry::Colour::Red: return 1;
+    case Geometry::Colour::Black: return 2;
+    case Geometry::Colour::Green:
+    case Geometry::Colour::None: break;
+    }
+    return 0;
 }
 
 // The band between radii r0 < r1 from angle a0 clockwise to a1, in the

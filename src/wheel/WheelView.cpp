@@ -52,7 +52,8 @@ QString WheelView::spoken(const Geometry& geometry, int index)
     switch (geometry.colourAt(index)) {
     case Geometry::Colour::Red: return tr("赤の%1").arg(number);
     case Geometry::Colour::Black: return tr("黒の%1").arg(number);
-    case Geometry::Colour::Green: break;
+    case Geometry::Colour::Green:
+    case Geometry::Colour::None: break;
     }
     return number;
 }

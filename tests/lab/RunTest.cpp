@@ -223,6 +223,35 @@ TEST(LabRun, BandAndMedianFollowTheSessionsAtEveryCheckpoint)
     EXPECT_EQ(lab::simulate(narrow).checkpoints, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
 }
 
+// The points of the final bankrolls are ranks of the finals themselves,
+// exact where a float is not: above 2^24 a float holds only every second
+// whole number, and an odd bankroll there ends up one off.
+TEST(LabRun, FinalPointsAreExactRanksOfTheFinals)
+{
+    lab::Config narrow = eventful(lab::System::Martingale);
+    narrow.spins = 1000;
+    lab::Config wide = flatOn("S1_17", Wheel::American);  // the spread left to nth_element
+    wide.stake = wide.limit = 100'000;
+    wide.sessions = 999;
+    lab::Config large = flatOn("red", Wheel::European);
+    large.bankroll = 16'777'219;
+    large.stake = large.limit = 1;
+    large.spins = 2;
+    large.sessions = 10'000;
+    for (const lab::Config& c : {narrow, wide, large}) {
+        SCOPED_TRACE(c.bankroll);
+        const lab::Summary s = lab::simulate(c);
+        std::vector<std::int64_t> finals = s.finals;
+        std::sort(finals.begin(), finals.end());
+        const std::size_t n = finals.size();
+        EXPECT_EQ(s.finalPoints, (lab::Summary::Points{finals[(n - 1) / 10], finals[(n - 1) / 2], finals[(n - 1) * 9 / 10]}));
+        EXPECT_LT(s.finalPoints.low, s.finalPoints.high);
+    }
+    const lab::Summary s = lab::simulate(large);
+    EXPECT_EQ(s.finalPoints.median, large.bankroll);
+    EXPECT_NE(s.median.back(), static_cast<double>(large.bankroll)) << "the chart's float marks, one off";
+}
+
 TEST(LabRun, ProgressCountsEverySessionAndCancelStopsWithinAHundredMilliseconds)
 {
     lab::Control control;

@@ -21,6 +21,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -180,6 +181,42 @@ TEST_F(LabWindowTest, ARunShowsWhatTheEngineFindsForTheInputs)
         EXPECT_TRUE(find<QPushButton>(w, "labRun")->isEnabled());
         EXPECT_FALSE(find<QPushButton>(w, "labCancel")->isEnabled());
     }
+}
+
+// Bankrolls above 2^24, where a float holds only every second whole
+// number: the points of the final bankrolls the window prints, and the
+// verdict the median decides, are the exact ones.
+TEST_F(LabWindowTest, TheFinalPointsAreExactAboveTwoToThe24)
+{
+    LabWindow* w = open();
+    lab::Config c = martingaleOnRed(Wheel::European);
+    c.system = lab::System::Flat;
+    c.bankroll = 16'777'219;  // an odd bankroll, as a float 16,777,220
+    c.stake = 1;
+    c.limit = 1;
+    c.spins = 2;  // each session ends 2 down, even or 2 up
+    c.sessions = 10'000;
+    setUp(w, c);
+    runAndWait(w);
+
+    std::vector<std::int64_t> finals = lab::simulate(c, 1).finals;
+    std::sort(finals.begin(), finals.end());
+    const std::size_t n = finals.size();
+    const std::int64_t low = finals[(n - 1) / 10], median = finals[(n - 1) / 2], high = finals[(n - 1) * 9 / 10];
+    // The run this fixture needs: the median session broke even, the band
+    // spans a loss and a gain.
+    ASSERT_EQ(median, c.bankroll);
+    ASSERT_EQ(low, c.bankroll - 2);
+    ASSERT_EQ(high, c.bankroll + 2);
+    const QLocale l;
+    EXPECT_EQ(find<QChartView>(w, "labPathChart")->accessibleDescription().toStdString(),
+              QStringLiteral("2回転後、中央値は %1、中央の80%は %2 から %3 です。")
+                  .arg(l.toString(median), l.toString(low), l.toString(high))
+                  .toStdString());
+    // Half the sessions did not end ahead.
+    const QString reading = find<QLabel>(w, "labReading")->text();
+    EXPECT_TRUE(reading.startsWith(QStringLiteral("平均すると所持金は 16,777,219 から "))) << reading.toStdString();
+    EXPECT_FALSE(reading.contains(QStringLiteral("半数を超えるセッションは少し勝ちました"))) << reading.toStdString();
 }
 
 TEST_F(LabWindowTest, TheEventLoopTurnsDuringARunAndCancelStopsIt)
@@ -420,13 +457,13 @@ TEST(LabReading, OneSentenceForEachKindOfOutcome)
 {
     lab::Config c;
     c.bankroll = 1000;
-    auto summary = [](std::int64_t wagered, std::int64_t returned, std::int64_t totalFinal, double median) {
+    auto summary = [](std::int64_t wagered, std::int64_t returned, std::int64_t totalFinal, std::int64_t median) {
         lab::Summary s;
         s.sessions = 10;
         s.wagered = wagered;
         s.returned = returned;
         s.totalFinal = totalFinal;
-        s.median = {1000, median};
+        s.finalPoints.median = median;
         s.edge = lab::edge(*lab::namedBet("red"), Wheel::European);
         return s;
     };

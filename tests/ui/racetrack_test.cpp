@@ -488,6 +488,22 @@ TEST_F(RacetrackTest, TooltipsAndDescriptionsNameTheChipsAndWhatTheyReturn)
         EXPECT_EQ(window->sectorButton(s)->accessibleDescription(), window->sectorButton(s)->toolTip());
 }
 
+// A pocket's colour follows its exact text, as on the wheel: a text that
+// only reads as a number ("05", " 5", "+5") is no pocket and takes no
+// number's colour.
+TEST(RacetrackPocket, ColouredByTheExactPocketText)
+{
+    const QColor red(255, 0, 0), black(0, 0, 0), green(0, 128, 0);
+    const std::pair<const char*, QColor> cases[] = {
+        {"5", red},    {"2", black},   {"0", green},  {"00", green}, {"05", green},
+        {" 5", green}, {"5 ", green},  {"+5", green}, {"002", green}, {"37", green},
+    };
+    for (const auto& [text, colour] : cases) {
+        const PocketButton b(QString::fromLatin1(text), nullptr);
+        EXPECT_EQ(u8(b.colour().name()), u8(colour.name())) << '"' << text << '"';
+    }
+}
+
 TEST(RacetrackEnglish, SectorsAndNeighboursByTheirCasinoNames)
 {
     ScopedLanguage english(app::Language::English);

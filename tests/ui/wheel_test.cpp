@@ -201,7 +201,7 @@ TEST_F(WheelViewTest, TheDrawingShowsEachPocketsColourWhereTheGeometryPutsIt)
             return Geometry::Colour::Green;
         if (r < 40 && g < 40 && b < 40)
             return Geometry::Colour::Black;
-        return static_cast<Geometry::Colour>(-1);
+        return Geometry::Colour::None;
     };
     for (rules::Wheel kind : kBothWheels) {
         SCOPED_TRACE(nameOf(kind));
