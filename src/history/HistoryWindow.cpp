@@ -8,13 +8,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -25,13 +23,11 @@
 
 #include "ui/Colours.h"
 #include "ui/Look.h"
-#include "ui/Placement.h"
 #include "history/Fairness.h"
 #include "history/History.h"
 #include "history/PocketChip.h"
 #include "ui/Colours.h"
 #include "ui/Dialogs.h"
-#include "ui/Placement.h"
 
 namespace history {
 namespace {
@@ -115,9 +111,8 @@ QLabel* label(const QString& text, QWidget* parent, Qt::Alignment align = Qt::Al
 } // namespace
 
 HistoryWindow::HistoryWindow(History& history, QWidget* table)
-    : QWidget(table, Qt::Tool)
+    : ui::SideWindow(table, Qt::Tool)
     , history_(history)
-    , table_(table)
 {
     setObjectName(QStringLiteral("frmHistory"));
     setWindowTitle(tr("履歴"));
@@ -427,38 +422,17 @@ QWidget* HistoryWindow::buildLastSettlement()
 
 // ---- showing ----------------------------------------------------------------
 
-void HistoryWindow::showBesideTable()
+// Filled before it is measured, so it opens at the size its figures take.
+void HistoryWindow::prepareFirstShow()
 {
-    if (!placed_) {
-        refreshStale();
-        placeBesideTable();
-        placed_ = true;
-    }
-    show();
-    raise();
-    activateWindow();
-}
-
-void HistoryWindow::placeBesideTable()
-{
-    ensurePolished();
-    layout()->activate();
-    ui::placeBesideTable(this, table_);
+    refreshStale();
+    ui::SideWindow::prepareFirstShow();
 }
 
 void HistoryWindow::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     refreshStale();
-}
-
-void HistoryWindow::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 // ---- filling ----------------------------------------------------------------
