@@ -39,6 +39,7 @@
 #include "controls/REdit.h"
 #include "controls/TLabel.h"
 #include "rules/Catalogue.h"
+#include "table/SpotNames.h"
 #include "support/TableControls.h"
 
 namespace {
@@ -66,7 +67,7 @@ void repaint()
 
 QWidget* spotControl(const char* code)
 {
-    return g_ui->PLBase->findChild<QWidget*>(QString::fromStdString(rules::spotByCode(code)->controls.front()));
+    return g_ui->PLBase->findChild<QWidget*>(table::spotNames(code).controls.front());
 }
 
 struct Action {

@@ -31,6 +31,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Look.h"
 #include "ui/Report.h"
+#include "ui/SideWindow.h"
 
 namespace {
 
@@ -229,16 +230,7 @@ void TfrmMain::closeEvent(QCloseEvent* e)
     FormClose();
     display_->halt();
     AboutBox->close();
-    if (history_->window())
-        history_->window()->close();
-    if (help::GuideWindow* guide = help::guideOf(this))
-        guide->close();
-    if (racetrack::RacetrackWindow* track = racetrack::RacetrackWindow::ownedBy(this))
-        track->close();
-    if (auto* wheel = findChild<wheel::WheelWindow*>(QString(), Qt::FindDirectChildrenOnly))
-        wheel->close();
-    if (auto* lab = findChild<lab::LabWindow*>(QString(), Qt::FindDirectChildrenOnly))
-        lab->close();
+    ui::closeSideWindows(this);
     QMainWindow::closeEvent(e);
 }
 
@@ -324,7 +316,7 @@ void TfrmMain::Act_HistoryExecute() { history_->showWindow(); }
 // The wheel only watches the game (wheel/Follow.h).
 void TfrmMain::Act_WheelExecute()
 {
-    auto* window = findChild<wheel::WheelWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* window = ui::findSideWindow<wheel::WheelWindow>(this);
     if (!window) {
         window = new wheel::WheelWindow(this);
         wheel::follow(window, *game_);
@@ -338,12 +330,13 @@ void TfrmMain::Act_SoundExecute() { sounds_->setEnabled(Act_Sound->isChecked());
 // recorded them; a spin ended on a selector holding typed text ran as European.
 void TfrmMain::Act_LabExecute()
 {
-    lab::LabWindow::showFor(this, [this] {
+    const lab::SpinsProvider spins = [this] {
         QList<lab::FinishedSpin> spins;
         for (const history::Result& r : history_->record().results())
             spins.append({r.pocket, game::wheelInForce(r.wheel)});
         return spins;
-    });
+    };
+    ui::sideWindow<lab::LabWindow>(this, [this, &spins] { return new lab::LabWindow(this, spins); });
 }
 
 // The racetrack calls bets; the table lays their chips for the current
@@ -351,7 +344,7 @@ void TfrmMain::Act_LabExecute()
 // and settlement see plain chips.
 void TfrmMain::Act_RacetrackExecute()
 {
-    racetrack::RacetrackWindow* track = racetrack::RacetrackWindow::ownedBy(this);
+    auto* track = ui::findSideWindow<racetrack::RacetrackWindow>(this);
     if (!track) {
         track = new racetrack::RacetrackWindow(this);
         track->setWheel(game::wheelInForce(game_->wheel()));

@@ -22,6 +22,7 @@
 #include "spin/Display.h"
 #include "table/Layout.h"
 #include "table/Overview.h"
+#include "table/SpotNames.h"
 #include "table/WheelSelector.h"
 #include "ui/Beep.h"
 #include "ui/Look.h"
@@ -90,9 +91,10 @@ void TfrmMain::buildActions()
     for (QAction* a : {Act_Rebet, Act_Undo, Act_ClearBets})
         a->setEnabled(false);
     for (const rules::Spot& s : rules::spots()) {
-        auto* a = new QAction(QString::fromStdString(s.action), ActionList1);
-        a->setObjectName(QString::fromStdString(s.action));
-        a->setProperty("category", QString::fromStdString(s.category));
+        const table::SpotNames& names = table::spotNames(s.index);
+        auto* a = new QAction(names.action, ActionList1);
+        a->setObjectName(names.action);
+        a->setProperty("category", names.category);
         spotActions[static_cast<std::size_t>(s.index)] = a;
     }
 }

@@ -9,7 +9,6 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTextBrowser>
@@ -19,8 +18,6 @@
 
 #include <functional>
 #include <utility>
-
-#include "ui/Placement.h"
 
 namespace help {
 
@@ -54,7 +51,7 @@ QString GuideWindow::folder()
 }
 
 GuideWindow::GuideWindow(QWidget* table)
-    : QWidget(table, Qt::Window)
+    : ui::SideWindow(table, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpGuide"));
     setWindowTitle(tr("Orvalle Game ヘルプ"));
@@ -150,24 +147,12 @@ void GuideWindow::sourceChanged(const QUrl& source)
         }
 }
 
-void GuideWindow::showInFront()
+// Beside the table where the screen has room, so a reader can try what a
+// page says on the table; no larger than the screen.
+void GuideWindow::prepareFirstShow()
 {
-    if (!isVisible()) {
-        // Beside the table where the screen has room, so a reader can try
-        // what a page says on the table; no larger than the screen.
-        QWidget* table = parentWidget();
-        if (QScreen* s = table ? table->screen() : screen())
-            resize(size().boundedTo(s->availableGeometry().size() - QSize(40, 60)));
-        ui::placeBesideTable(this, table);
-    }
-    show();
-    raise();
-    activateWindow();
-}
-
-GuideWindow* guideOf(QWidget* table)
-{
-    return table->findChild<GuideWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    ui::SideWindow::prepareFirstShow();
+    fitScreen();
 }
 
 void openHelp(QWidget* table)
@@ -179,10 +164,7 @@ void openHelp(QWidget* table)
         QDesktopServices::openUrl(QUrl::fromLocalFile(file));
         return;
     }
-    GuideWindow* guide = guideOf(table);
-    if (!guide)
-        guide = new GuideWindow(table);
-    guide->showInFront();
+    ui::sideWindow<GuideWindow>(table);
 }
 
 } // namespace help

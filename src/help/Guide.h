@@ -4,7 +4,8 @@
 // a browser over HTML pages compiled into the program.
 
 #include <QStringList>
-#include <QWidget>
+
+#include "ui/SideWindow.h"
 
 class QListWidget;
 class QPushButton;
@@ -23,13 +24,11 @@ void openHelp(QWidget* table);
 
 // The guide: one window, made on first use and owned by the table, which
 // never blocks the table. Closing it hides it.
-class GuideWindow : public QWidget {
+class GuideWindow : public ui::SideWindow {
     Q_OBJECT
 public:
     explicit GuideWindow(QWidget* table);
 
-    // Shows the window without blocking, or brings it to the front.
-    void showInFront();
     // Opens a page by its name without ".html" ("index", "bets", ...).
     void showPage(const QString& page);
 
@@ -42,6 +41,9 @@ public:
     QTextBrowser* browser() const { return browser_; }
     QListWidget* contents() const { return contents_; }
 
+protected:
+    void prepareFirstShow() override;
+
 private:
     void sourceChanged(const QUrl& source);
 
@@ -51,8 +53,5 @@ private:
     QPushButton* forward_ = nullptr;
     QPushButton* home_ = nullptr;
 };
-
-// The table's guide if it has been opened, else nullptr.
-GuideWindow* guideOf(QWidget* table);
 
 } // namespace help

@@ -5,6 +5,7 @@
 
 #include "history/Csv.h"
 #include "history/HistoryWindow.h"
+#include "ui/SideWindow.h"
 
 namespace history {
 
@@ -25,12 +26,12 @@ History::~History()
 
 void History::showWindow()
 {
-    if (!window_) {
-        window_ = new HistoryWindow(*this, table_);
-        connect(this, &History::resultsChanged, window_, &HistoryWindow::resultsChanged);
-        connect(this, &History::bankrollsChanged, window_, &HistoryWindow::bankrollsChanged);
-    }
-    window_->showBesideTable();
+    window_ = ui::sideWindow<HistoryWindow>(table_, [this] {
+        auto* window = new HistoryWindow(*this, table_);
+        connect(this, &History::resultsChanged, window, &HistoryWindow::resultsChanged);
+        connect(this, &History::bankrollsChanged, window, &HistoryWindow::bankrollsChanged);
+        return window;
+    });
 }
 
 const Record* History::lifetime()

@@ -8,13 +8,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -23,18 +21,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/Colours.h"
-#include "ui/Look.h"
-#include "ui/Placement.h"
 #include "history/Fairness.h"
 #include "history/History.h"
 #include "history/PocketChip.h"
 #include "rules/BetBook.h"
 #include "ui/Colours.h"
 #include "ui/Dialogs.h"
+#include "ui/Look.h"
 #include "ui/LiveTooltip.h"
 #include "ui/MemberLabel.h"
-#include "ui/Placement.h"
 
 namespace history {
 namespace {
@@ -118,9 +113,8 @@ QLabel* label(const QString& text, QWidget* parent, Qt::Alignment align = Qt::Al
 } // namespace
 
 HistoryWindow::HistoryWindow(History& history, QWidget* table)
-    : QWidget(table, Qt::Tool)
+    : ui::SideWindow(table, Qt::Tool)
     , history_(history)
-    , table_(table)
 {
     setObjectName(QStringLiteral("frmHistory"));
     setWindowTitle(tr("履歴"));
@@ -430,38 +424,17 @@ QWidget* HistoryWindow::buildLastSettlement()
 
 // ---- showing ----------------------------------------------------------------
 
-void HistoryWindow::showBesideTable()
+// Filled before it is measured, so it opens at the size its figures take.
+void HistoryWindow::prepareFirstShow()
 {
-    if (!placed_) {
-        refreshStale();
-        placeBesideTable();
-        placed_ = true;
-    }
-    show();
-    raise();
-    activateWindow();
-}
-
-void HistoryWindow::placeBesideTable()
-{
-    ensurePolished();
-    layout()->activate();
-    ui::placeBesideTable(this, table_);
+    refreshStale();
+    ui::SideWindow::prepareFirstShow();
 }
 
 void HistoryWindow::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     refreshStale();
-}
-
-void HistoryWindow::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 // ---- filling ----------------------------------------------------------------

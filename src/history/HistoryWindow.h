@@ -5,11 +5,10 @@
 // game kept; the chart and the last settlement are this game's. It only
 // shows the record; the table never reads it.
 
-#include <QWidget>
-
 #include <array>
 
 #include "history/Record.h"
+#include "ui/SideWindow.h"
 
 class QChart;
 class QChartView;
@@ -24,14 +23,10 @@ namespace history {
 class History;
 class PocketChip;
 
-class HistoryWindow : public QWidget {
+class HistoryWindow : public ui::SideWindow {
     Q_OBJECT
 public:
     HistoryWindow(History& history, QWidget* table);
-
-    // Shows the window, beside the table the first time, and brings it to
-    // the front.
-    void showBesideTable();
 
     // The board's places, newest first, and the chart, as tests read them.
     const std::array<PocketChip*, kBoardSize>& boardChips() const { return board_; }
@@ -51,8 +46,8 @@ public slots:
     void bankrollsChanged();
 
 protected:
+    void prepareFirstShow() override;
     void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QWidget* buildBoard();
@@ -66,15 +61,12 @@ private:
     const Record& shown();
     void chooseRange(bool all);
     void exportCsv();
-    void placeBesideTable();
     void refreshStale();
     void fillResults();
     void fillBankrolls();
 
     History& history_;
-    QWidget* table_;
     bool allGames_ = false;
-    bool placed_ = false;
     bool resultsStale_ = true;
     bool bankrollsStale_ = true;
     QTimer* refreshTimer_ = nullptr;

@@ -9,7 +9,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
@@ -19,7 +18,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QScreen>
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -31,7 +29,6 @@
 #include <limits>
 
 #include "ui/Look.h"
-#include "ui/Placement.h"
 #include "ui/Reader.h"
 
 namespace lab {
@@ -186,8 +183,7 @@ const QColor kBars(107, 174, 214);
 } // namespace
 
 LabWindow::LabWindow(QWidget* table, SpinsProvider spins)
-    : QWidget(table, Qt::Window)
-    , table_(table)
+    : ui::SideWindow(table, Qt::Window)
     , spins_(std::move(spins))
 {
     setObjectName(QStringLiteral("frmLab"));
@@ -238,15 +234,6 @@ LabWindow::~LabWindow()
         control_.cancel = true;
         worker_.join();
     }
-}
-
-LabWindow* LabWindow::showFor(QWidget* table, SpinsProvider spins)
-{
-    auto* window = table->findChild<LabWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!window)
-        window = new LabWindow(table, std::move(spins));
-    window->showInFront();
-    return window;
 }
 
 // ---- building -----------------------------------------------------------------
@@ -786,39 +773,18 @@ QString LabWindow::whatIfReading(const Play& p, const Config& c, int spins)
 
 // ---- the window ---------------------------------------------------------------
 
-void LabWindow::showInFront()
+// It opens at the size its inputs and charts ask for.
+void LabWindow::prepareFirstShow()
 {
-    if (!placed_) {
-        placeBesideTable();
-        placed_ = true;
-    }
-    show();
-    raise();
-    activateWindow();
-}
-
-void LabWindow::placeBesideTable()
-{
-    ensurePolished();
-    layout()->activate();
+    ui::SideWindow::prepareFirstShow();
     resize(sizeHint());
-    ui::placeBesideTable(this, table_);
 }
 
 void LabWindow::closeEvent(QCloseEvent* e)
 {
     // A closed lab does not keep every core busy behind the table.
     cancel();
-    QWidget::closeEvent(e);
-}
-
-void LabWindow::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(e);
+    ui::SideWindow::closeEvent(e);
 }
 
 } // namespace lab

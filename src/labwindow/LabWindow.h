@@ -7,13 +7,13 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QString>
-#include <QWidget>
 
 #include <atomic>
 #include <functional>
 #include <thread>
 
 #include "lab/Lab.h"
+#include "ui/SideWindow.h"
 
 class QAbstractSeries;
 class QChart;
@@ -36,7 +36,7 @@ struct FinishedSpin {
 // This game's finished spins, oldest first.
 using SpinsProvider = std::function<QList<FinishedSpin>()>;
 
-class LabWindow : public QWidget {
+class LabWindow : public ui::SideWindow {
     Q_OBJECT
 public:
     // A window of its own owned by the table (transient for it, no task
@@ -44,14 +44,6 @@ public:
     // tries the system on them.
     LabWindow(QWidget* table, SpinsProvider spins);
     ~LabWindow() override;
-
-    // The table's lab: the one it owns, made on the first call; shown
-    // beside the table the first time and brought to the front.
-    static LabWindow* showFor(QWidget* table, SpinsProvider spins);
-
-    // Shows the window, beside the table the first time, and brings it to
-    // the front.
-    void showInFront();
 
     bool isRunning() const { return worker_.joinable(); }
 
@@ -66,8 +58,8 @@ signals:
     void resultsShown();
 
 protected:
+    void prepareFirstShow() override;
     void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QWidget* buildInputs();
@@ -89,11 +81,8 @@ private:
     void showPlay(const Play& p, const Config& c, int spins);
     void clearCharts();
     void setRow(int row, const QString& value);
-    void placeBesideTable();
 
-    QWidget* table_;
     SpinsProvider spins_;
-    bool placed_ = false;
 
     QComboBox* wheel_ = nullptr;
     QComboBox* bet_ = nullptr;

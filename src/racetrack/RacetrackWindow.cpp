@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -15,7 +14,6 @@
 #include <utility>
 #include <vector>
 
-#include "ui/Placement.h"
 #include "ui/Reader.h"
 #include "racetrack/PocketButton.h"
 #include "racetrack/TrackPlan.h"
@@ -128,7 +126,7 @@ bool plain(const QKeyEvent* e)
 } // namespace
 
 RacetrackWindow::RacetrackWindow(QWidget* table)
-    : QWidget(table, Qt::Tool)
+    : ui::SideWindow(table, Qt::Tool)
 {
     setObjectName(QStringLiteral("frmRacetrack"));
     setWindowTitle(tr("レーストラック"));
@@ -180,11 +178,6 @@ RacetrackWindow::RacetrackWindow(QWidget* table)
 
     placePockets();
     refreshTexts();
-}
-
-RacetrackWindow* RacetrackWindow::ownedBy(const QWidget* table)
-{
-    return table ? table->findChild<RacetrackWindow*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 void RacetrackWindow::buildTrack()
@@ -516,28 +509,6 @@ bool RacetrackWindow::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return false;
-}
-
-void RacetrackWindow::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(e);
-}
-
-void RacetrackWindow::showBesideTable()
-{
-    if (!placed_) {
-        ensurePolished();
-        layout()->activate();
-        ui::placeBesideTable(this, parentWidget());
-        placed_ = true;
-    }
-    show();
-    raise();
-    activateWindow();
 }
 
 } // namespace racetrack

@@ -9,11 +9,11 @@
 #include <QHash>
 #include <QList>
 #include <QString>
-#include <QWidget>
 
 #include <array>
 
 #include "rules/CallBets.h"
+#include "ui/SideWindow.h"
 
 class QPushButton;
 class QSpinBox;
@@ -22,18 +22,11 @@ namespace racetrack {
 
 class PocketButton;
 
-class RacetrackWindow : public QWidget {
+class RacetrackWindow : public ui::SideWindow {
     Q_OBJECT
 public:
     // A window of the table: owned by it, over it, without a task bar entry.
     explicit RacetrackWindow(QWidget* table);
-
-    // The table's racetrack if it has one, else nullptr.
-    static RacetrackWindow* ownedBy(const QWidget* table);
-
-    // Shows the window, beside the table the first time, and brings it to
-    // the front.
-    void showBesideTable();
 
     rules::Wheel wheel() const { return wheel_; }
     // Neighbours on each side that a click on a pocket takes (0 to 9).
@@ -64,7 +57,6 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void buildTrack();
@@ -80,7 +72,6 @@ private:
     int sectorOf(const QObject* o) const;
 
     rules::Wheel wheel_ = rules::Wheel::American;
-    bool placed_ = false;
     QString current_ = QStringLiteral("0");
     QString hoveredPocket_;
     int hoveredSector_ = -1;

@@ -76,19 +76,13 @@ struct Book {
     // Winning spots per wheel and pocket, in book order.
     std::array<std::array<std::vector<Win>, kPocketCount>, 2> wins;
 
-    void add(std::string suffix, int family, std::string kind, std::string action,
-             std::string category, std::vector<std::string> controls, std::vector<int> numbers)
+    void add(const std::string& suffix, int family, std::string kind, std::vector<int> numbers)
     {
         Spot s;
         s.index = static_cast<int>(spots.size());
-        s.code = "S" + std::to_string(family) + "_" + suffix;
+        s.code.append("S").append(std::to_string(family)).append("_").append(suffix);
         s.family = family;
         s.kind = std::move(kind);
-        s.counter = "RE" + std::to_string(family) + "_" + suffix;
-        s.overview = "LS" + std::to_string(family) + "_" + suffix;
-        s.action = std::move(action);
-        s.category = std::move(category);
-        s.controls = std::move(controls);
         s.numbers = std::move(numbers);
         byCode.emplace(s.code, s.index);
         spots.push_back(std::move(s));
@@ -109,13 +103,11 @@ struct Book {
 
     void addStraights()
     {
-        static const char* const categories[] = {"btnClick", "btnClick1", "btnClick2", "btnClick3"};
         for (int n = 1; n <= 36; ++n)
-            add(two(n), 1, "straight", "Act_btn" + two(n), categories[(n - 1) / 10],
-                {"COB" + two(n), "LL" + two(n)}, {n});
-        add("A0", 1, "straight 0 (American cell)", "Act_btnA0", "btnClick0", {"COB0", "LL0"}, {});
-        add("A00", 1, "straight 00 (American cell)", "Act_btnA00", "btnClick0", {"COB00", "LL00"}, {});
-        add("E0", 1, "straight 0 (European cell)", "Act_btnE0", "btnClick0", {"COBE0", "LLE0"}, {});
+            add(two(n), 1, "straight", {n});
+        add("A0", 1, "straight 0 (American cell)", {});
+        add("A00", 1, "straight 00 (American cell)", {});
+        add("E0", 1, "straight 0 (European cell)", {});
     }
 
     void addSplits()
@@ -123,14 +115,13 @@ struct Book {
         for (int n = 1; n <= 36; ++n) {
             std::vector<int> numbers = n <= 3 ? std::vector<int>{n} : std::vector<int>{n - 3, n};
             std::string kind = n == 1 ? "split 0-1" : n == 2 ? "trio 0-00-2" : n == 3 ? "split 00-3" : "split";
-            add(two(n), 2, kind, "Act_btn2X" + two(n), "btn2XClick", {"CobC" + two(n)}, numbers);
+            add(two(n), 2, kind, numbers);
         }
         for (int side = 0; side < 2; ++side) {
             const char* suffix = side == 0 ? "D" : "U";
             for (int c = 0; c < 12; ++c) {
                 const int m = 3 * c + 2;
-                add(two(m) + suffix, 2, "split", "Act_btn2Y" + two(side * 12 + c + 1), "btn2YClick",
-                    {"CobC" + two(m) + suffix}, side == 0 ? std::vector<int>{m - 1, m} : std::vector<int>{m, m + 1});
+                add(two(m) + suffix, 2, "split", side == 0 ? std::vector<int>{m - 1, m} : std::vector<int>{m, m + 1});
             }
         }
     }
@@ -138,8 +129,7 @@ struct Book {
     void addStreets()
     {
         for (int k = 1; k <= 12; ++k)
-            add(two(k), 3, "street", "Act_btn3_" + two(k), "btn3Click", {"btnL3_" + two(k)},
-                range(3 * k - 2, 3 * k));
+            add(two(k), 3, "street", range(3 * k - 2, 3 * k));
     }
 
     void addCorners()
@@ -155,8 +145,7 @@ struct Book {
                     numbers = side == 0 ? std::vector<int>{m - 4, m - 3, m - 1, m}
                                         : std::vector<int>{m - 3, m - 2, m, m + 1};
                 std::string kind = c != 0 ? "corner" : side == 0 ? "trio 0-1-2" : "trio 00-2-3";
-                add(two(m) + suffix, 4, kind, "Act_btn4_" + two(side * 12 + c + 1), "btn4Click",
-                    {"CobS" + two(m) + suffix}, numbers);
+                add(two(m) + suffix, 4, kind, numbers);
             }
         }
     }
@@ -164,27 +153,26 @@ struct Book {
     void addSixLines()
     {
         for (int k = 1; k <= 12; ++k)
-            add(two(k), 6, k == 1 ? "zero line" : "six-line", "Act_btn6_" + two(k), "btn6Click",
-                {"btnL6_" + two(k)}, k == 1 ? range(1, 3) : range(3 * k - 5, 3 * k));
+            add(two(k), 6, k == 1 ? "zero line" : "six-line", k == 1 ? range(1, 3) : range(3 * k - 5, 3 * k));
     }
 
     void addOutside()
     {
-        add("1", 12, "column", "Act_btn12_1", "btn12Click", {"PLQB1", "PLQ1"}, range(1, 34, 3));
-        add("2", 12, "column", "Act_btn12_2", "btn12Click", {"PLQ2"}, range(2, 35, 3));
-        add("3", 12, "column", "Act_btn12_3", "btn12Click", {"PLQ3"}, range(3, 36, 3));
-        add("F", 12, "dozen", "Act_btn12_F", "btn12Click", {"Panel1"}, range(1, 12));
-        add("N", 12, "dozen", "Act_btn12_N", "btn12Click", {"PL2nd12"}, range(13, 24));
-        add("T", 12, "dozen", "Act_btn12_T", "btn12Click", {"PL3rd12"}, range(25, 36));
+        add("1", 12, "column", range(1, 34, 3));
+        add("2", 12, "column", range(2, 35, 3));
+        add("3", 12, "column", range(3, 36, 3));
+        add("F", 12, "dozen", range(1, 12));
+        add("N", 12, "dozen", range(13, 24));
+        add("T", 12, "dozen", range(25, 36));
         std::vector<int> red, black;
         for (int n = 1; n <= 36; ++n)
             (isRed(n) ? red : black).push_back(n);
-        add("B", 18, "black", "Act_btn18_B", "btn18Click", {"PLBLK"}, black);
-        add("D", 18, "high", "Act_btn18_D", "btn18Click", {"PL19to36"}, range(19, 36));
-        add("E", 18, "even", "Act_btn18_E", "btn18Click", {"PLEVEN"}, range(2, 36, 2));
-        add("O", 18, "odd", "Act_btn18_O", "btn18Click", {"PLODD"}, range(1, 35, 2));
-        add("R", 18, "red", "Act_btn18_R", "btn18Click", {"PLRed"}, red);
-        add("U", 18, "low", "Act_btn18_U", "btn18Click", {"PL1to18"}, range(1, 18));
+        add("B", 18, "black", black);
+        add("D", 18, "high", range(19, 36));
+        add("E", 18, "even", range(2, 36, 2));
+        add("O", 18, "odd", range(1, 35, 2));
+        add("R", 18, "red", red);
+        add("U", 18, "low", range(1, 18));
     }
 
     void buildWinTables()

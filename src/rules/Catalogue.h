@@ -26,11 +26,6 @@ struct Spot {
     std::string code;           // "S1_01", "S2_02D", "S18_R"
     int family = 0;             // 1, 2, 3, 4, 6, 12 or 18
     std::string kind;           // "straight", "split", "trio 0-1-2", ...
-    std::string counter;        // chip counter on the layout, "RE1_01"
-    std::string overview;       // counter on the overview panel, "LS1_01"
-    std::string action;         // add-chip action, "Act_btn01"
-    std::string category;       // category of that action, "btnClick"
-    std::vector<std::string> controls;  // layout controls besides the counter
     std::vector<int> numbers;   // numbers 1..36 it covers (the zeros not included)
 };
 

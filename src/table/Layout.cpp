@@ -14,6 +14,7 @@
 #include "controls/ComOvalButton.h"
 #include "controls/TLabel.h"
 #include "keyboard/KeyboardPlay.h"
+#include "table/SpotNames.h"
 #include "ui/Colours.h"
 #include "ui/LiveTooltip.h"
 #include "ui/Look.h"
@@ -130,16 +131,17 @@ void Layout::buildCells()
     oval(PLBase, QStringLiteral("CobC00"), {35, 113, 19, 24}, colours::kMoneyGreen, 1);
 
     const QFont cellFont = ui::tableFont(16, true);
-    auto cell = [&](int spot, const QString& suffix, QRect ovalRect, QRect labelRect, const QString& caption) {
+    auto cell = [&](int spot, QRect ovalRect, QRect labelRect, const QString& caption) {
         const QColor fill = colours::cellColour(spot);
-        cellOvals_[static_cast<std::size_t>(spot)] = oval(PLBase, QStringLiteral("COB") + suffix, ovalRect, fill, 2);
-        TLabel* l = captionPanel(PLBase, QStringLiteral("LL") + suffix, labelRect, fill, caption, colours::kWhite, 16);
+        const QStringList& names = spotNames(spot).controls;  // the oval, then the label
+        cellOvals_[static_cast<std::size_t>(spot)] = oval(PLBase, names.at(0), ovalRect, fill, 2);
+        TLabel* l = captionPanel(PLBase, names.at(1), labelRect, fill, caption, colours::kWhite, 16);
         l->setFont(cellFont);
         cellLabels_[static_cast<std::size_t>(spot)] = l;
     };
-    cell(rules::kSpotA00, QStringLiteral("00"), {26, 36, 34, 57}, {32, 52, 24, 16}, QStringLiteral("００"));
-    cell(rules::kSpotE0, QStringLiteral("E0"), {26, 95, 34, 57}, {38, 111, 12, 16}, QStringLiteral("０"));
-    cell(rules::kSpotA0, QStringLiteral("0"), {25, 155, 34, 57}, {38, 171, 12, 16}, QStringLiteral("０"));
+    cell(rules::kSpotA00, {26, 36, 34, 57}, {32, 52, 24, 16}, QStringLiteral("００"));
+    cell(rules::kSpotE0, {26, 95, 34, 57}, {38, 111, 12, 16}, QStringLiteral("０"));
+    cell(rules::kSpotA0, {25, 155, 34, 57}, {38, 171, 12, 16}, QStringLiteral("０"));
     for (int n = 1; n <= 36; ++n) {
         const int c = (n - 1) / 3, t = 2 - (n - 1) % 3;
         QRect o(78 + 50 * c, 18 + 79 * t, 34, 57);
@@ -147,7 +149,7 @@ void Layout::buildCells()
             o = QRect(625, 14, 38, 66);  // the corner cell is drawn larger
         const int w = n < 10 ? 12 : 24;
         const int below = n == 34 ? 13 : n == 36 ? 18 : 16;
-        cell(n - 1, two(n), o, {o.left() + (o.width() - w) / 2 + 1, o.top() + below, w, 16}, fullWidthNumber(n));
+        cell(n - 1, o, {o.left() + (o.width() - w) / 2 + 1, o.top() + below, w, 16}, fullWidthNumber(n));
     }
 }
 
@@ -156,27 +158,28 @@ void Layout::buildCells()
 // the middle of a column.
 void Layout::buildMarkers()
 {
-    auto marker = [&](const char* prefix, const QString& suffix, QPoint at, const QColor& fill, int counterDown) {
-        const rules::Spot& s = spotOf(QStringLiteral("S%1_").arg(prefix[3] == 'C' ? 2 : 4) + suffix);
-        oval(PLBase, QString::fromLatin1(prefix) + suffix, {at, QSize(17, 24)}, fill, 1);
+    auto marker = [&](const QString& code, QPoint at, const QColor& fill, int counterDown) {
+        const rules::Spot& s = spotOf(code);
+        oval(PLBase, spotNames(s.index).controls.front(), {at, QSize(17, 24)}, fill, 1);
         markerCounters_.push_back({s.index, QRect(at + QPoint(1, counterDown), QSize(15, 13))});
     };
     for (int n = 1; n <= 36; ++n) {
         const int c = (n - 1) / 3, t = 2 - (n - 1) % 3;
-        marker("CobC", two(n), {60 + 50 * c, 34 + 79 * t}, n == 2 ? colours::kSilver : colours::kMoneyGreen, 11);
+        marker(QStringLiteral("S2_") + two(n), {60 + 50 * c, 34 + 79 * t},
+               n == 2 ? colours::kSilver : colours::kMoneyGreen, 11);
     }
     for (int c = 0; c < 12; ++c) {
         const QString m = two(3 * c + 2);
-        marker("CobC", m + QLatin1Char('U'), {85 + 50 * c, 73}, colours::kMoneyGreen, 10);
-        marker("CobC", m + QLatin1Char('D'), {85 + 50 * c, 152}, colours::kMoneyGreen, 10);
-        marker("CobS", m + QLatin1Char('U'), {60 + 50 * c, 73}, colours::kSilver, 11);
-        marker("CobS", m + QLatin1Char('D'), {60 + 50 * c, 152}, colours::kSilver, 11);
+        marker(QStringLiteral("S2_") + m + QLatin1Char('U'), {85 + 50 * c, 73}, colours::kMoneyGreen, 10);
+        marker(QStringLiteral("S2_") + m + QLatin1Char('D'), {85 + 50 * c, 152}, colours::kMoneyGreen, 10);
+        marker(QStringLiteral("S4_") + m + QLatin1Char('U'), {60 + 50 * c, 73}, colours::kSilver, 11);
+        marker(QStringLiteral("S4_") + m + QLatin1Char('D'), {60 + 50 * c, 152}, colours::kSilver, 11);
     }
 }
 
 void Layout::makeCounter(int spot, QWidget* parent, QRect r)
 {
-    auto* l = ui::place(new TLabel(parent), QString::fromStdString(rules::spot(spot).counter), r);
+    auto* l = ui::place(new TLabel(parent), spotNames(spot).counter, r);
     l->setColor(colours::kWhite);
     l->setFontColor(colours::kBlack);
     l->setFont(ui::tableFont(13));
@@ -212,21 +215,23 @@ void Layout::buildBoxes()
     // six-lines under the line before it. Panels lie in front of ovals.
     for (int c = 0; c < 12; ++c) {
         const QString k = two(c + 1);
-        TLabel* street = captionPanel(PLBase, QStringLiteral("btnL3_") + k, {86 + 50 * c, 232, 16, 33}, colours::kGreen,
-                                      QStringLiteral("▲"), colours::kSilver, 16);
-        counter(spotOf(QStringLiteral("S3_") + k).index, street, {0, 19, 15, 13});
+        const int streetSpot = spotOf(QStringLiteral("S3_") + k).index;
+        TLabel* street = captionPanel(PLBase, spotNames(streetSpot).controls.front(), {86 + 50 * c, 232, 16, 33},
+                                      colours::kGreen, QStringLiteral("▲"), colours::kSilver, 16);
+        counter(streetSpot, street, {0, 19, 15, 13});
         const bool zeroLine = c == 0;
-        TLabel* six = captionPanel(PLBase, QStringLiteral("btnL6_") + k,
+        const int sixSpot = spotOf(QStringLiteral("S6_") + k).index;
+        TLabel* six = captionPanel(PLBase, spotNames(sixSpot).controls.front(),
                                    zeroLine ? QRect(61, 231, 16, 34) : QRect(61 + 50 * c, 232, 16, 33), colours::kGreen,
                                    QStringLiteral("▲"), colours::kWhite, zeroLine ? 19 : 16);
-        counter(spotOf(QStringLiteral("S6_") + k).index, six, {0, 19, 15, 13});
+        counter(sixSpot, six, {0, 19, 15, 13});
     }
 
-    // The outside bets: a yellow frame around a green panel with the caption.
+    // The outside bets: a yellow frame around the spot's green panel (the
+    // last of its controls) with the caption.
     struct Box {
         const char* outer;
         QRect outerRect;
-        const char* inner;
         const char* code;
         QString caption;
         QColor captionColour;
@@ -236,26 +241,27 @@ void Layout::buildBoxes()
     };
     const QString colon = QStringLiteral("２：１");
     const Box boxes[] = {
-        {"PLQB3", {675, 15, 37, 63}, "PLQ3", "S12_3", colon, colours::kWhite, 16, {9, 43, 15, 13}, 5},
-        {"PLQB2", {675, 94, 37, 63}, "PLQ2", "S12_2", colon, colours::kWhite, 16, {9, 43, 15, 13}},
-        {"PLQB1", {675, 173, 37, 63}, "PLQ1", "S12_1", colon, colours::kWhite, 16, {9, 43, 15, 13}},
-        {"PLX1_11", {128, 270, 82, 35}, "Panel1", "S12_F", QStringLiteral("１st12"), colours::kWhite, 16, {3, 9, 16, 14}},
-        {"PLX1_21", {328, 270, 82, 35}, "PL2nd12", "S12_N", QStringLiteral("２nd12"), colours::kWhite, 16, {3, 9, 16, 14}},
-        {"PLX1_31", {528, 270, 82, 35}, "PL3rd12", "S12_T", QStringLiteral("３rd12"), colours::kWhite, 16, {3, 9, 16, 14}},
-        {"PLX2_11", {80, 330, 78, 35}, "PL1to18", "S18_U", QStringLiteral("１to１８"), colours::kWhite, 16, {24, 9, 16, 14}},
-        {"PLX2_21", {179, 330, 78, 35}, "PLEVEN", "S18_E", QStringLiteral("ＥＶＥＮ"), colours::kWhite, 16, {26, 9, 16, 14}},
-        {"PLX2_31", {279, 330, 78, 35}, "PLRed", "S18_R", QStringLiteral("◆"), colours::kRed, 29, {11, 9, 16, 14}},
-        {"PLX2_41", {379, 330, 78, 35}, "PLBLK", "S18_B", QStringLiteral("◆"), colours::kBlack, 29, {11, 9, 16, 14}},
-        {"PLX2_51", {480, 330, 78, 35}, "PLODD", "S18_O", QStringLiteral("ＯＤＤ"), colours::kWhite, 16, {27, 9, 16, 14}},
-        {"PLX2_61", {580, 330, 78, 35}, "PL19to36", "S18_D", QStringLiteral("１９to３６"), colours::kWhite, 16, {27, 9, 16, 14}},
+        {"PLQB3", {675, 15, 37, 63}, "S12_3", colon, colours::kWhite, 16, {9, 43, 15, 13}, 5},
+        {"PLQB2", {675, 94, 37, 63}, "S12_2", colon, colours::kWhite, 16, {9, 43, 15, 13}},
+        {"PLQB1", {675, 173, 37, 63}, "S12_1", colon, colours::kWhite, 16, {9, 43, 15, 13}},
+        {"PLX1_11", {128, 270, 82, 35}, "S12_F", QStringLiteral("１st12"), colours::kWhite, 16, {3, 9, 16, 14}},
+        {"PLX1_21", {328, 270, 82, 35}, "S12_N", QStringLiteral("２nd12"), colours::kWhite, 16, {3, 9, 16, 14}},
+        {"PLX1_31", {528, 270, 82, 35}, "S12_T", QStringLiteral("３rd12"), colours::kWhite, 16, {3, 9, 16, 14}},
+        {"PLX2_11", {80, 330, 78, 35}, "S18_U", QStringLiteral("１to１８"), colours::kWhite, 16, {24, 9, 16, 14}},
+        {"PLX2_21", {179, 330, 78, 35}, "S18_E", QStringLiteral("ＥＶＥＮ"), colours::kWhite, 16, {26, 9, 16, 14}},
+        {"PLX2_31", {279, 330, 78, 35}, "S18_R", QStringLiteral("◆"), colours::kRed, 29, {11, 9, 16, 14}},
+        {"PLX2_41", {379, 330, 78, 35}, "S18_B", QStringLiteral("◆"), colours::kBlack, 29, {11, 9, 16, 14}},
+        {"PLX2_51", {480, 330, 78, 35}, "S18_O", QStringLiteral("ＯＤＤ"), colours::kWhite, 16, {27, 9, 16, 14}},
+        {"PLX2_61", {580, 330, 78, 35}, "S18_D", QStringLiteral("１９to３６"), colours::kWhite, 16, {27, 9, 16, 14}},
     };
     for (const Box& b : boxes) {
         TLabel* outer = captionPanel(PLBase, QLatin1String(b.outer), b.outerRect, colours::kYellow, QString(),
                                      colours::kBlack, 12);
-        TLabel* inner = captionPanel(outer, QLatin1String(b.inner),
+        const int spot = spotOf(QLatin1String(b.code)).index;
+        TLabel* inner = captionPanel(outer, spotNames(spot).controls.back(),
                                      {2, 2, b.outerRect.width() - 4, b.outerRect.height() - b.shorter}, colours::kGreen,
                                      b.caption, b.captionColour, b.captionPixels);
-        counter(spotOf(QLatin1String(b.code)).index, inner, b.counterRect);
+        counter(spot, inner, b.counterRect);
     }
 }
 
@@ -267,8 +273,8 @@ void Layout::connectSpots()
     for (const rules::Spot& s : rules::spots()) {
         const int spot = s.index;
         auto summary = [this, spot] { return ui::spotSummary(spot, game::wheelInForce(game_.wheel())); };
-        for (const std::string& name : s.controls) {
-            QWidget* w = PLBase->findChild<QWidget*>(QString::fromStdString(name));
+        for (const QString& name : spotNames(spot).controls) {
+            QWidget* w = PLBase->findChild<QWidget*>(name);
             if (auto* o = qobject_cast<TComOvalButton*>(w))
                 connect(o, &TComOvalButton::Click, this, [this, spot] { emit spotClicked(spot); });
             else if (auto* l = qobject_cast<TLabel*>(w))
@@ -292,8 +298,8 @@ void Layout::buildKeyboard()
     std::array<QWidget*, rules::kSpotCount> stops{};
     for (const rules::Spot& s : rules::spots()) {
         QWidget* stop = nullptr;
-        for (const std::string& name : s.controls) {
-            auto* w = PLBase->findChild<QWidget*>(QString::fromStdString(name));
+        for (const QString& name : spotNames(s.index).controls) {
+            auto* w = PLBase->findChild<QWidget*>(name);
             if (qobject_cast<TComOvalButton*>(w)) {
                 stop = w;
                 break;

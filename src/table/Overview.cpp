@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/Table.h"
+#include "table/SpotNames.h"
 #include "ui/Colours.h"
 #include "ui/LiveTooltip.h"
 #include "ui/MemberLabel.h"
@@ -95,7 +96,7 @@ Overview::Overview(game::Table& game, QWidget* panel, QAction* check, QObject* p
     const QFont small = ui::tableFont(12);
     for (const rules::Spot& s : rules::spots()) {
         auto* l = new QLabel(QStringLiteral("0"), PLScore1);
-        l->setObjectName(QString::fromStdString(s.overview));
+        l->setObjectName(spotNames(s.index).overview);
         l->setFont(small);
         l->setAutoFillBackground(true);
         QPalette pal = l->palette();

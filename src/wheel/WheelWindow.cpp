@@ -1,11 +1,8 @@
 #include "wheel/WheelWindow.h"
 
 #include <QAction>
-#include <QKeyEvent>
-#include <QScreen>
 #include <QVBoxLayout>
 
-#include "ui/Placement.h"
 #include "settings/Settings.h"
 #include "wheel/WheelView.h"
 
@@ -14,8 +11,7 @@ namespace wheel {
 WheelWindow::WheelWindow(QWidget* table)
     // A tool window of the table's: transient for it, kept out of the task
     // bar by window managers, as the history is.
-    : QWidget(table, Qt::Tool)
-    , table_(table)
+    : ui::SideWindow(table, Qt::Tool)
 {
     setObjectName(QStringLiteral("frmWheel"));
     setWindowTitle(tr("ホイール"));
@@ -45,17 +41,12 @@ bool WheelWindow::reducedMotion() const
     return view_->reducedMotion();
 }
 
-void WheelWindow::showBesideTable()
+// The wheel's own size where the screen has room; a small screen gets a
+// smaller wheel.
+void WheelWindow::prepareFirstShow()
 {
-    if (!placed_) {
-        if (QScreen* screen = table_ ? table_->screen() : nullptr)
-            resize(size().boundedTo(screen->availableGeometry().size() - QSize(40, 60)));
-        ui::placeBesideTable(this, table_);
-        placed_ = true;
-    }
-    show();
-    raise();
-    activateWindow();
+    ui::SideWindow::prepareFirstShow();
+    fitScreen();
 }
 
 void WheelWindow::setWheel(rules::Wheel wheel)
@@ -83,15 +74,6 @@ void WheelWindow::setReducedMotion(bool reduced)
 {
     // Through the action, so its tick, the view and the setting agree.
     reduceMotion_->setChecked(reduced);
-}
-
-void WheelWindow::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 } // namespace wheel

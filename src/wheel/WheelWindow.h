@@ -4,9 +4,8 @@
 // number display shows it. It only watches the game: the table connects
 // its steps to the slots below and never reads anything back.
 
-#include <QWidget>
-
 #include "game/Table.h"
+#include "ui/SideWindow.h"
 
 class QAction;
 
@@ -14,16 +13,12 @@ namespace wheel {
 
 class WheelView;
 
-class WheelWindow : public QWidget {
+class WheelWindow : public ui::SideWindow {
     Q_OBJECT
 public:
     // A window of the table's own: above it, out of the task bar, never
     // blocking it.
     explicit WheelWindow(QWidget* table);
-
-    // Shows the window, beside the table the first time, and brings it to
-    // the front.
-    void showBesideTable();
 
     WheelView* view() const { return view_; }
     QAction* reduceMotionAction() const { return reduceMotion_; }
@@ -49,13 +44,11 @@ public slots:
     void setReducedMotion(bool reduced);
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
+    void prepareFirstShow() override;
 
 private:
-    QWidget* table_;
     WheelView* view_ = nullptr;
     QAction* reduceMotion_ = nullptr;
-    bool placed_ = false;
 };
 
 } // namespace wheel

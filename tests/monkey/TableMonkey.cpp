@@ -33,6 +33,7 @@
 #include "game/Speeds.h"
 #include "game/Table.h"
 #include "support/GameAccess.h"
+#include "table/SpotNames.h"
 
 namespace monkey {
 namespace {
@@ -589,8 +590,8 @@ void TableMonkey::teachKinds()
     add("chip", 24, nullptr, [this, &r] {
         const rules::Spot& s = rules::spot(r.below(rules::kSpotCount));
         std::vector<QWidget*> controls;
-        for (const std::string& name : s.controls)
-            if (auto* w = ui_.PLBase->findChild<QWidget*>(QString::fromStdString(name)); shown(w))
+        for (const QString& name : table::spotNames(s.index).controls)
+            if (auto* w = ui_.PLBase->findChild<QWidget*>(name); shown(w))
                 controls.push_back(w);
         if (shown(ui_.counters[s.index]))
             controls.push_back(ui_.counters[s.index]);

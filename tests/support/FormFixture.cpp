@@ -11,6 +11,7 @@
 #include "settings/Settings.h"
 #include "controls/TLabel.h"
 #include "rules/Catalogue.h"
+#include "table/SpotNames.h"
 
 void typeText(QWidget* widget, const QString& text)
 {
@@ -119,7 +120,7 @@ bool FormTest::counterVisible(const char* code) const
 
 void FormTest::chips(const char* code, int n) const
 {
-    QWidget* c = w(QString::fromStdString(rules::spotByCode(code)->controls.front()));
+    QWidget* c = w(table::spotNames(code).controls.front());
     for (int i = 0; i < n; ++i)
         click(c, Qt::LeftButton, QPoint(2, 2));
 }

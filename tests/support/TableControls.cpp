@@ -23,6 +23,7 @@
 #include "controls/TShape.h"
 #include "history/History.h"
 #include "history/HistoryWindow.h"
+#include "table/SpotNames.h"
 
 namespace {
 
@@ -63,12 +64,6 @@ public:
                        .arg(QLatin1String(T::staticMetaObject.className()), name));
         else if (found.size() > 1)
             report(QStringLiteral("%1 objects named %2 under the window").arg(found.size()).arg(name));
-    }
-
-    template <class T>
-    void find(T*& into, const std::string& name) const
-    {
-        find(into, QString::fromStdString(name));
     }
 
 private:
@@ -154,14 +149,15 @@ TableControls::TableControls(QWidget& window)
     BY_NAME(Image2);
     BY_NAME(CobC00);
     for (const rules::Spot& s : rules::spots()) {
+        const table::SpotNames& spot = table::spotNames(s.index);
         // A straight spot's cell: its oval, then its caption.
         if (s.family == 1) {
-            names.find(cellOvals.at(s.index), s.controls.at(0));
-            names.find(cellLabels.at(s.index), s.controls.at(1));
+            names.find(cellOvals.at(s.index), spot.controls.at(0));
+            names.find(cellLabels.at(s.index), spot.controls.at(1));
         }
-        names.find(overviewCounters[s.index], s.overview);
-        names.find(counters[s.index], s.counter);
-        names.find(spotActions[s.index], s.action);
+        names.find(overviewCounters[s.index], spot.overview);
+        names.find(counters[s.index], spot.counter);
+        names.find(spotActions[s.index], spot.action);
     }
 
     BY_NAME(Timer2);

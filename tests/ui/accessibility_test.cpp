@@ -17,6 +17,7 @@
 #include "controls/REdit.h"
 #include "controls/TLabel.h"
 #include "rules/Catalogue.h"
+#include "table/SpotNames.h"
 #include "support/FormFixture.h"
 
 namespace {
@@ -51,8 +52,8 @@ TEST_F(AccessibilityTest, EverySpotControlAndCounterIsReachableWithANameAndDescr
     int checked = 0;
     for (const rules::Spot& s : rules::spots()) {
         std::vector<QObject*> parts{ui->counters[s.index], ui->overviewCounters[s.index]};
-        for (const std::string& name : s.controls)
-            parts.push_back(w(QString::fromStdString(name)));
+        for (const QString& name : table::spotNames(s.index).controls)
+            parts.push_back(w(name));
         for (QObject* part : parts) {
             ASSERT_TRUE(part) << s.code;
             SCOPED_TRACE(part->objectName().toStdString());
@@ -108,7 +109,7 @@ TEST_F(AccessibilityTest, NamesSayTheKindAndThePocketsCovered)
         if (wheelIndex() != c.wheel)
             pick(ui->ComboBox1, c.wheel);
         const QString name = QString::fromUtf8(c.name);
-        EXPECT_EQ(text(w(QString::fromStdString(s.controls.front())), QAccessible::Name), name);
+        EXPECT_EQ(text(w(table::spotNames(s.index).controls.front()), QAccessible::Name), name);
         EXPECT_EQ(text(ui->counters[s.index], QAccessible::Name), name + QStringLiteral(" のチップ"));
         EXPECT_EQ(text(ui->overviewCounters[s.index], QAccessible::Name), QStringLiteral("ベット一覧 ") + name);
     }

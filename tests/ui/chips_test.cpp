@@ -11,6 +11,7 @@
 #include "controls/REdit.h"
 #include "controls/TLabel.h"
 #include "rules/Catalogue.h"
+#include "table/SpotNames.h"
 #include "game/Table.h"
 #include "support/FormFixture.h"
 #include "support/GameAccess.h"
@@ -29,13 +30,13 @@ protected:
 TEST_F(ChipsTest, EveryControlOfEverySpotAddsAChipToItsOwnSpot)
 {
     auto check = [this](const rules::Spot& s) {
-        for (const std::string& name : s.controls) {
-            QWidget* c = w(QString::fromStdString(name));
+        for (const QString& name : table::spotNames(s.index).controls) {
+            QWidget* c = w(name);
             ASSERT_TRUE(c);
             const int before = counter(s.code.c_str())->text().toInt();
             click(c, Qt::LeftButton, QPoint(1, 1));
-            EXPECT_EQ(counter(s.code.c_str())->text().toInt(), before + 1) << name;
-            EXPECT_TRUE(counter(s.code.c_str())->isVisible()) << name;
+            EXPECT_EQ(counter(s.code.c_str())->text().toInt(), before + 1) << name.toStdString();
+            EXPECT_TRUE(counter(s.code.c_str())->isVisible()) << name.toStdString();
         }
     };
     int total = 0;
@@ -44,7 +45,7 @@ TEST_F(ChipsTest, EveryControlOfEverySpotAddsAChipToItsOwnSpot)
             continue;  // hidden on the American layout
         SCOPED_TRACE(s.code);
         check(s);
-        total += static_cast<int>(s.controls.size());
+        total += static_cast<int>(table::spotNames(s.index).controls.size());
     }
     // The European zero cell, once the table shows it.
     ui->ComboBox1->setFocus();

@@ -81,7 +81,7 @@ TEST_F(HelpTest, WithoutItTheGuideOpensOnceOwnedByTheTable)
     ASSERT_FALSE(QFile::exists(QLatin1String(help::kHelpFile)));
     chooseHelp();
     EXPECT_TRUE(desktop.opened.isEmpty()) << "nothing is asked of the desktop";
-    help::GuideWindow* guide = help::guideOf(form.get());
+    help::GuideWindow* guide = ui::findSideWindow<help::GuideWindow>(form.get());
     ASSERT_TRUE(guide);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(guide));
     EXPECT_TRUE(guide->isWindow());
@@ -103,7 +103,7 @@ TEST_F(HelpTest, WithoutItTheGuideOpensOnceOwnedByTheTable)
     guide->close();
     EXPECT_FALSE(guide->isVisible());
     chooseHelp();
-    EXPECT_EQ(help::guideOf(form.get()), guide);
+    EXPECT_EQ(ui::findSideWindow<help::GuideWindow>(form.get()), guide);
     EXPECT_TRUE(guide->isVisible());
     EXPECT_EQ(guides(), 1);
     EXPECT_TRUE(dialogs.messages.isEmpty());
@@ -126,7 +126,7 @@ TEST_F(HelpTest, TheTablesOwnWindowsCloseWithIt)
         {"guide",
          [this]() -> QWidget* {
              chooseHelp();
-             return help::guideOf(form.get());
+             return ui::findSideWindow<help::GuideWindow>(form.get());
          }},
         {"history",
          [this]() -> QWidget* {
@@ -245,7 +245,7 @@ TEST_F(HelpTest, F1OnTheTableOpensTheGuide)
     form->activateWindow();
     QApplication::setActiveWindow(form.get());
     QTest::keyClick(form.get(), Qt::Key_F1);
-    help::GuideWindow* guide = help::guideOf(form.get());
+    help::GuideWindow* guide = ui::findSideWindow<help::GuideWindow>(form.get());
     ASSERT_TRUE(guide);
     EXPECT_TRUE(guide->isVisible());
     EXPECT_TRUE(desktop.opened.isEmpty());
@@ -254,7 +254,7 @@ TEST_F(HelpTest, F1OnTheTableOpensTheGuide)
 TEST_F(HelpTest, ContentsAndButtonsMoveBetweenPages)
 {
     chooseHelp();
-    help::GuideWindow* guide = help::guideOf(form.get());
+    help::GuideWindow* guide = ui::findSideWindow<help::GuideWindow>(form.get());
     ASSERT_TRUE(guide);
     auto* back = guide->findChild<QPushButton*>(QStringLiteral("HelpBack"));
     auto* forward = guide->findChild<QPushButton*>(QStringLiteral("HelpForward"));

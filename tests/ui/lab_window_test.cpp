@@ -47,7 +47,9 @@ protected:
 
     LabWindow* open()
     {
-        LabWindow* w = LabWindow::showFor(table.get(), [this] { return spins; });
+        LabWindow* w = ui::sideWindow<LabWindow>(table.get(), [this] {
+            return new LabWindow(table.get(), [this] { return spins; });
+        });
         if (!QTest::qWaitForWindowExposed(w))
             ADD_FAILURE() << "the lab did not show";
         return w;
@@ -142,7 +144,8 @@ TEST_F(LabWindowTest, OneNonModalWindowOwnedByTheTable)
     ASSERT_TRUE(w->windowHandle());
     EXPECT_EQ(w->windowHandle()->transientParent(), table->windowHandle());
     w->close();
-    EXPECT_EQ(LabWindow::showFor(table.get(), {}), w) << "the table keeps one lab";
+    EXPECT_EQ(ui::sideWindow<LabWindow>(table.get(), [this] { return new LabWindow(table.get(), {}); }), w)
+        << "the table keeps one lab";
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(table->findChildren<LabWindow*>().size(), 1);
     QTest::keyClick(w, Qt::Key_Escape);
@@ -419,7 +422,7 @@ TEST_F(LabWindowTest, EnglishThroughout)
 {
     ScopedLanguage english(app::Language::English);
     auto w = std::make_unique<LabWindow>(table.get(), [] { return QList<lab::FinishedSpin>{}; });
-    w->showInFront();
+    w->showBesideTable();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Strategy lab"));
     lab::Config c = martingaleOnRed(Wheel::European);
@@ -499,7 +502,7 @@ TEST_F(LabWindowTest, TenThousandMartingaleSessionsOnRedUnderBothWheels)
     if (!shots.isEmpty() && qEnvironmentVariableIsSet("ORVALLE_LAB_SHOTS_ENGLISH"))
         english.emplace(app::Language::English);
     auto w = std::make_unique<LabWindow>(table.get(), [] { return QList<lab::FinishedSpin>{}; });
-    w->showInFront();
+    w->showBesideTable();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     for (Wheel wheel : {Wheel::American, Wheel::European}) {
         SCOPED_TRACE(static_cast<int>(wheel));

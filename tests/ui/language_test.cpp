@@ -322,7 +322,7 @@ TEST_F(EnglishTableTest, NoJapaneseOutsideMemberNamesAnywhere)
     ui->Act_Wheel->trigger();
     ui->Act_Lab->trigger();
     form->N5Click();
-    help::GuideWindow* guide = help::guideOf(form.get());
+    help::GuideWindow* guide = ui::findSideWindow<help::GuideWindow>(form.get());
     ASSERT_TRUE(guide);
     for (const QString& page : help::GuideWindow::pages()) {
         guide->showPage(page);

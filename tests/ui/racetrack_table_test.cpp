@@ -23,7 +23,7 @@ protected:
     RacetrackWindow* open()
     {
         ui->Act_Racetrack->trigger();
-        RacetrackWindow* track = RacetrackWindow::ownedBy(form.get());
+        RacetrackWindow* track = ui::findSideWindow<RacetrackWindow>(form.get());
         EXPECT_TRUE(track);
         if (track)
             EXPECT_TRUE(QTest::qWaitForWindowExposed(track));
@@ -73,7 +73,7 @@ TEST_F(RacetrackTableTest, FollowsTheWheelKindAndClosesWithTheTable)
     EXPECT_EQ(track->wheel(), rules::Wheel::European);
     // Chosen again: the same one window.
     ui->Act_Racetrack->trigger();
-    EXPECT_EQ(RacetrackWindow::ownedBy(form.get()), track);
+    EXPECT_EQ(ui::findSideWindow<RacetrackWindow>(form.get()), track);
     EXPECT_EQ(form->findChildren<RacetrackWindow*>().size(), 1);
     form->close();
     EXPECT_FALSE(track->isVisible());

@@ -159,8 +159,8 @@ TEST_F(RacetrackTest, AWindowOfTheTableThatNeverBlocksIt)
     EXPECT_TRUE(window->isWindow());
     // A tool window: no task bar entry of its own.
     EXPECT_EQ(window->windowType(), Qt::Tool);
-    EXPECT_EQ(RacetrackWindow::ownedBy(owner.get()), window);
-    EXPECT_EQ(RacetrackWindow::ownedBy(nullptr), nullptr);
+    EXPECT_EQ(ui::findSideWindow<RacetrackWindow>(owner.get()), window);
+    EXPECT_EQ(ui::findSideWindow<RacetrackWindow>(nullptr), nullptr);
 
     showActive();
     EXPECT_FALSE(window->isModal());
@@ -173,7 +173,7 @@ TEST_F(RacetrackTest, AWindowOfTheTableThatNeverBlocksIt)
     EXPECT_FALSE(window->isVisible());
     window->showBesideTable();
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(RacetrackWindow::ownedBy(owner.get()), window);
+    EXPECT_EQ(ui::findSideWindow<RacetrackWindow>(owner.get()), window);
 }
 
 // Every pocket of the wheel kind and no other, each on its colour, in the

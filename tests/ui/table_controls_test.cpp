@@ -14,6 +14,7 @@
 #include "controls/REdit.h"
 #include "controls/TLabel.h"
 #include "rules/Catalogue.h"
+#include "table/SpotNames.h"
 #include "support/TableControls.h"
 
 namespace {
@@ -60,10 +61,10 @@ TEST(TableControls, CellsSitAtTheBookIndexOfTheirStraightSpot)
         EXPECT_EQ(ui.cellLabels[index]->objectName(), QLatin1String(c.label)) << c.code;
     }
     // The per-spot arrays follow the book.
-    const rules::Spot& last = rules::spot(rules::kSpotCount - 1);
-    EXPECT_EQ(ui.counters[last.index]->objectName().toStdString(), last.counter);
-    EXPECT_EQ(ui.overviewCounters[last.index]->objectName().toStdString(), last.overview);
-    EXPECT_EQ(ui.spotActions[last.index]->objectName().toStdString(), last.action);
+    const table::SpotNames& last = table::spotNames(rules::kSpotCount - 1);
+    EXPECT_EQ(ui.counters[rules::kSpotCount - 1]->objectName(), last.counter);
+    EXPECT_EQ(ui.overviewCounters[rules::kSpotCount - 1]->objectName(), last.overview);
+    EXPECT_EQ(ui.spotActions[rules::kSpotCount - 1]->objectName(), last.action);
 }
 
 TEST(TableControls, AMissingOrDoubledControlIsReportedByName)

@@ -18,6 +18,7 @@
 #include "controls/TLabel.h"
 #include "controls/TShape.h"
 #include "rules/Catalogue.h"
+#include "table/SpotNames.h"
 #include "support/FormFixture.h"
 #include "support/Language.h"
 #include "ui/member_support.h"
@@ -44,8 +45,8 @@ protected:
     std::vector<QWidget*> spotWidgets(const rules::Spot& s) const
     {
         std::vector<QWidget*> out{static_cast<QWidget*>(ui->counters[s.index])};
-        for (const std::string& name : s.controls)
-            out.push_back(w(QString::fromStdString(name)));
+        for (const QString& name : table::spotNames(s.index).controls)
+            out.push_back(w(name));
         return out;
     }
 };

@@ -20,6 +20,7 @@
 #include "controls/TLabel.h"
 #include "controls/TShape.h"
 #include "rules/Catalogue.h"
+#include "table/SpotNames.h"
 #include "support/FormFixture.h"
 
 namespace {
@@ -155,7 +156,7 @@ TEST_F(WindowTest, MarkerCountersSitOnTheirMarkers)
         if (s.family != 2 && s.family != 4)
             continue;
         SCOPED_TRACE(s.code);
-        const QWidget* marker = w(QString::fromStdString(s.controls.front()));
+        const QWidget* marker = w(table::spotNames(s.index).controls.front());
         ASSERT_TRUE(marker);
         EXPECT_EQ(marker->size(), QSize(17, 24));
         const bool middle = s.family == 2 && (s.code.back() == 'U' || s.code.back() == 'D');
@@ -205,12 +206,10 @@ TEST_F(WindowTest, NamesAreUniqueAndComplete)
         seen.insert(o->objectName());
     }
     // Every control, overview counter and action of every spot.
-    for (const rules::Spot& s : rules::spots()) {
-        EXPECT_TRUE(seen.contains(QString::fromStdString(s.counter))) << s.counter;
-        EXPECT_TRUE(seen.contains(QString::fromStdString(s.overview))) << s.overview;
-        EXPECT_TRUE(seen.contains(QString::fromStdString(s.action))) << s.action;
-        for (const std::string& c : s.controls)
-            EXPECT_TRUE(seen.contains(QString::fromStdString(c))) << c;
+    for (int spot = 0; spot < rules::kSpotCount; ++spot) {
+        const table::SpotNames& names = table::spotNames(spot);
+        for (const QString& name : QStringList{names.counter, names.overview, names.action} + names.controls)
+            EXPECT_TRUE(seen.contains(name)) << name.toStdString();
     }
     // 39 cells and 85 markers, CobC00 included.
     EXPECT_EQ(ui->PLBase->findChildren<TComOvalButton*>().size(), 124);
