@@ -135,10 +135,6 @@
         <translation>Resume Last Game</translation>
     </message>
     <message>
-        <source>所持金が1000から動いています。新しいゲームを始めますか？</source>
-        <translation>The bankrolls have moved from 1000. Start a new game?</translation>
-    </message>
-    <message>
         <source>カジノ式の進行</source>
         <translation>Casino flow</translation>
     </message>
@@ -153,6 +149,10 @@
     <message>
         <source>ベットを消す</source>
         <translation>Clear bets</translation>
+    </message>
+    <message>
+        <source>所持金が%1から動いています。新しいゲームを始めますか？</source>
+        <translation>The bankrolls have moved from %1. Start a new game?</translation>
     </message>
 </context>
 <context>
@@ -206,13 +206,6 @@
         <source>、</source>
         <comment>between members in what a reader hears</comment>
         <translation>, </translation>
-    </message>
-</context>
-<context>
-    <name>game::Table</name>
-    <message>
-        <source>メンバー%1</source>
-        <translation>Player %1</translation>
     </message>
 </context>
 <context>

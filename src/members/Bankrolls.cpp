@@ -7,7 +7,6 @@
 #include "ui/LiveTooltip.h"
 #include "ui/MemberLabel.h"
 #include "ui/Look.h"
-#include "ui/Report.h"
 
 namespace members {
 
@@ -39,7 +38,7 @@ Bankrolls::Bankrolls(game::Table& game, QWidget* panel, QObject* parent)
     for (int i = 0; i < rules::kMembers; ++i) {
         TREdit* box = REditM[static_cast<std::size_t>(i)];
         connect(box, &TREdit::Change, this, [this, box, i] {
-            ui::guarded([&] { game_.typeBankroll(i, box->text()); });
+            game_.typeBankroll(i, box->text());
             // Typing the game turned away does not stay in the box.
             if (game_.bankroll(i) != box->text())
                 box->setText(game_.bankroll(i));

@@ -15,7 +15,6 @@
 #include "ui/LiveTooltip.h"
 #include "ui/Look.h"
 #include "ui/Pictures.h"
-#include "ui/Report.h"
 
 namespace spin {
 namespace {
@@ -99,7 +98,7 @@ void Display::follow()
     // Typing goes to the game; what the game shows comes back unchanged, and
     // the same text again is no change.
     connect(REdit1, &TREdit::Change, this, [this] {
-        ui::guarded([this] { game_.typeShown(REdit1->text()); });
+        game_.typeShown(REdit1->text());
         // Typing the game turned away does not stay in the box.
         if (game_.shown() != REdit1->text())
             REdit1->setText(game_.shown());

@@ -20,7 +20,6 @@
 #include "ui/Look.h"
 #include "ui/Pictures.h"
 #include "ui/Reader.h"
-#include "ui/Report.h"
 
 namespace table {
 namespace {
@@ -315,7 +314,7 @@ void Layout::buildKeyboard()
     // release over the spot make it.
     hooks.click = [this](int spot) {
         emit spotClicked(spot);
-        ui::guarded([this, spot] { game_.select(spot); });
+        game_.select(spot);
     };
     // The release's own step first, then the popup at the counter, on the
     // entry of the count the spot holds.
@@ -330,7 +329,7 @@ void Layout::buildKeyboard()
         PopupMenu1->setActiveAction(items.value(count >= 0 && count < items.size() ? static_cast<int>(count) : 0));
     };
     hooks.pick = [this](int spot, int count) {
-        ui::guarded([this, spot] { game_.select(spot); });
+        game_.select(spot);
         PopupMenu1->actions().at(count)->trigger();
     };
     keys_ = new keyboard::KeyboardPlay(PLBase, stops, game_, std::move(hooks), this);
