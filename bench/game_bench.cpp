@@ -62,6 +62,56 @@ void BM_SpinAndSettleFiveFullRows(benchmark::State& state)
 }
 BENCHMARK(BM_SpinAndSettleFiveFullRows);
 
+// One chip placed by a click, on each spot in turn; the layout is emptied
+// now and then, untimed, so the counts stay small.
+void chipLoop(benchmark::State& state, game::Table& t)
+{
+    int spot = 0;
+    long n = 0;
+    for (auto _ : state) {
+        t.addChip(spot);
+        spot = spot + 1 == rules::kSpotCount ? 0 : spot + 1;
+        if ((++n & 4095) == 0) {
+            state.PauseTiming();
+            t.changeMember(t.currentMember() == 0 ? 1 : 0);
+            state.ResumeTiming();
+        }
+    }
+}
+
+void BM_Chip(benchmark::State& state)
+{
+    game::Table t;
+    t.applyMemberCount(QStringLiteral("2"));
+    chipLoop(state, t);
+}
+BENCHMARK(BM_Chip);
+
+// The same with someone listening, as the window and the journal do: each
+// chip is told as its own change and as a finished step.
+void BM_ChipHeard(benchmark::State& state)
+{
+    game::Table t;
+    t.applyMemberCount(QStringLiteral("2"));
+    long told = 0;
+    QObject::connect(&t, &game::Table::chipsChanged, [&told](int) { ++told; });
+    QObject::connect(&t, &game::Table::stepFinished, [&told] { ++told; });
+    chipLoop(state, t);
+    benchmark::DoNotOptimize(told);
+}
+BENCHMARK(BM_ChipHeard);
+
+// In the casino flow a chip is also noted for 1枚戻す.
+void BM_CasinoChip(benchmark::State& state)
+{
+    game::Table t;
+    t.setClock([] { return std::uint64_t{1797465600000}; });
+    t.setCasinoFlow(true);
+    t.applyMemberCount(QStringLiteral("2"));
+    chipLoop(state, t);
+}
+BENCHMARK(BM_CasinoChip);
+
 void BM_Tick(benchmark::State& state)
 {
     game::Table t;

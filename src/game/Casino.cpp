@@ -130,7 +130,7 @@ public:
     // A game whose bankrolls have moved is not thrown away without asking.
     bool asksBeforeNewGame(const State& s) const override
     {
-        return !refuses(s, cmd::NewGame{kWholeTable}) && !bankrollsAtStart(s);
+        return !refuses(s, {kWholeTable, cmd::NewGame{}}) && !bankrollsAtStart(s);
     }
 
 private:
@@ -155,11 +155,8 @@ private:
         s.book.resetStakes();
         t.setRound(Round::Betting);
         s.lastRound = RoundResult{s.drawn, s.drawnWheel, seatsOf(s, settled->before, settled->after)};
-        t.out.settledOn = s.drawn;
-        t.out.before = settled->before;
-        t.out.after = settled->after;
-        t.told(Event::Kind::Settled);
-        t.told(Event::Kind::RoundSettled);
+        t.sink.settled(s.drawn, settled->before, settled->after);
+        t.sink.roundSettled();
         return true;
     }
 
@@ -199,10 +196,11 @@ private:
 
 } // namespace
 
-const Flow& casinoFlow()
-{
-    static const Casino flow;
-    return flow;
-}
+namespace {
+// Made before any step runs, with no guard to check at each call.
+constinit const Casino kCasino;
+} // namespace
+
+constinit const Flow& kCasinoRules = kCasino;
 
 } // namespace game

@@ -11,16 +11,11 @@ class Classic final : public Flow {
 public:
     std::optional<Reason> refuses(const State& s, const Command& c) const override
     {
-        switch (stepOf(c)) {
-        case Step::Rebet:
-        case Step::Undo:
-        case Step::ClearBets:
+        const Step step = stepOf(c);
+        if (step == Step::Rebet || step == Step::Undo || step == Step::ClearBets)
             return Reason::FlowOff;
-        default:
-            break;
-        }
         // One layout, one member at it.
-        if (movesChips(c) && seatOf(c) != seatOfCurrent(s.current))
+        if (movesChips(step) && c.seat != seatOfCurrent(s.current))
             return Reason::NotAtLayout;
         return std::nullopt;
     }
@@ -43,10 +38,7 @@ public:
             return false;
         t.resetChips();
         t.restore();
-        t.out.settledOn = paidOn;
-        t.out.before = settled->before;
-        t.out.after = settled->after;
-        t.told(Event::Kind::Settled);
+        t.sink.settled(paidOn, settled->before, settled->after);
         return true;
     }
 
@@ -61,10 +53,11 @@ public:
 
 } // namespace
 
-const Flow& classicFlow()
-{
-    static const Classic flow;
-    return flow;
-}
+namespace {
+// Made before any step runs, with no guard to check at each call.
+constinit const Classic kClassic;
+} // namespace
+
+constinit const Flow& kClassicRules = kClassic;
 
 } // namespace game

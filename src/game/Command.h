@@ -57,61 +57,68 @@ inline constexpr int kWholeTable = -2;
 // nobody while the selector names none.
 constexpr int seatOfCurrent(int current) { return isMember(current) ? current : kNobody; }
 
+// What is asked, one kind per step.
 namespace cmd {
 
 // Chips.
-struct AddChip { int seat; int spot; };            // a left click on a spot
-struct SelectSpot { int seat; int spot; };         // a release over a shown counter
-struct PickCount { int seat; int count; };         // a pick from the popup (0..10)
-struct Put { int seat; };                          // the chosen count onto the selected spot
-struct Confirm { int seat; };                      // ベット確定
-struct ResetChips { int seat; };                   // every counter 0 and hidden, stakes 0
-struct Rebet { int seat; };                        // the last settled row(s) back as chips
-struct Undo { int seat; };                         // the last chip placed, taken off
-struct ClearBets { int seat; };                    // all of the seat's chips taken off
+struct AddChip { int spot; };            // a left click on a spot
+struct SelectSpot { int spot; };         // a release over a shown counter
+struct PickCount { int count; };         // a pick from the popup (0..10)
+struct Put {};                           // the chosen count onto the selected spot
+struct Confirm {};                       // ベット確定
+struct ResetChips {};                    // every counter 0 and hidden, stakes 0
+struct Rebet {};                         // the last settled row(s) back as chips
+struct Undo {};                          // the last chip placed, taken off
+struct ClearBets {};                     // all of the seat's chips taken off
 // The book and the spin.
-struct ClearBook { int seat; };
-struct Settle { int seat; };                       // 掛金精算
-struct Start { int seat; };                        // スタート
-struct Tick { int seat = kWholeTable; };           // one tick of the spin timer
-struct Hit { int seat; };                          // end check, then light the shown pocket
-struct Restore { int seat; };                      // idle look, the shown pocket's cell back
-struct TypeShown { int seat; QString text; };      // typing into the number display
-struct SwitchWheel { int seat; WheelChoice wheel; };
-struct FirstShow { int seat = kWholeTable; };      // the window shows for the first time
-struct SeedFromClock { int seat; std::uint64_t clock; };
+struct ClearBook {};
+struct Settle {};                        // 掛金精算
+struct Start {};                         // スタート
+struct Tick {};                          // one tick of the spin timer
+struct Hit {};                           // end check, then light the shown pocket
+struct Restore {};                       // idle look, the shown pocket's cell back
+struct TypeShown { QString text; };      // typing into the number display
+struct SwitchWheel { WheelChoice wheel; };
+struct FirstShow {};                     // the window shows for the first time
+struct SeedFromClock { std::uint64_t clock; };
 // Members.
-struct TypeBankroll { int seat; int member; QString text; };
-struct ChangeMember { int seat; int index; };      // a pick or typing in the member selector
-struct Colour { int seat; };
-struct View { int seat; };
-struct Activate { int seat; };
-struct ApplyMemberCount { int seat; QString count; };
-struct NewGame { int seat; };
-struct LoadNames { int seat; QStringList names; };
-struct CountLoaded { int seat; QString count; };
+struct TypeBankroll { int member; QString text; };
+struct ChangeMember { int index; };      // a pick or typing in the member selector
+struct Colour {};
+struct View {};
+struct Activate {};
+struct ApplyMemberCount { QString count; };
+struct NewGame {};
+struct LoadNames { QStringList names; };
+struct CountLoaded { QString count; };
 // The casino flow turned on or off; turned on, the draw is seeded from the
 // clock reading.
-struct CasinoFlow { int seat; bool on; std::uint64_t clock; };
+struct CasinoFlow { bool on; std::uint64_t clock; };
 
 } // namespace cmd
 
 // In the order of Step.
-using Command = std::variant<cmd::AddChip, cmd::SelectSpot, cmd::PickCount, cmd::Put, cmd::Confirm, cmd::ClearBook,
-                             cmd::ResetChips, cmd::Settle, cmd::Start, cmd::Tick, cmd::Hit, cmd::Restore,
-                             cmd::TypeShown, cmd::TypeBankroll, cmd::SwitchWheel, cmd::FirstShow,
-                             cmd::ChangeMember, cmd::Colour, cmd::View, cmd::Activate, cmd::ApplyMemberCount,
-                             cmd::NewGame, cmd::LoadNames, cmd::SeedFromClock, cmd::CasinoFlow, cmd::Rebet,
-                             cmd::Undo, cmd::ClearBets, cmd::CountLoaded>;
+using Act = std::variant<cmd::AddChip, cmd::SelectSpot, cmd::PickCount, cmd::Put, cmd::Confirm, cmd::ClearBook,
+                         cmd::ResetChips, cmd::Settle, cmd::Start, cmd::Tick, cmd::Hit, cmd::Restore, cmd::TypeShown,
+                         cmd::TypeBankroll, cmd::SwitchWheel, cmd::FirstShow, cmd::ChangeMember, cmd::Colour,
+                         cmd::View, cmd::Activate, cmd::ApplyMemberCount, cmd::NewGame, cmd::LoadNames,
+                         cmd::SeedFromClock, cmd::CasinoFlow, cmd::Rebet, cmd::Undo, cmd::ClearBets,
+                         cmd::CountLoaded>;
+
+// A command: who it acts for, and what it asks.
+struct Command {
+    int seat = kWholeTable;
+    Act act;
+};
 
 inline Step stepOf(const Command& c)
 {
-    return static_cast<Step>(c.index());
+    return static_cast<Step>(c.act.index());
 }
 
 inline int seatOf(const Command& c)
 {
-    return std::visit([](const auto& x) { return x.seat; }, c);
+    return c.seat;
 }
 
 } // namespace game

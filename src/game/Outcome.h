@@ -46,25 +46,38 @@ struct Fault {
     friend bool operator==(const Fault&, const Fault&) = default;
 };
 
-// One thing a step did, in the order it did it: a change of state (the
-// kinds of game/State.h's Change, with the cell, spot or member it is of),
-// or what the observers of the game learn.
+// Who hears what a step does, as it does it, in order: each change of
+// state (of a cell, a spot or a member where it has one), and what the
+// observers of the game learn. game::Table emits each as its signal at
+// once; game::next records them (Outcome).
+class Sink {
+public:
+    virtual ~Sink() = default;
+    // `index`: the cell, the spot or the member the change is of; for a
+    // value that may change more than once in a step (the timer turned
+    // off and on again), the value it took. `member`: whose chips, for
+    // SeatChips.
+    virtual void changed(Change change, int index, int member) = 0;
+    // A Start left the spin to the timer.
+    virtual void spinStarted() = 0;
+    // A tick's draw ended the spin at its end check.
+    virtual void spinEnded(const QString& pocket, WheelChoice wheel) = 0;
+    // Bankrolls paid on a text: the shown members' before and after.
+    virtual void settled(const QString& paidOn, const rules::Bankrolls& before, const rules::Bankrolls& after) = 0;
+    // A new game set every bankroll.
+    virtual void gameBegun(const rules::Bankrolls& bankrolls) = 0;
+    // A casino spin was settled (State::lastRound holds it).
+    virtual void roundSettled() = 0;
+};
+
+// One thing a step did, as a record.
 struct Event {
-    enum class Kind : std::uint8_t {
-        Changed,
-        SpinStarted,   // a Start left the spin to the timer
-        SpinEnded,     // a tick's draw ended the spin at its end check
-        Settled,       // bankrolls paid on a text (Outcome::settledOn, ::seats)
-        GameBegun,     // a new game set the bankrolls (Outcome::seats)
-        RoundSettled,  // a casino spin was settled (State::lastRound)
-    };
+    enum class Kind : std::uint8_t { Changed, SpinStarted, SpinEnded, Settled, GameBegun, RoundSettled };
     Kind kind = Kind::Changed;
     Change change = Change::None;
-    // The cell, the spot or the member the change is of; for a value that
-    // may change more than once in a step (the timer turned off and on
-    // again), the value it took.
     std::int32_t index = -1;
-    std::int32_t member = -1;  // for SeatChips: whose chips
+    std::int32_t member = -1;
+    friend bool operator==(const Event&, const Event&) = default;
 };
 using Events = std::vector<Event>;
 
@@ -79,24 +92,50 @@ struct Result {
     bool done() const { return !refusal && !fault; }
 };
 
-struct Outcome {
-    Step step = Step::Tick;
+// Everything a step did, recorded: what game::next gives back.
+struct Outcome : Result {
     Events events;
-    std::optional<Refusal> refusal;
-    std::optional<Fault> fault;
-    // What the observers are told with the events that carry more.
-    QString spinPocket;       // SpinEnded: the pocket
-    WheelChoice spinWheel;    // SpinEnded: the kind in force
-    QString settledOn;        // Settled: the text paid on
-    // Settled, GameBegun: the bankrolls before and after, of the members
-    // shown when the step ended (game::seatsOf makes their seats).
-    rules::Bankrolls before{};
+    QString spinPocket;      // SpinEnded
+    WheelChoice spinWheel;   // SpinEnded
+    QString settledOn;       // Settled
+    rules::Bankrolls before{};  // Settled, GameBegun: of the members shown
     rules::Bankrolls after{};
+};
 
-    bool refused() const { return refusal.has_value(); }
-    bool stopped() const { return fault.has_value(); }
-    // Taken and carried through.
-    bool done() const { return !refusal && !fault; }
+// A sink that records into an Outcome.
+class Recorder final : public Sink {
+public:
+    explicit Recorder(Outcome& outcome)
+        : o_(outcome)
+    {
+    }
+    void changed(Change change, int index, int member) override
+    {
+        o_.events.push_back({Event::Kind::Changed, change, index, member});
+    }
+    void spinStarted() override { o_.events.push_back({Event::Kind::SpinStarted}); }
+    void spinEnded(const QString& pocket, WheelChoice wheel) override
+    {
+        o_.spinPocket = pocket;
+        o_.spinWheel = wheel;
+        o_.events.push_back({Event::Kind::SpinEnded});
+    }
+    void settled(const QString& paidOn, const rules::Bankrolls& before, const rules::Bankrolls& after) override
+    {
+        o_.settledOn = paidOn;
+        o_.before = before;
+        o_.after = after;
+        o_.events.push_back({Event::Kind::Settled});
+    }
+    void gameBegun(const rules::Bankrolls& bankrolls) override
+    {
+        o_.before = o_.after = bankrolls;
+        o_.events.push_back({Event::Kind::GameBegun});
+    }
+    void roundSettled() override { o_.events.push_back({Event::Kind::RoundSettled}); }
+
+private:
+    Outcome& o_;
 };
 
 } // namespace game

@@ -21,15 +21,21 @@ class Flow;
 
 class Stepper {
 public:
-    Stepper(State& state, Outcome& outcome);
+    Stepper(State& state, Sink& sink, std::optional<Fault>& fault)
+        : s(state)
+        , sink(sink)
+        , fault(fault)
+    {
+    }
 
     State& s;
-    Outcome& out;
+    Sink& sink;
+    // Why the step stopped part way, once it has.
+    std::optional<Fault>& fault;
     const Flow& flow() const;
 
     // ---- changes, each told once ----------------------------------------
-    void tell(Change change, int index = -1, int member = -1);
-    void told(Event::Kind kind);
+    void tell(Change change, int index = -1, int member = -1) { sink.changed(change, index, member); }
     // A new display text runs the display's hit step, whoever changed it.
     void showText(const QString& text);
     void setTicks(int ticks);
@@ -43,8 +49,20 @@ public:
     void setCurrent(int index);
     // The chips of a seat on a spot: the layout's for the member at it (or
     // nobody), kept aside for any other member.
-    const Chips& chips(int seat, int spot) const;
-    void setChips(int seat, int spot, Chips chips);
+    const Chips& chips(int seat, int spot) const { return chipsOf(s, seat == kNobody ? s.current : seat, spot); }
+    void setChips(int seat, int spot, Chips chips)
+    {
+        const auto i = static_cast<std::size_t>(spot);
+        const bool layout = seat == atLayout() || !isMember(seat);
+        Chips& now = layout ? s.chips[i] : s.held[static_cast<std::size_t>(seat)][i];
+        if (now == chips)
+            return;
+        now = chips;
+        if (layout)
+            tell(Change::Chips, spot);
+        else
+            tell(Change::SeatChips, spot, seat);
+    }
     // Every chip of the seat off the layout.
     void emptyChips(int seat);
     void emptyLayout() { emptyChips(atLayout()); }
@@ -54,7 +72,7 @@ public:
     int atLayout() const { return seatOfCurrent(s.current); }
 
     // ---- the steps that also run inside others -------------------------------
-    // Each returns false when a fault stopped it (out.fault says why).
+    // Each returns false when a fault stopped it (`fault` says why).
     bool fail(Fault fault);
     bool confirm(int seat);
     void resetChips();
@@ -83,6 +101,7 @@ public:
 // rule set where the two differ.
 class Flow {
 public:
+    constexpr Flow() = default;
     virtual ~Flow() = default;
     // Why the command, as started, is turned away; none when it is taken.
     virtual std::optional<Reason> refuses(const State& s, const Command& c) const = 0;
@@ -109,11 +128,11 @@ public:
     virtual bool asksBeforeNewGame(const State& s) const = 0;
 };
 
-const Flow& classicFlow();
-const Flow& casinoFlow();
+extern const Flow& kClassicRules;
+extern const Flow& kCasinoRules;
 inline const Flow& flowOf(const State& s)
 {
-    return s.casinoFlow ? casinoFlow() : classicFlow();
+    return s.casinoFlow ? kCasinoRules : kClassicRules;
 }
 
 inline const Flow& Stepper::flow() const
@@ -123,7 +142,25 @@ inline const Flow& Stepper::flow() const
 
 // Whether a command is one of those that put chips on, or take them off,
 // the layout for its seat.
-bool movesChips(const Command& c);
+inline bool movesChips(Step step)
+{
+    switch (step) {
+    case Step::AddChip:
+    case Step::SelectSpot:
+    case Step::PickCount:
+    case Step::Put:
+    case Step::Confirm:
+    case Step::Undo:
+    case Step::ClearBets:
+        return true;
+    default:
+        return false;
+    }
+}
+inline bool movesChips(const Command& c)
+{
+    return movesChips(stepOf(c));
+}
 
 // Whether any shown member has a settled row to put back; with a seat,
 // whether that seat has.

@@ -61,22 +61,6 @@ bool validSpot(int spot)
 
 // ---- changes, each told once ----------------------------------------------------
 
-Stepper::Stepper(State& state, Outcome& outcome)
-    : s(state)
-    , out(outcome)
-{
-}
-
-void Stepper::tell(Change change, int index, int member)
-{
-    out.events.push_back({Event::Kind::Changed, change, index, member});
-}
-
-void Stepper::told(Event::Kind kind)
-{
-    out.events.push_back({kind, Change::None, -1, -1});
-}
-
 void Stepper::showText(const QString& text)
 {
     if (text == s.shown)
@@ -165,28 +149,6 @@ void Stepper::setCurrent(int index)
     tell(Change::CurrentMember, index);
 }
 
-const Chips& Stepper::chips(int seat, int spot) const
-{
-    return chipsOf(s, seat == kNobody ? s.current : seat, spot);
-}
-
-void Stepper::setChips(int seat, int spot, Chips chips)
-{
-    const auto i = static_cast<std::size_t>(spot);
-    if (seat == atLayout() || !isMember(seat)) {
-        if (s.chips[i] == chips)
-            return;
-        s.chips[i] = chips;
-        tell(Change::Chips, spot);
-        return;
-    }
-    Chips& now = s.held[static_cast<std::size_t>(seat)][i];
-    if (now == chips)
-        return;
-    now = chips;
-    tell(Change::SeatChips, spot, seat);
-}
-
 void Stepper::emptyChips(int seat)
 {
     for (int spot = 0; spot < rules::kSpotCount; ++spot)
@@ -211,7 +173,7 @@ void Stepper::forgetHeld()
 
 bool Stepper::fail(Fault fault)
 {
-    out.fault = std::move(fault);
+    this->fault = std::move(fault);
     return false;
 }
 
@@ -384,14 +346,6 @@ std::optional<int> Stepper::cellOf(const QString& text, bool restoring) const
 
 // ---- state read by more than the steps ---------------------------------------------------
 
-const Chips& chipsOf(const State& s, int member, int spot)
-{
-    const auto i = static_cast<std::size_t>(spot);
-    if (member == s.current || !isMember(member))
-        return s.chips.at(i);
-    return s.held.at(static_cast<std::size_t>(member)).at(i);
-}
-
 Seats seatsOf(const State& s, const rules::Bankrolls& before, const rules::Bankrolls& after)
 {
     Seats out;
@@ -478,22 +432,6 @@ bool hasChips(const State& s, int seat)
     return false;
 }
 
-bool movesChips(const Command& c)
-{
-    switch (stepOf(c)) {
-    case Step::AddChip:
-    case Step::SelectSpot:
-    case Step::PickCount:
-    case Step::Put:
-    case Step::Confirm:
-    case Step::Undo:
-    case Step::ClearBets:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // ---- the commands ------------------------------------------------------------------------
 
 namespace {
@@ -501,22 +439,23 @@ namespace {
 // Runs a command that was taken; each overload is one step of the table.
 struct Run {
     Stepper& t;
+    int seat;  // who the command acts for
     State& s = t.s;
 
     void operator()(const cmd::AddChip& c)
     {
-        Chips chips = t.chips(c.seat, c.spot);
+        Chips chips = t.chips(seat, c.spot);
         chips.shown = true;
         if (chips.count > kMaxEntry) {
             // The counter shows; a count that would leave the range stops
             // here, as its text would stop a reading of it.
-            t.setChips(c.seat, c.spot, chips);
+            t.setChips(seat, c.spot, chips);
             t.fail({Fault::Kind::NotWholeNumber, std::to_string(chips.count), 0});
             return;
         }
         ++chips.count;
-        t.setChips(c.seat, c.spot, chips);
-        t.flow().placed(t, c.seat, c.spot, 1);
+        t.setChips(seat, c.spot, chips);
+        t.flow().placed(t, seat, c.spot, 1);
     }
     void operator()(const cmd::SelectSpot& c)
     {
@@ -529,15 +468,15 @@ struct Run {
         t.put();
     }
     void operator()(const cmd::Put&) { t.put(); }
-    void operator()(const cmd::Confirm& c) { t.confirm(c.seat); }
+    void operator()(const cmd::Confirm&) { t.confirm(seat); }
     void operator()(const cmd::ClearBook&) { s.book.clear(); }
     void operator()(const cmd::ResetChips&) { t.resetChips(); }
     void operator()(const cmd::Settle&) { t.flow().settle(t); }
-    void operator()(const cmd::Start& c)
+    void operator()(const cmd::Start&)
     {
         // The display still shows the previous result here, which the
         // half-stake rule of the confirm reads.
-        if (!t.flow().bookAtStart(t, c.seat))
+        if (!t.flow().bookAtStart(t, seat))
             return;
         t.setFlash(Flash::Idle);
         t.restore();
@@ -549,7 +488,7 @@ struct Run {
             t.setRound(Round::Spinning);
         // A running timer keeps its rhythm.
         t.setSpinning(true);
-        t.told(Event::Kind::SpinStarted);
+        t.sink.spinStarted();
     }
     void operator()(const cmd::Tick&)
     {
@@ -577,9 +516,7 @@ struct Run {
         // Only a running spin's own draw ends it with a result; typed text,
         // or a tick run by hand after the end, stops nothing worth keeping.
         if (running && !s.spinning) {
-            t.out.spinPocket = s.shown;
-            t.out.spinWheel = s.wheel;
-            t.told(Event::Kind::SpinEnded);
+            t.sink.spinEnded(s.shown, s.wheel);
             t.flow().spinEnded(t);
         }
     }
@@ -639,12 +576,12 @@ struct Run {
         s.lastRows = {};
         s.lastRound.reset();
         t.setRound(Round::Betting);
-        const QString start = QString::number(rules::kStartingBankroll);
+        const QString text = QString::number(rules::kStartingBankroll);
         for (int k = 0; k < rules::kMembers; ++k)
-            t.setBankroll(k, start);
-        t.out.before.fill(rules::kStartingBankroll);
-        t.out.after.fill(rules::kStartingBankroll);
-        t.told(Event::Kind::GameBegun);
+            t.setBankroll(k, text);
+        rules::Bankrolls start;
+        start.fill(rules::kStartingBankroll);
+        t.sink.gameBegun(start);
     }
     void operator()(const cmd::LoadNames& c)
     {
@@ -677,10 +614,10 @@ struct Run {
         if (c.on)
             t.seed(c.clock);
     }
-    void operator()(const cmd::Rebet& c)
+    void operator()(const cmd::Rebet&)
     {
         for (int k = 0; k < s.memberCount; ++k) {
-            if (isMember(c.seat) && k != c.seat)
+            if (isMember(seat) && k != seat)
                 continue;
             const rules::BetBook::Row& row = s.lastRows[static_cast<std::size_t>(k)];
             if (emptyRow(row))
@@ -695,13 +632,13 @@ struct Run {
             }
         }
     }
-    void operator()(const cmd::Undo& c)
+    void operator()(const cmd::Undo&)
     {
-        auto& placed = s.placed[static_cast<std::size_t>(c.seat)];
+        auto& placed = s.placed[static_cast<std::size_t>(seat)];
         // Chips taken off since by a pick of a smaller count are gone already.
         while (!placed.empty()) {
             PlacedChips& last = placed.back();
-            Chips chips = t.chips(c.seat, last.spot);
+            Chips chips = t.chips(seat, last.spot);
             if (chips.count <= 0) {
                 placed.pop_back();
                 continue;
@@ -711,14 +648,14 @@ struct Run {
             const int spot = last.spot;
             if (--last.count == 0)
                 placed.pop_back();
-            t.setChips(c.seat, spot, chips);
+            t.setChips(seat, spot, chips);
             return;
         }
     }
-    void operator()(const cmd::ClearBets& c)
+    void operator()(const cmd::ClearBets&)
     {
-        t.emptyChips(c.seat);
-        s.placed[static_cast<std::size_t>(c.seat)].clear();
+        t.emptyChips(seat);
+        s.placed[static_cast<std::size_t>(seat)].clear();
     }
     void operator()(const cmd::CountLoaded& c) { t.flow().countLoaded(t, c.count); }
 };
@@ -726,9 +663,7 @@ struct Run {
 template <std::size_t I>
 Command makeCommand(int seat)
 {
-    std::variant_alternative_t<I, Command> c{};
-    c.seat = seat;
-    return c;
+    return Command{seat, std::variant_alternative_t<I, Act>{}};
 }
 
 template <std::size_t... I>
@@ -738,68 +673,61 @@ constexpr auto makeCommandTable(std::index_sequence<I...>)
 }
 
 // Commands that name a spot or a member check it before the rules weigh it.
-std::optional<Reason> outOfRange(const Command& c)
+bool outOfRange(const Command& c)
 {
-    if (const auto* a = std::get_if<cmd::AddChip>(&c); a && !validSpot(a->spot))
-        return Reason::NotAtLayout;
-    if (const auto* a = std::get_if<cmd::SelectSpot>(&c); a && !validSpot(a->spot))
-        return Reason::NotAtLayout;
-    if (const auto* p = std::get_if<cmd::PickCount>(&c); p && (p->count < 0 || p->count > kMaxPickedCount))
-        return Reason::NotAtLayout;
-    return std::nullopt;
+    switch (stepOf(c)) {
+    case Step::AddChip: return !validSpot(std::get<cmd::AddChip>(c.act).spot);
+    case Step::SelectSpot: return !validSpot(std::get<cmd::SelectSpot>(c.act).spot);
+    case Step::PickCount: {
+        const int count = std::get<cmd::PickCount>(c.act).count;
+        return count < 0 || count > kMaxPickedCount;
+    }
+    default: return false;
+    }
 }
 
 } // namespace
 
 Command commandFor(Step step, int seat)
 {
-    static constexpr auto table = makeCommandTable(std::make_index_sequence<std::variant_size_v<Command>>());
+    static constexpr auto table = makeCommandTable(std::make_index_sequence<std::variant_size_v<Act>>());
     return table.at(static_cast<std::size_t>(step))(seat);
 }
 
 std::optional<Reason> refusal(const State& state, const Command& command)
 {
-    if (const auto wrong = outOfRange(command))
-        return wrong;
+    if (outOfRange(command))
+        return Reason::NotAtLayout;
     return flowOf(state).refuses(state, command);
 }
 
-namespace {
-
-void begin(Outcome& outcome, const Command& command)
+Result play(State& state, const Command& command, Sink& sink)
 {
-    outcome.step = stepOf(command);
-    outcome.events.clear();
-    outcome.refusal.reset();
-    outcome.fault.reset();
-}
-
-} // namespace
-
-void play(State& state, const Command& command, Outcome& outcome)
-{
-    begin(outcome, command);
+    Result result{stepOf(command), std::nullopt, std::nullopt};
     if (const auto why = refusal(state, command)) {
-        outcome.refusal = Refusal{outcome.step, *why};
-        return;
+        result.refusal = Refusal{result.step, *why};
+        return result;
     }
-    Stepper t(state, outcome);
-    std::visit(Run{t}, command);
+    Stepper t(state, sink, result.fault);
+    std::visit(Run{t, command.seat}, command.act);
+    return result;
 }
 
-void playInside(State& state, const Command& command, Outcome& outcome)
+Result playInside(State& state, const Command& command, Sink& sink)
 {
-    begin(outcome, command);
+    Result result{stepOf(command), std::nullopt, std::nullopt};
     if (outOfRange(command))
-        return;
-    Stepper t(state, outcome);
-    std::visit(Run{t}, command);
+        return result;
+    Stepper t(state, sink, result.fault);
+    std::visit(Run{t, command.seat}, command.act);
+    return result;
 }
 
 std::pair<State, Outcome> next(State state, const Command& command)
 {
     Outcome outcome;
-    play(state, command, outcome);
+    Recorder recorder(outcome);
+    static_cast<Result&>(outcome) = play(state, command, recorder);
     return {std::move(state), std::move(outcome)};
 }
 

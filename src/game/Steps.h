@@ -11,14 +11,14 @@
 
 namespace game {
 
-// Runs the command on the state in place and tells in `outcome` (cleared
-// first) what changed and what happened. A refused command leaves the
-// state as it was; a faulted one keeps what it did before it stopped.
-void play(State& state, const Command& command, Outcome& outcome);
+// Runs the command on the state in place, telling the sink each change and
+// happening as it comes. A refused command leaves the state as it was and
+// tells nothing; a faulted one keeps what it did before it stopped.
+Result play(State& state, const Command& command, Sink& sink);
 
 // Runs the command as part of one already running, as a step runs the
 // steps inside it: it is not weighed.
-void playInside(State& state, const Command& command, Outcome& outcome);
+Result playInside(State& state, const Command& command, Sink& sink);
 
 // The same as a pure function: the state after the command, and what
 // happened.
@@ -54,6 +54,12 @@ bool asksBeforeNewGame(const State& state);
 // the layout shows them, another's as they were left there (the casino
 // flow keeps them across member changes; off, only the current member has
 // chips).
-const Chips& chipsOf(const State& state, int member, int spot);
+inline const Chips& chipsOf(const State& state, int member, int spot)
+{
+    const auto i = static_cast<std::size_t>(spot);
+    if (member == state.current || !isMember(member))
+        return state.chips[i];
+    return state.held[static_cast<std::size_t>(member)][i];
+}
 
 } // namespace game

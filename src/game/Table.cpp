@@ -3,17 +3,109 @@
 #include <QDateTime>
 #include <QMetaMethod>
 
+#include <bit>
 #include <bitset>
 
 namespace game {
 
+namespace {
+
+// The bit of each signal in Table::heard_: its place among the class's own
+// signals, which come first among its methods.
+std::uint32_t bitOf(const QMetaMethod& signal)
+{
+    const int i = signal.methodIndex() - Table::staticMetaObject.methodOffset();
+    return i >= 0 && i < 32 ? std::uint32_t{1} << i : 0;
+}
+
+template <class Signal>
+std::uint32_t bitOf(Signal signal)
+{
+    return bitOf(QMetaMethod::fromSignal(signal));
+}
+
+// The signal each kind of change is told by.
+const std::array<std::uint32_t, static_cast<std::size_t>(Change::Round) + 1> kChangeBits = {
+    0,
+    bitOf(&Table::wheelChanged),
+    bitOf(&Table::shownChanged),
+    bitOf(&Table::ticksChanged),
+    bitOf(&Table::spinningChanged),
+    bitOf(&Table::flashChanged),
+    bitOf(&Table::wheelFrameChanged),
+    bitOf(&Table::cellChanged),
+    bitOf(&Table::chipsChanged),
+    bitOf(&Table::seatChipsChanged),
+    bitOf(&Table::selectedSpotChanged),
+    bitOf(&Table::overviewChanged),
+    bitOf(&Table::memberCountChanged),
+    bitOf(&Table::currentMemberChanged),
+    bitOf(&Table::namesChanged),
+    bitOf(&Table::bankrollChanged),
+    bitOf(&Table::sampleChanged),
+    bitOf(&Table::casinoFlowChanged),
+    bitOf(&Table::roundChanged),
+};
+const std::uint32_t kStepFinishedBit = bitOf(&Table::stepFinished);
+const std::uint32_t kSettledBit = bitOf(&Table::settled);
+
+} // namespace
+
+// What a step does is told the moment it does it, each as its signal.
+class Table::Emitter final : public Sink {
+public:
+    explicit Emitter(Table& t)
+        : t_(t)
+    {
+    }
+    void changed(Change change, int index, int member) override { t_.tellChange(change, index, member); }
+    void spinStarted() override { emit t_.spinStarted(); }
+    void spinEnded(const QString& pocket, WheelChoice wheel) override { emit t_.spinEnded(pocket, wheel); }
+    void settled(const QString& paidOn, const rules::Bankrolls& before, const rules::Bankrolls& after) override
+    {
+        // Seats are made only for those who listen.
+        if (t_.heard(kSettledBit))
+            emit t_.settled(paidOn, t_.seats(before, after));
+    }
+    void gameBegun(const rules::Bankrolls& bankrolls) override { emit t_.gameBegun(t_.seats(bankrolls, bankrolls)); }
+    void roundSettled() override
+    {
+        if (t_.state_.lastRound)
+            emit t_.roundSettled(*t_.state_.lastRound);
+    }
+
+private:
+    Table& t_;
+};
+
 Table::Table(QObject* parent)
     : QObject(parent)
     , clock_([] { return static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()); })
+    , emitter_(std::make_unique<Emitter>(*this))
 {
 }
 
 Table::~Table() = default;
+
+void Table::connectNotify(const QMetaMethod& signal)
+{
+    const std::uint32_t bit = bitOf(signal);
+    if (!bit)
+        return;
+    ++receivers_[static_cast<std::size_t>(std::countr_zero(bit))];
+    heard_ |= bit;
+}
+
+void Table::disconnectNotify(const QMetaMethod& signal)
+{
+    const std::uint32_t bit = bitOf(signal);
+    if (!bit)
+        return;
+    std::uint16_t& n = receivers_[static_cast<std::size_t>(std::countr_zero(bit))];
+    // A receiver destroyed takes every connection of its own with it.
+    if (n > 0 && --n == 0)
+        heard_ &= ~bit;
+}
 
 bool Table::cellShown(int cell) const
 {
@@ -51,67 +143,40 @@ Result Table::apply(const Command& command)
     // A command a view starts while it is told of another's change runs
     // inside that one: it is not weighed, and it finishes with it.
     const bool inside = depth_ > 0;
-    if (static_cast<std::size_t>(depth_) >= outcomes_.size())
-        outcomes_.emplace_back();
-    Outcome& o = outcomes_[static_cast<std::size_t>(depth_)];
     ++depth_;
     struct Leave {
         int& depth;
         ~Leave() { --depth; }
     } leave{depth_};
-
-    if (inside)
-        playInside(state_, command, o);
-    else
-        play(state_, command, o);
-    Result result{o.step, o.refusal, o.fault};
-    if (o.refusal) {
-        emit refused(o.refusal->step, o.refusal->reason);
-        emit stepFinished(o.step);
-        return result;
-    }
-    for (const Event& e : o.events) {
-        switch (e.kind) {
-        case Event::Kind::Changed: tellChange(e); break;
-        case Event::Kind::SpinStarted: emit spinStarted(); break;
-        case Event::Kind::SpinEnded: emit spinEnded(o.spinPocket, o.spinWheel); break;
-        case Event::Kind::Settled:
-            // Seats are made only for those who listen.
-            if (isSignalConnected(QMetaMethod::fromSignal(&Table::settled)))
-                emit settled(o.settledOn, seats(o.before, o.after));
-            break;
-        case Event::Kind::GameBegun: emit gameBegun(seats(o.before, o.after)); break;
-        case Event::Kind::RoundSettled:
-            if (state_.lastRound)
-                emit roundSettled(*state_.lastRound);
-            break;
-        }
-    }
-    if (!inside)
-        emit stepFinished(o.step);
+    Result result = inside ? playInside(state_, command, *emitter_) : play(state_, command, *emitter_);
+    if (result.refusal)
+        emit refused(result.refusal->step, result.refusal->reason);
+    if (!inside && heard(kStepFinishedBit))
+        emit stepFinished(result.step);
     return result;
 }
 
-void Table::tellChange(const Event& e)
+void Table::tellChange(Change change, int index, int member)
 {
-    switch (e.change) {
+    if (!heard(kChangeBits[static_cast<std::size_t>(change)]))
+        return;
+    switch (change) {
     case Change::None: break;
     case Change::Wheel: emit wheelChanged(state_.wheel); break;
     case Change::Shown: emit shownChanged(state_.shown); break;
     case Change::Ticks: emit ticksChanged(state_.ticks); break;
-    // The timer may be turned off and on again in one step: each is told.
-    case Change::Spinning: emit spinningChanged(e.index < 0 ? state_.spinning : e.index != 0); break;
+    case Change::Spinning: emit spinningChanged(index < 0 ? state_.spinning : index != 0); break;
     case Change::Flash: emit flashChanged(state_.flash); break;
     case Change::WheelFrame: emit wheelFrameChanged(state_.wheelFrame); break;
-    case Change::Cell: emit cellChanged(e.index); break;
-    case Change::Chips: emit chipsChanged(e.index); break;
-    case Change::SeatChips: emit seatChipsChanged(e.member, e.index); break;
-    case Change::SelectedSpot: emit selectedSpotChanged(e.index); break;
+    case Change::Cell: emit cellChanged(index); break;
+    case Change::Chips: emit chipsChanged(index); break;
+    case Change::SeatChips: emit seatChipsChanged(member, index); break;
+    case Change::SelectedSpot: emit selectedSpotChanged(index); break;
     case Change::Overview: emit overviewChanged(); break;
     case Change::MemberCount: emit memberCountChanged(state_.memberCount); break;
     case Change::CurrentMember: emit currentMemberChanged(state_.current); break;
     case Change::Names: emit namesChanged(); break;
-    case Change::Bankroll: emit bankrollChanged(e.index); break;
+    case Change::Bankroll: emit bankrollChanged(index); break;
     case Change::Sample: emit sampleChanged(); break;
     case Change::CasinoFlow: emit casinoFlowChanged(state_.casinoFlow); break;
     case Change::Round: emit roundChanged(state_.round); break;
@@ -143,7 +208,7 @@ void Table::tellField(Change change)
         if (state_.selected)
             emit selectedSpotChanged(*state_.selected);
         break;
-    default: tellChange({Event::Kind::Changed, change, -1, -1}); break;
+    default: tellChange(change, -1, -1); break;
     }
 }
 
@@ -184,41 +249,41 @@ void Table::select(int spot)
     emit selectedSpotChanged(spot);
 }
 
-Result Table::addChip(int spot) { return apply(cmd::AddChip{seatAtLayout(), spot}); }
-Result Table::releaseOverCounter(int spot) { return apply(cmd::SelectSpot{seatAtLayout(), spot}); }
-Result Table::pickCount(int count) { return apply(cmd::PickCount{seatAtLayout(), count}); }
-Result Table::put() { return apply(cmd::Put{seatAtLayout()}); }
-Result Table::confirm() { return apply(cmd::Confirm{seatAtLayout()}); }
-Result Table::clearBook() { return apply(cmd::ClearBook{seatAtLayout()}); }
-Result Table::resetChips() { return apply(cmd::ResetChips{seatAtLayout()}); }
-Result Table::settle() { return apply(cmd::Settle{seatAtLayout()}); }
-Result Table::start() { return apply(cmd::Start{seatAtLayout()}); }
-Result Table::tick() { return apply(cmd::Tick{}); }
-Result Table::hit() { return apply(cmd::Hit{seatAtLayout()}); }
-Result Table::restore() { return apply(cmd::Restore{seatAtLayout()}); }
-Result Table::typeShown(const QString& text) { return apply(cmd::TypeShown{seatAtLayout(), text}); }
+Result Table::addChip(int spot) { return apply({seatAtLayout(), cmd::AddChip{spot}}); }
+Result Table::releaseOverCounter(int spot) { return apply({seatAtLayout(), cmd::SelectSpot{spot}}); }
+Result Table::pickCount(int count) { return apply({seatAtLayout(), cmd::PickCount{count}}); }
+Result Table::put() { return apply({seatAtLayout(), cmd::Put{}}); }
+Result Table::confirm() { return apply({seatAtLayout(), cmd::Confirm{}}); }
+Result Table::clearBook() { return apply({seatAtLayout(), cmd::ClearBook{}}); }
+Result Table::resetChips() { return apply({seatAtLayout(), cmd::ResetChips{}}); }
+Result Table::settle() { return apply({seatAtLayout(), cmd::Settle{}}); }
+Result Table::start() { return apply({seatAtLayout(), cmd::Start{}}); }
+Result Table::tick() { return apply({kWholeTable, cmd::Tick{}}); }
+Result Table::hit() { return apply({seatAtLayout(), cmd::Hit{}}); }
+Result Table::restore() { return apply({seatAtLayout(), cmd::Restore{}}); }
+Result Table::typeShown(const QString& text) { return apply({seatAtLayout(), cmd::TypeShown{text}}); }
 Result Table::typeBankroll(int member, const QString& text)
 {
-    return apply(cmd::TypeBankroll{seatAtLayout(), member, text});
+    return apply({seatAtLayout(), cmd::TypeBankroll{member, text}});
 }
-Result Table::switchWheel(WheelChoice choice) { return apply(cmd::SwitchWheel{seatAtLayout(), choice}); }
-Result Table::firstShow() { return apply(cmd::FirstShow{}); }
-Result Table::changeMember(int index) { return apply(cmd::ChangeMember{seatAtLayout(), index}); }
-Result Table::colour() { return apply(cmd::Colour{seatAtLayout()}); }
-Result Table::view() { return apply(cmd::View{seatAtLayout()}); }
-Result Table::activate() { return apply(cmd::Activate{seatAtLayout()}); }
-Result Table::applyMemberCount(const QString& count) { return apply(cmd::ApplyMemberCount{seatAtLayout(), count}); }
-Result Table::newGame() { return apply(cmd::NewGame{seatAtLayout()}); }
-Result Table::loadNames(const QStringList& names) { return apply(cmd::LoadNames{seatAtLayout(), names}); }
-Result Table::seedFromClock() { return apply(cmd::SeedFromClock{seatAtLayout(), clock_()}); }
+Result Table::switchWheel(WheelChoice choice) { return apply({seatAtLayout(), cmd::SwitchWheel{choice}}); }
+Result Table::firstShow() { return apply({kWholeTable, cmd::FirstShow{}}); }
+Result Table::changeMember(int index) { return apply({seatAtLayout(), cmd::ChangeMember{index}}); }
+Result Table::colour() { return apply({seatAtLayout(), cmd::Colour{}}); }
+Result Table::view() { return apply({seatAtLayout(), cmd::View{}}); }
+Result Table::activate() { return apply({seatAtLayout(), cmd::Activate{}}); }
+Result Table::applyMemberCount(const QString& count) { return apply({seatAtLayout(), cmd::ApplyMemberCount{count}}); }
+Result Table::newGame() { return apply({seatAtLayout(), cmd::NewGame{}}); }
+Result Table::loadNames(const QStringList& names) { return apply({seatAtLayout(), cmd::LoadNames{names}}); }
+Result Table::seedFromClock() { return apply({seatAtLayout(), cmd::SeedFromClock{clock_()}}); }
 Result Table::setCasinoFlow(bool on)
 {
     // The clock is read only when the flow is turned on.
-    return apply(cmd::CasinoFlow{seatAtLayout(), on, on && !state_.casinoFlow ? clock_() : 0});
+    return apply({seatAtLayout(), cmd::CasinoFlow{on, on && !state_.casinoFlow ? clock_() : 0}});
 }
-Result Table::rebet() { return apply(cmd::Rebet{kWholeTable}); }
-Result Table::undo() { return apply(cmd::Undo{seatAtLayout()}); }
-Result Table::clearBets() { return apply(cmd::ClearBets{seatAtLayout()}); }
-Result Table::countLoaded(const QString& count) { return apply(cmd::CountLoaded{seatAtLayout(), count}); }
+Result Table::rebet() { return apply({kWholeTable, cmd::Rebet{}}); }
+Result Table::undo() { return apply({seatAtLayout(), cmd::Undo{}}); }
+Result Table::clearBets() { return apply({seatAtLayout(), cmd::ClearBets{}}); }
+Result Table::countLoaded(const QString& count) { return apply({seatAtLayout(), cmd::CountLoaded{count}}); }
 
 } // namespace game

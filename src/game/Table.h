@@ -15,8 +15,8 @@
 #include <QStringList>
 
 #include <cstdint>
-#include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "game/Command.h"
@@ -216,15 +216,23 @@ signals:
     // fault, since what it did before stays done.
     void stepFinished(game::Step step);
 
+protected:
+    void connectNotify(const QMetaMethod& signal) override;
+    void disconnectNotify(const QMetaMethod& signal) override;
+
 private:
-    void tellChange(const Event& e);
+    class Emitter;
+    void tellChange(Change change, int index, int member);
     void tellField(Change change);
+    // Whether a signal, by its bit (Table.cpp), has anyone to hear it: a
+    // table played with no window (the lab, a bench) tells nobody.
+    bool heard(std::uint32_t bit) const { return (heard_ & bit) != 0; }
 
     State state_;
     std::function<std::uint64_t()> clock_;
-    // What each command running now did; a view that starts a command while
-    // it is told of another's change runs it inside that one.
-    std::deque<Outcome> outcomes_;
+    std::unique_ptr<Emitter> emitter_;
+    std::array<std::uint16_t, 32> receivers_{};
+    std::uint32_t heard_ = 0;
     int depth_ = 0;
     bool restoring_ = false;
 };

@@ -368,6 +368,31 @@ TEST_F(JournalTest, ResumesAfterANormalQuit)
     EXPECT_FALSE(j.canResume());
 }
 
+// A game brought back is the one played last: quit right after, the next
+// run brings it back again, not the game that was on the table before it.
+TEST_F(JournalTest, AGameBroughtBackIsTheOnePlayedLast)
+{
+    // Each run is a table of its own on the same file; `play` marks its game
+    // by a bankroll no other game has.
+    auto run = [this](const QString& mark, bool resume) {
+        Table t;
+        Journal j(t, file());
+        QObject::connect(&j, &Journal::troubled, [](const QString& m) { ADD_FAILURE() << m.toStdString(); });
+        if (!mark.isEmpty())
+            t.typeBankroll(0, mark);
+        if (!resume)
+            return QString();
+        EXPECT_TRUE(j.resume());
+        return t.bankroll(0);
+    };
+    run(QStringLiteral("111"), false);                   // game A
+    EXPECT_EQ(run(QStringLiteral("222"), true), "111");  // game B played, then A brought back
+    EXPECT_EQ(run(QString(), true), "111");              // quit at once: A again
+    EXPECT_EQ(run(QString(), true), "111");              // and again
+    run(QStringLiteral("333"), false);                   // game C
+    EXPECT_EQ(run(QString(), true), "333");
+}
+
 // A spin cut off after its start is kept as it started: brought back, the
 // ticks draw the same pockets and the settlement pays the same.
 TEST_F(JournalTest, ASpinCutOffDrawsTheSameResultAgain)
