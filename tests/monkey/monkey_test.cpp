@@ -98,6 +98,7 @@ std::vector<monkey::Failure> play(std::uint64_t seed, long count, bool log,
             sabotage(form, TableControls(form));
         monkey::TableMonkey table(m, form, casino);
         table.setEarlierGame(earlier);
+        table.setDialogs(&dialogs);
         failures = m.run(count, log);
 
         const monkey::TableStats& s = table.stats();
@@ -107,6 +108,12 @@ std::vector<monkey::Failure> play(std::uint64_t seed, long count, bool log,
                     "%ld New Games, %ld file saves, %ld games resumed, %ld messages, %ld questions\n",
                     s.confirms, s.settlements, s.paidOut, s.spinsEnded, s.newGames, s.saves, s.resumes, dialogs.messages,
                     dialogs.questions);
+        std::printf("monkey: oracle: %ld attempts taken and %ld turned away as the rules say; %ld steps judged, "
+                    "%ld of them turned away; %ld attempts on the window's actions right after a resume left "
+                    "unjudged (ORVALLE_MONKEY_STRICT=1 judges them)\n",
+                    s.attemptsTaken, s.attemptsTurnedAway, s.stepsJudged, s.stepsTurnedAway, s.lagging);
+        for (const auto& [play, n] : s.byPlay)
+            std::printf("monkey:   %-26s %5ld taken %5ld turned away\n", play.toUtf8().constData(), n.first, n.second);
         if (casino)
             std::printf("monkey: casino flow: %ld Starts booked, %ld settlements, %ld member changes, %ld rebets, "
                         "%ld undos, %ld clears, %ld refusals, %ld times turned on or off\n",
