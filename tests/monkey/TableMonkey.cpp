@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -828,11 +829,16 @@ void TableMonkey::teachKinds()
             beforePay_ = snapshot();
             displayBefore_ = ui_.REdit1->text();
             QTest::keyClick(target, key, mods);
-            // A game button's key presses it for a moment: the click comes
-            // when it is let go, still within this event.
+            // A game button's key presses it for a tenth of a second: the
+            // click comes when it is let go, still within this event. A
+            // window switch in the meantime lets the button up early, but
+            // its click still comes when the tenth is over.
+            QElapsedTimer pressed;
+            pressed.start();
             for (QPushButton* b : {ui_.Button3, ui_.btnStart, ui_.btnPay})
-                for (int wait = 0; b->isDown() && wait < 100; ++wait)
-                    QTest::qWait(5);
+                if (b->isDown())
+                    for (int wait = 0; (b->isDown() || pressed.elapsed() < 150) && wait < 200; ++wait)
+                        QTest::qWait(5);
             what += QStringLiteral("%1>%2 ").arg(target->objectName(), QKeySequence(key | mods).toString());
             // What a game button's key started is checked before the next.
             if (buttonKey)
@@ -1678,8 +1684,14 @@ QStringList TableMonkey::verifyAttempt()
         how = QStringLiteral("it opened");
     else if (asked)
         how = QStringLiteral("it asked a question");
-    else if (const GameLook now = gameLook(); now != lookAt_)
+    else if (const GameLook now = gameLook(); now != lookAt_) {
         how = lookChange(lookAt_, now);
+        QStringList ranSteps;
+        for (const auto& [step, away] : stepsSince_)
+            ranSteps << stepName(step) + (away ? QStringLiteral(" (refused)") : QString());
+        if (!ranSteps.isEmpty())
+            how += QStringLiteral(" by ") + ranSteps.join(QStringLiteral(", "));
+    }
     if (!how.isEmpty())
         return {QStringLiteral("%1 is for the table to turn away (%2), but it took it: %3").arg(a.what, why, how)};
     if (a.sound == Sound::Heard && beeps == 0)
