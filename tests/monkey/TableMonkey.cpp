@@ -111,7 +111,9 @@ void send(QWidget* target, const Stroke& s)
         QTest::keyClick(target, s.key, s.modifiers);
     } else if (plainAscii(s.text)) {
         QTest::keyClicks(target, s.text);
-    } else {
+    } else if (target->isEnabled()) {
+        // An input method commits to the focus, which a disabled box never
+        // has.
         QInputMethodEvent commit;
         commit.setCommitString(s.text);
         QApplication::sendEvent(target, &commit);
