@@ -8,11 +8,13 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -24,7 +26,9 @@
 
 #include "app/About.h"
 #include "app/Main.h"
+#include "controls/ComOvalButton.h"
 #include "controls/REdit.h"
+#include "controls/Selector.h"
 #include "controls/TLabel.h"
 #include "members/MemberFiles.h"
 #include "monkey/Monkey.h"
@@ -34,6 +38,7 @@
 #include "game/Table.h"
 #include "support/GameAccess.h"
 #include "table/SpotNames.h"
+#include "ui/Beep.h"
 
 namespace monkey {
 namespace {
@@ -107,7 +112,9 @@ void send(QWidget* target, const Stroke& s)
         QTest::keyClick(target, s.key, s.modifiers);
     } else if (plainAscii(s.text)) {
         QTest::keyClicks(target, s.text);
-    } else {
+    } else if (target->isEnabled()) {
+        // An input method commits to the focus, which a disabled box never
+        // has.
         QInputMethodEvent commit;
         commit.setCommitString(s.text);
         QApplication::sendEvent(target, &commit);
@@ -177,6 +184,35 @@ bool ownedBy(const QObject* popup, const QObject* control)
     return false;
 }
 
+QString codeOf(int spot)
+{
+    return QString::fromStdString(rules::spot(spot).code);
+}
+
+// The widget a click at a point of a widget lands on: whatever lies on top
+// there in its window.
+QWidget* underPoint(QWidget* w, QPoint at)
+{
+    QWidget* top = w->window();
+    QWidget* under = top->childAt(w->mapTo(top, at));
+    return under ? under : top;
+}
+
+bool reaches(QWidget* w, QPoint at)
+{
+    return ownedBy(underPoint(w, at), w);
+}
+
+// An edit box keeps its own Ctrl+Z and Delete.
+bool editor(const QWidget* w)
+{
+    for (const QObject* o = w; o; o = o->parent())
+        if (qobject_cast<const QPlainTextEdit*>(o) || qobject_cast<const QLineEdit*>(o)
+            || qobject_cast<const QComboBox*>(o))
+            return true;
+    return false;
+}
+
 // What a save of the panel writes. The encoding itself is the member-file
 // tests' concern; here the files must be exactly one save's bytes, whole.
 QByteArray expectedNames(const QComboBox* box)
@@ -242,7 +278,8 @@ QString RandomDialogs::saveFileName(QWidget*, const QString&, const QString& sug
 bool RandomDialogs::question(QWidget*, const QString&, const QString&)
 {
     ++questions;
-    return rng_.percent(60);
+    lastAnswer = rng_.percent(60);
+    return lastAnswer;
 }
 
 TableMonkey::TableMonkey(Monkey& monkey, TfrmMain& form, bool casinoRun)
@@ -265,6 +302,13 @@ TableMonkey::TableMonkey(Monkey& monkey, TfrmMain& form, bool casinoRun)
     names_ = fileBytes(members::files::kNamesFile);
     count_ = fileBytes(members::files::kCountFile);
     displayBefore_ = ui_.REdit1->text();
+    strict_ = qEnvironmentVariableIntValue("ORVALLE_MONKEY_STRICT") != 0;
+    for (const rules::Spot& s : rules::spots()) {
+        for (const std::string& name : s.controls)
+            if (const auto* w = ui_.PLBase->findChild<QWidget*>(QString::fromStdString(name)))
+                spots_[w] = {s.index, false};
+        spots_[ui_.counters[s.index]] = {s.index, true};
+    }
     hook();
     hookFlow();
     teachKinds();
@@ -300,6 +344,8 @@ void TableMonkey::hook()
         savedCounts_.clear();
         typedNow_ = {};
         wasSpinning_ = ui_.Timer2->isActive();
+        accountAtStart_ = account_;
+        attempt_.reset();
     });
     // Connected after the window's own handlers, so these run once the
     // handler is done.
@@ -405,7 +451,8 @@ void TableMonkey::newGameSeen()
     newGame_ = true;
     ++stats_.newGames;
     rows_ = {};
-    lastRows_ = {};
+    // A new game keeps only the count last picked and the wheel kind.
+    account_ = Account{.chosen = account_.chosen, .wheelNamed = account_.wheelNamed};
     forgetFlow();
     for (int k = 0; k < rules::kMembers; ++k)
         if (ui_.REditM[k]->text() != QLatin1String("1000"))
@@ -448,11 +495,15 @@ void TableMonkey::resumeSeen()
     beforePay_ = snapshot();
     displayBefore_ = ui_.REdit1->text();
     resyncFlow();
+    // What the monkey saw of the game brought back came back with it.
+    account_ = earlierAccount_;
+    earlierAccount_ = accountAtStart_;
+    actionsLag_ = true;
 }
 
 // The casino flow's account, taken afresh from the game brought back: each
-// member's chips left on the layout, the rows a rebet puts back, the pocket
-// that halves stakes, and a spin under way with the stakes it booked.
+// member's chips left on the layout, the pocket that halves stakes, and the
+// stakes a spin under way booked.
 void TableMonkey::resyncFlow()
 {
     const game::Table& g = game();
@@ -465,12 +516,9 @@ void TableMonkey::resyncFlow()
                 const game::Chips& c = g.chipsOf(k, spot);
                 held_[k][spot] = {QString::number(c.count), c.shown};
             }
-        lastRows_[k] = g.lastRow(k);
         stakesAtStart_[k] = g.book().stake(k);
     }
     lastDrawn_ = g.drawn();
-    spinOpen_ = g.casinoFlow() && g.round() != game::Round::Betting;
-    lastRound_ = g.round();
     lastLook_ = gameLook();
 }
 
@@ -521,6 +569,9 @@ void TableMonkey::teachChecks()
             ++stats_.spinsEnded;
         return wrong;
     }});
+
+    // What the event set out to do: taken or turned away as the rules say.
+    m_.teach(Check{QStringLiteral("oracle"), [this] { return verifyAttempt(); }});
 
     m_.teach(Check{QStringLiteral("member files"), [this] {
         QStringList wrong;
@@ -599,7 +650,13 @@ void TableMonkey::teachKinds()
             return QStringLiteral("%1 hidden").arg(QString::fromStdString(s.code));
         QWidget* w = r.pick(controls);
         const QPoint at = m_.somewhere(w);
-        if (r.percent(10))
+        // The chip goes to the spot of whatever lies there on top.
+        bool onCounter = false;
+        const bool twice = r.percent(10);
+        if (const std::optional<int> spot = spotOf(underPoint(w, at), &onCounter))
+            expectChip(*spot, onCounter, twice ? QStringLiteral("by a double click") : QStringLiteral("by a click"),
+                       Sound::Heard, twice);
+        if (twice)
             Monkey::doubleClick(w, at);
         else
             Monkey::click(w, at);
@@ -611,7 +668,11 @@ void TableMonkey::teachKinds()
             if (shown(c))
                 visible.push_back(c);
         QWidget* c = r.pick(visible);
-        Monkey::click(c, m_.somewhere(c), Qt::RightButton);
+        const QPoint at = m_.somewhere(c);
+        bool onCounter = false;
+        if (const std::optional<int> spot = spotOf(underPoint(c, at), &onCounter); spot && onCounter)
+            expectPopup(*spot, QStringLiteral("by a right click"));
+        Monkey::click(c, at, Qt::RightButton);
         return c->objectName();
     });
 
@@ -654,6 +715,11 @@ void TableMonkey::teachKinds()
             // An edit box's own menu (paste, undo, delete) types into it.
             for (int k = 0; k < rules::kMembers; ++k)
                 typedNow_[k] = typedNow_[k] || ownedBy(menu, ui_.REditM[k]);
+            // The count popup and the Game menu's items that start steps.
+            if (menu == ui_.PopupMenu1)
+                expectPick(selectedSpot(), static_cast<int>(menu->actions().indexOf(a)), QStringLiteral("from the popup"));
+            else if (menu->objectName() == QLatin1String("N1"))
+                expectMenuItem(a);
             // Such a menu deletes itself once an item is picked.
             const QString what = QStringLiteral("%1 %2").arg(menu->objectName(), a->objectName());
             Monkey::click(menu, menu->actionGeometry(a).center());
@@ -667,7 +733,13 @@ void TableMonkey::teachKinds()
             }
             const QModelIndex index = box->model()->index(r.below(box->count()), 0);
             view->scrollTo(index);
-            Monkey::click(view->viewport(), view->visualRect(index).center());
+            // A row the list's window cuts off, or its scroll arrows cover,
+            // takes no click.
+            const QPoint at = view->visualRect(index).center();
+            if (QWidget* list = view->viewport()->window();
+                list->rect().contains(view->viewport()->mapTo(list, at)) && reaches(view->viewport(), at))
+                expectRow(box, index.row());
+            Monkey::click(view->viewport(), at);
             return QStringLiteral("%1 row %2").arg(box->objectName()).arg(index.row());
         }
         Monkey::click(p, m_.somewhere(p));
@@ -690,12 +762,25 @@ void TableMonkey::teachKinds()
         const QPoint at(r.below(qMax(1, target->width() - 22)), r.below(target->height()));
         Monkey::click(target, at);
         std::vector<Stroke> strokes;
-        const bool bankroll = std::find(ui_.REditM.begin(), ui_.REditM.end(), target) != ui_.REditM.end();
+        const auto box = std::find(ui_.REditM.begin(), ui_.REditM.end(), target);
+        const bool bankroll = box != ui_.REditM.end();
         if (bankroll && r.percent(70)) {
             // Mostly a new amount, so settlements have sound bankrolls to
             // work on.
+            const QString amount = QString::number(r.below(20001) - 10000);
             strokes.push_back({Qt::Key_A, Qt::ControlModifier, {}});
-            strokes.push_back({Qt::Key_unknown, Qt::NoModifier, QString::number(r.below(20001) - 10000)});
+            strokes.push_back({Qt::Key_unknown, Qt::NoModifier, amount});
+            if (reaches(target, at))
+                expectTyping(static_cast<int>(box - ui_.REditM.begin()), amount);
+        } else if (target == ui_.REdit1 && r.percent(50)) {
+            // A pocket the display does not show yet.
+            QString pocket = r.percent(5) ? QStringLiteral("00") : QString::number(r.below(37));
+            if (pocket == ui_.REdit1->text())
+                pocket = pocket == QLatin1String("7") ? QStringLiteral("8") : QStringLiteral("7");
+            strokes.push_back({Qt::Key_A, Qt::ControlModifier, {}});
+            strokes.push_back({Qt::Key_unknown, Qt::NoModifier, pocket});
+            if (reaches(target, at))
+                expectTyping(-1, pocket);
         } else {
             if (r.percent(50))
                 strokes.push_back({Qt::Key_A, Qt::ControlModifier, {}});
@@ -725,13 +810,21 @@ void TableMonkey::teachKinds()
         static const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> buttonKeys = {
             {Qt::Key_F7, Qt::NoModifier}, {Qt::Key_F8, Qt::NoModifier}, {Qt::Key_F9, Qt::NoModifier}};
         QString what;
+        // A key to another window asks for it to be activated, which takes
+        // the focus from a button pressed by a later key in the meantime.
+        bool elsewhere = false;
         for (int n = 1 + r.below(4); n > 0 && !QApplication::activePopupWidget(); --n) {
-            const auto& [key, mods] = r.percent(4) ? r.pick(buttonKeys) : r.pick(keys);
+            const bool buttonKey = r.percent(4);
+            const auto& [key, mods] = buttonKey ? r.pick(buttonKeys) : r.pick(keys);
             // Mostly the table; now and then another of its windows.
             const auto windows = shownWindows(f_);
             QWidget* window = r.percent(80) ? &f_ : r.pick(windows);
             QApplication::setActiveWindow(window);
+            elsewhere = elsewhere || window != &f_;
             QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+            // The game buttons' keys work wherever the table has the focus.
+            if (buttonKey && !elsewhere && tableHasKeys())
+                expectGameButton(key == Qt::Key_F7 ? ui_.Button3 : key == Qt::Key_F8 ? ui_.btnStart : ui_.btnPay, true);
             for (int k = 0; k < rules::kMembers; ++k)
                 typedNow_[k] = typedNow_[k] || target == ui_.REditM[k];
             // What an earlier key of this event typed is what a settlement
@@ -739,12 +832,20 @@ void TableMonkey::teachKinds()
             beforePay_ = snapshot();
             displayBefore_ = ui_.REdit1->text();
             QTest::keyClick(target, key, mods);
-            // A game button's key presses it for a moment: the click comes
-            // when it is let go, still within this event.
+            // A game button's key presses it for a tenth of a second: the
+            // click comes when it is let go, still within this event. A
+            // window switch in the meantime lets the button up early, but
+            // its click still comes when the tenth is over.
+            QElapsedTimer pressed;
+            pressed.start();
             for (QPushButton* b : {ui_.Button3, ui_.btnStart, ui_.btnPay})
-                for (int wait = 0; b->isDown() && wait < 100; ++wait)
-                    QTest::qWait(5);
+                if (b->isDown())
+                    for (int wait = 0; (b->isDown() || pressed.elapsed() < 150) && wait < 200; ++wait)
+                        QTest::qWait(5);
             what += QStringLiteral("%1>%2 ").arg(target->objectName(), QKeySequence(key | mods).toString());
+            // What a game button's key started is checked before the next.
+            if (buttonKey)
+                break;
         }
         return what;
     });
@@ -757,7 +858,10 @@ void TableMonkey::teachKinds()
                 boxes.push_back(b);
         QComboBox* box = r.pick(boxes);
         // The arrow at the right end opens the list; the answer follows.
-        Monkey::click(box, {box->width() - 6, box->height() / 2});
+        const QPoint arrow(box->width() - 6, box->height() / 2);
+        if (box != ui_.CmbName && box->count() > 0 && reaches(box, arrow))
+            expectListOpens(box);
+        Monkey::click(box, arrow);
         return box->objectName();
     });
     add("wheel", 3, nullptr, [this, &r] {
@@ -779,9 +883,21 @@ void TableMonkey::teachKinds()
             Monkey::click(b, m_.somewhere(b));
         return b->objectName();
     };
-    add("start", 5, [this] { return shown(ui_.btnStart); }, [this, button] { return button(ui_.btnStart); });
-    add("confirm", 6, [this] { return shown(ui_.Button3); }, [this, button] { return button(ui_.Button3); });
-    add("settle", 5, [this] { return shown(ui_.btnPay); }, [this, button] { return button(ui_.btnPay); });
+    // The game buttons, each with what the rules say of it now.
+    auto gameButton = [this, &r](QAbstractButton* b) {
+        const bool twice = r.percent(10);
+        const QPoint at = m_.somewhere(b);
+        if (reaches(b, at))
+            expectGameButton(b, false);
+        if (twice)
+            Monkey::doubleClick(b, at);
+        else
+            Monkey::click(b, at);
+        return b->objectName();
+    };
+    add("start", 5, [this] { return shown(ui_.btnStart); }, [gameButton, this] { return gameButton(ui_.btnStart); });
+    add("confirm", 6, [this] { return shown(ui_.Button3); }, [gameButton, this] { return gameButton(ui_.Button3); });
+    add("settle", 5, [this] { return shown(ui_.btnPay); }, [gameButton, this] { return gameButton(ui_.btnPay); });
     add("overview", 3, [this] { return shown(ui_.CheckBox1); }, [this, button] { return button(ui_.CheckBox1); });
     add("tick", 30, [this] { return ui_.Timer2->isActive(); }, [this] {
         // What the timer itself delivers when its time is up.
@@ -798,17 +914,25 @@ void TableMonkey::teachKinds()
         Monkey::click(bar, bar->actionGeometry(a).center());
         return a->text();
     });
-    auto menuItem = [this](const char* menuName, const char* item) {
+    // An item of a menu of the menu bar, picked as a player picks it; the
+    // Game menu's items that start steps are held to the rules.
+    auto menuAction = [this](const char* menuName, QAction* a) {
         QMenuBar* bar = f_.menuBar();
         auto* menu = bar->findChild<QMenu*>(QLatin1String(menuName));
         Monkey::click(bar, bar->actionGeometry(menu->menuAction()).center());
-        QAction* a = menu->findChild<QAction*>(QLatin1String(item));
-        if (QApplication::activePopupWidget() == menu)
+        if (QApplication::activePopupWidget() == menu) {
+            if (menu->objectName() == QLatin1String("N1"))
+                expectMenuItem(a);
             Monkey::click(menu, menu->actionGeometry(a).center());
-        // An item that waits (the casino flow's spin) leaves the menu open.
+        }
+        // An item that cannot be picked now leaves the menu open.
         if (QApplication::activePopupWidget() == menu)
             QTest::keyClick(menu, Qt::Key_Escape);
-        return QString::fromLatin1(item);
+        return a->objectName();
+    };
+    auto menuItem = [this, menuAction](const char* menuName, const char* item) {
+        auto* menu = f_.menuBar()->findChild<QMenu*>(QLatin1String(menuName));
+        return menuAction(menuName, menu->findChild<QAction*>(QLatin1String(item)));
     };
     add("new game", 1, nullptr, [menuItem] { return menuItem("N1", "N3"); });
     // 前回の続きから, from the menu as a player picks it.
@@ -829,21 +953,76 @@ void TableMonkey::teachKinds()
             {Qt::Key_R, Qt::ControlModifier}, {Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_Delete, Qt::NoModifier}};
         const auto& [key, mods] = r.pick(keys);
         QApplication::setActiveWindow(&f_);
+        // The table's own activation, asked for now, comes before the key.
+        QCoreApplication::processEvents();
+        // Mostly from the layout, where keyboard play leaves the focus.
+        if (r.percent(60)) {
+            std::vector<QWidget*> stops;
+            for (int spot = 0; spot < rules::kSpotCount; ++spot)
+                if (QWidget* stop = stopOf(spot); shown(stop))
+                    stops.push_back(stop);
+            r.pick(stops)->setFocus(Qt::TabFocusReason);
+        }
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &f_;
         for (int k = 0; k < rules::kMembers; ++k)
             typedNow_[k] = typedNow_[k] || target == ui_.REditM[k];
         beforePay_ = snapshot();
+        if (!editor(target) && tableHasKeys())
+            expectBetAction(key == Qt::Key_R ? ui_.Act_Rebet : key == Qt::Key_Z ? ui_.Act_Undo : ui_.Act_ClearBets, true);
         QTest::keyClick(target, key, mods);
         return QStringLiteral("%1>%2").arg(target->objectName(), QKeySequence(key | mods).toString());
     });
+    // The same from the Game menu.
+    add("bet menu", 3, nullptr, [this, &r, menuAction] {
+        return menuAction("N1", r.pick(std::vector<QAction*>{ui_.Act_Rebet, ui_.Act_Undo, ui_.Act_ClearBets}));
+    });
+    // Keyboard play on a spot of the layout: a chip by Space or Enter, a
+    // count by a digit, the count popup by the menu key.
+    add("spot keys", 6, nullptr, [this, &r] {
+        std::vector<int> spots;
+        for (int spot = 0; spot < rules::kSpotCount; ++spot)
+            if (shown(stopOf(spot)))
+                spots.push_back(spot);
+        const int spot = r.pick(spots);
+        QWidget* stop = stopOf(spot);
+        QApplication::setActiveWindow(&f_);
+        stop->setFocus(Qt::TabFocusReason);
+        const bool counterShows = ui_.counters[spot]->isVisible();
+        Qt::Key key = Qt::Key_Space;
+        switch (r.below(6)) {
+        case 0:
+        case 1:
+            key = r.percent(50) ? Qt::Key_Space : Qt::Key_Return;
+            expectChip(spot, false, QStringLiteral("by a key"), Sound::Heard);
+            break;
+        case 2:
+        case 3:
+        case 4: {
+            const int count = r.below(10);
+            key = static_cast<Qt::Key>(Qt::Key_0 + count);
+            expectPick(spot, count, QStringLiteral("by a key"));
+            break;
+        }
+        default:
+            key = Qt::Key_Menu;
+            expectPopup(spot, QStringLiteral("by the menu key"));
+            break;
+        }
+        // A count is picked only where the popup would open: on a counter
+        // that shows. The layout rings the bell there by itself, past the
+        // count the monkey hears.
+        if (!counterShows && key != Qt::Key_Space && key != Qt::Key_Return && attempt_) {
+            attempt_->predicted = {false, QStringLiteral("the spot's counter does not show")};
+            attempt_->sound = Sound::Silent;
+        }
+        QTest::keyClick(stop, key);
+        return QStringLiteral("%1 %2").arg(codeOf(spot), QKeySequence(key).toString());
+    });
+
     // A casino run turns the flow off now and then, and soon on again, from
     // its item in the Game menu.
-    auto flowItem = [this] {
-        QMenuBar* bar = f_.menuBar();
-        auto* menu = bar->findChild<QMenu*>(QStringLiteral("N1"));
-        Monkey::click(bar, bar->actionGeometry(menu->menuAction()).center());
-        if (QApplication::activePopupWidget() == menu)
-            Monkey::click(menu, menu->actionGeometry(ui_.Act_CasinoFlow).center());
+    auto flowItem = [this, menuAction] {
+        menuAction("N1", ui_.Act_CasinoFlow);
         return game().casinoFlow() ? QStringLiteral("on") : QStringLiteral("off");
     };
     add("flow off", 1, [this] { return casinoRun_ && game().casinoFlow(); }, flowItem);
@@ -853,7 +1032,10 @@ void TableMonkey::teachKinds()
     add("wheel kind", 10,
         [this] { return casinoRun_ && game().casinoFlow() && !game().wheel() && shown(ui_.ComboBox1); },
         [this] {
-            Monkey::click(ui_.ComboBox1, {ui_.ComboBox1->width() - 6, ui_.ComboBox1->height() / 2});
+            const QPoint arrow(ui_.ComboBox1->width() - 6, ui_.ComboBox1->height() / 2);
+            if (reaches(ui_.ComboBox1, arrow))
+                expectListOpens(ui_.ComboBox1);
+            Monkey::click(ui_.ComboBox1, arrow);
             return ui_.ComboBox1->currentText();
         });
     add("about", 1, nullptr, [menuItem] { return menuItem("N2", "N6"); });
@@ -884,7 +1066,10 @@ void TableMonkey::teachKinds()
     // add names, finish (which writes both files) or close.
     add("registration", 3, [this] { return !shown(ui_.PL_Member); }, [this, &r, menuItem] {
         if (r.percent(70)) {
-            Monkey::click(ui_.btnMember, m_.somewhere(ui_.btnMember));
+            const QPoint at = m_.somewhere(ui_.btnMember);
+            if (reaches(ui_.btnMember, at))
+                expectLoad();
+            Monkey::click(ui_.btnMember, at);
             return QStringLiteral("btnMember");
         }
         return menuItem("N1", "N4");
@@ -895,7 +1080,9 @@ void TableMonkey::teachKinds()
         case 1:
         case 2: return button(ui_.btnSet);
         case 3:
-        case 4: return button(ui_.Button1);
+        case 4:
+            expectFinish();
+            return button(ui_.Button1);
         default: return button(ui_.Button2);
         }
     });
@@ -929,26 +1116,6 @@ void TableMonkey::teachKinds()
 // ---- the casino flow ---------------------------------------------------------------
 
 namespace {
-
-// Steps a casino spin runs by itself, and steps that only show: the spin
-// lock lets these through.
-bool runsInSpin(game::Step step)
-{
-    using game::Step;
-    switch (step) {
-    case Step::Tick:
-    case Step::Hit:
-    case Step::Restore:
-    case Step::FirstShow:
-    case Step::Colour:
-    case Step::View:
-    case Step::Activate:
-    case Step::CasinoFlow:
-        return true;
-    default:
-        return false;
-    }
-}
 
 QString stepName(game::Step step)
 {
@@ -1020,29 +1187,37 @@ void TableMonkey::hookFlow()
     member_ = game().currentMember();
     lastLook_ = gameLook();
     lastCounters_ = counters();
-    lastRound_ = game().round();
     connect(&game(), &game::Table::refused, this, [this](game::Step step) { refused_ = step; });
     connect(&game(), &game::Table::stepFinished, this, [this](game::Step step) { stepSeen(step); });
+    // The wheel of a casino spin stopped: its settlement is due from now.
     connect(&game(), &game::Table::spinEnded, this, [this](const QString& pocket) {
-        if (game().round() == game::Round::Unsettled)
-            lastDrawn_ = pocket;
+        if (!account_.spinOpen)
+            return;
+        lastDrawn_ = pocket;
+        account_.stopped = true;
     });
     // Worked out again once the step that settled is over, whatever else
     // ran in it.
     connect(&game(), &game::Table::settled, this, [this](const QString& result) {
-        if (game().casinoFlow())
+        if (ui_.Act_CasinoFlow->isChecked())
             settledOn_ = result;
     });
+    // A game brought back is followed as a whole once it is back.
     connect(&game(), &game::Table::casinoFlowChanged, this, [this] {
+        if (game().restoringSnapshot())
+            return;
         ++stats_.flowToggles;
         forgetFlow();
     });
 }
 
+// Turned on or off, the flow starts afresh: no spin due, and the chips
+// left on the layout are nobody's placing.
 void TableMonkey::forgetFlow()
 {
     held_ = {};
-    spinOpen_ = false;
+    account_.spinOpen = account_.stopped = false;
+    account_.placed = {};
 }
 
 void TableMonkey::stepSeen(game::Step step)
@@ -1050,6 +1225,9 @@ void TableMonkey::stepSeen(game::Step step)
     using game::Step;
     const bool turnedAway = refused_ == step;
     refused_.reset();
+    // Judged on what the monkey saw before the step.
+    judgeStep(step, turnedAway);
+    stepsSince_.emplace_back(step, turnedAway);
     if (settledOn_) {
         flowSettlementSeen(*settledOn_);
         settledOn_.reset();
@@ -1059,10 +1237,8 @@ void TableMonkey::stepSeen(game::Step step)
         ++stats_.refusals;
         if (now != lastLook_)
             m_.fail(QStringLiteral("refusal: the table turned away %1 and changed all the same").arg(stepName(step)));
-    } else if (lastRound_ == game::Round::Spinning && !runsInSpin(step)) {
-        m_.fail(QStringLiteral("spin lock: %1 was taken while a casino spin turned").arg(stepName(step)));
     }
-    if (!turnedAway && game().casinoFlow()) {
+    if (!turnedAway && ui_.Act_CasinoFlow->isChecked()) {
         const Counters seen = counters();
         switch (step) {
         case Step::ChangeMember:
@@ -1079,16 +1255,19 @@ void TableMonkey::stepSeen(game::Step step)
             break;
         case Step::Undo: {
             ++stats_.undos;
+            // The last chip the member placed that is still there.
+            const std::optional<int> back = takeBackSpot(lastCounters_);
             int changed = 0;
             for (int spot = 0; spot < rules::kSpotCount; ++spot) {
                 if (seen[spot] == lastCounters_[spot])
                     continue;
                 ++changed;
                 const std::int32_t left = countOf(seen[spot]);
-                if (left != countOf(lastCounters_[spot]) - 1 || seen[spot].second != (left != 0))
-                    m_.fail(QStringLiteral("undo: %1 went from %2 to %3")
+                if (spot != back || left != countOf(lastCounters_[spot]) - 1 || seen[spot].second != (left != 0))
+                    m_.fail(QStringLiteral("undo: %1 went from %2 to %3, where the last chip placed was on %4")
                                 .arg(QString::fromStdString(rules::spot(spot).code), lastCounters_[spot].first,
-                                     seen[spot].first));
+                                     seen[spot].first,
+                                     back ? QString::fromStdString(rules::spot(*back).code) : QStringLiteral("no spot")));
             }
             if (changed != 1)
                 m_.fail(QStringLiteral("undo: %1 counters changed, not one").arg(changed));
@@ -1106,11 +1285,11 @@ void TableMonkey::stepSeen(game::Step step)
         case Step::Rebet:
             ++stats_.rebets;
             for (int k = 0; k < game().memberCount(); ++k) {
-                if (emptyRow(lastRows_[k]))
+                if (emptyRow(account_.lastRows[k]))
                     continue;
                 Counters row;
                 for (int spot = 0; spot < rules::kSpotCount; ++spot)
-                    row[spot] = {QString::number(lastRows_[k][spot]), lastRows_[k][spot] != 0};
+                    row[spot] = {QString::number(account_.lastRows[k][spot]), account_.lastRows[k][spot] != 0};
                 if (k != member_)
                     held_[k] = row;
                 else if (seen != row)
@@ -1121,10 +1300,12 @@ void TableMonkey::stepSeen(game::Step step)
             break;
         }
     }
+    if (!turnedAway)
+        accountStep(step);
     member_ = game().currentMember();
     lastLook_ = now;
     lastCounters_ = counters();
-    lastRound_ = game().round();
+    actionsLag_ = false;
 }
 
 // The member who left keeps the chips the layout showed; the member who
@@ -1154,6 +1335,18 @@ void TableMonkey::memberChangeSeen()
                         .arg(seen[spot].first, QString::fromStdString(rules::spot(spot).code), expected[spot].first));
             break;
         }
+    // The member who left keeps what the layout showed, to find it again.
+    if (now != member_ && game::Table::isMember(member_))
+        for (int spot = 0; spot < rules::kSpotCount; ++spot) {
+            const game::Chips& kept = game().chipsOf(member_, spot);
+            if (QString::number(kept.count) != lastCounters_[spot].first || kept.shown != lastCounters_[spot].second) {
+                m_.fail(QStringLiteral("member chips: member %1 left %2 on %3 and keeps %4")
+                            .arg(member_ + 1)
+                            .arg(lastCounters_[spot].first, QString::fromStdString(rules::spot(spot).code))
+                            .arg(kept.count));
+                break;
+            }
+        }
 }
 
 // A casino Start books what every shown member has on the layout.
@@ -1177,7 +1370,8 @@ void TableMonkey::flowStartSeen()
                         .arg(game().book().stake(k))
                         .arg(stakesAtStart_[k]));
     }
-    spinOpen_ = true;
+    account_.spinOpen = true;
+    account_.stopped = false;
 }
 
 // Once per casino spin, for the shown members, on the rows its Start booked.
@@ -1185,9 +1379,9 @@ void TableMonkey::flowSettlementSeen(const QString& result)
 {
     paid_ = true;
     ++stats_.flowSettlements;
-    if (!spinOpen_)
+    if (!account_.spinOpen)
         m_.fail(QStringLiteral("settlement: a casino settlement on %1 with no spin of its own").arg(quoted(result)));
-    spinOpen_ = false;
+    account_.spinOpen = account_.stopped = false;
     rules::BetBook book;
     for (int k = 0; k < rules::kMembers; ++k)
         book.confirm(k, [this, k](int spot) { return rows_[k][spot]; }, {});
@@ -1211,7 +1405,8 @@ void TableMonkey::flowSettlementSeen(const QString& result)
     // Nothing repeats by itself: the book is clear and the players' chips
     // are off the layout.
     for (int k = 0; k < shown; ++k) {
-        lastRows_[k] = rows_[k];
+        account_.lastRows[k] = rows_[k];
+        account_.placed[k].clear();
         held_[k] = {};
     }
     rows_ = {};
@@ -1223,6 +1418,527 @@ void TableMonkey::flowSettlementSeen(const QString& result)
                 break;
             }
     beforePay_ = snapshot();
+}
+
+// ---- the oracle -------------------------------------------------------------------
+
+namespace {
+
+// What of the game changed, in a few words.
+template <class Look>
+QString lookChange(const Look& before, const Look& now)
+{
+    QStringList parts;
+    for (int k = 0; k < rules::kMembers; ++k)
+        if (before.bankrolls[k] != now.bankrolls[k])
+            parts << QStringLiteral("bankroll %1 %2 -> %3").arg(k + 1).arg(quoted(before.bankrolls[k]), quoted(now.bankrolls[k]));
+    if (before.shown != now.shown)
+        parts << QStringLiteral("the display %1 -> %2").arg(quoted(before.shown), quoted(now.shown));
+    if (before.wheel != now.wheel)
+        parts << QStringLiteral("the wheel kind");
+    if (before.member != now.member)
+        parts << QStringLiteral("the member %1 -> %2").arg(before.member).arg(now.member);
+    if (before.memberCount != now.memberCount)
+        parts << QStringLiteral("the member count %1 -> %2").arg(before.memberCount).arg(now.memberCount);
+    // The layout's chips come last, after every member's: named first.
+    const std::size_t layout = before.chips.size() - rules::kSpotCount;
+    auto chipChange = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            if (before.chips[i] != now.chips[i]) {
+                const int spot = static_cast<int>(i % rules::kSpotCount);
+                parts << (i >= layout ? QStringLiteral("%1 %2 -> %3 chips").arg(codeOf(spot)).arg(before.chips[i].count).arg(now.chips[i].count)
+                                      : QStringLiteral("member %1's chips on %2").arg(i / rules::kSpotCount + 1).arg(codeOf(spot)));
+                return true;
+            }
+        return false;
+    };
+    if (before.chips.size() == now.chips.size() && !chipChange(layout, now.chips.size()))
+        chipChange(0, layout);
+    if (before.rows != now.rows || before.stakes != now.stakes)
+        parts << QStringLiteral("the bet book");
+    if (before.draw != now.draw)
+        parts << QStringLiteral("the draw");
+    return parts.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+int TableMonkey::shownMembers() const
+{
+    int shown = 0;
+    for (const TREdit* box : ui_.REditM)
+        shown += box->isHidden() ? 0 : 1;
+    return shown;
+}
+
+// The table's shortcuts take the keys only while its window is the one
+// the window system gives them to; activating another of the table's
+// windows takes effect when the events come round.
+bool TableMonkey::tableHasKeys() const
+{
+    return QApplication::activeWindow() == &f_ && QGuiApplication::focusWindow() == f_.windowHandle();
+}
+
+// Whether the player's last choice of the wheel kind was one of the
+// selector's kinds. Read from the selector when the choice is made: a game
+// brought back does not bring back the selector's typed text, and the
+// selector then goes on naming the kind it showed before.
+bool TableMonkey::wheelKindNamed() const
+{
+    return strict_ ? selectedIndex(*ui_.ComboBox1) >= 0 : account_.wheelNamed;
+}
+
+// The last chip the current member was seen to place whose spot still
+// holds chips: what 1枚戻す takes back.
+std::optional<int> TableMonkey::takeBackSpot(const Counters& layout) const
+{
+    if (!game::Table::isMember(member_))
+        return std::nullopt;
+    const auto& placed = account_.placed[static_cast<std::size_t>(member_)];
+    for (auto it = placed.rbegin(); it != placed.rend(); ++it)
+        if (countOf(layout[it->spot]) > 0)
+            return it->spot;
+    return std::nullopt;
+}
+
+bool TableMonkey::chipsOnLayout(const Counters& layout) const
+{
+    return game::Table::isMember(member_) && std::any_of(layout.begin(), layout.end(), [](const auto& c) {
+               return c.second || countOf(c) != 0;
+           });
+}
+
+Seen TableMonkey::seen(const Counters& layout) const
+{
+    Seen s;
+    s.flowOn = ui_.Act_CasinoFlow->isChecked();
+    s.wheelTurns = account_.spinOpen && !account_.stopped;
+    s.settlementDue = account_.spinOpen && account_.stopped;
+    s.wheelKindNamed = wheelKindNamed();
+    const int shown = shownMembers();
+    for (int k = 0; k < shown; ++k)
+        s.rowsToRebet = s.rowsToRebet || !emptyRow(account_.lastRows[k]);
+    s.chipToTakeBack = takeBackSpot(layout).has_value();
+    s.chipsOnLayout = chipsOnLayout(layout);
+    return s;
+}
+
+// Every step the game ran, whatever event started it, against the rules.
+void TableMonkey::judgeStep(game::Step step, bool turnedAway)
+{
+    ++stats_.stepsJudged;
+    if (turnedAway)
+        ++stats_.stepsTurnedAway;
+    const Play play = playOf(step);
+    const Answer rule = judge(play, seen(lastCounters_));
+    if (rule.taken != turnedAway)
+        return;
+    m_.fail(QStringLiteral("oracle: the table %1 %2 (%3), where the rules %4 it: %5")
+                .arg(turnedAway ? QStringLiteral("turned away") : QStringLiteral("took"), stepName(step), playName(play),
+                     rule.taken ? QStringLiteral("take") : QStringLiteral("turn away"), rule.why));
+}
+
+// What a step the table took leaves in the monkey's account: the count
+// picked, the chips each member was seen to place in the flow.
+void TableMonkey::accountStep(game::Step step)
+{
+    using game::Step;
+    if (step == Step::PickCount)
+        if (const std::optional<int> spot = selectedSpot())
+            account_.chosen = countOf({ui_.counters[*spot]->text(), true});
+    if (step == Step::SwitchWheel)
+        account_.wheelNamed = selectedIndex(*ui_.ComboBox1) >= 0;
+    if (!ui_.Act_CasinoFlow->isChecked() || !game::Table::isMember(member_))
+        return;
+    auto& placed = account_.placed[static_cast<std::size_t>(member_)];
+    switch (step) {
+    case Step::AddChip:
+    case Step::SelectSpot:
+    case Step::PickCount:
+    case Step::Put: {
+        const Counters now = counters();
+        for (int spot = 0; spot < rules::kSpotCount; ++spot) {
+            const std::int64_t more = std::int64_t{countOf(now[spot])} - countOf(lastCounters_[spot]);
+            if (more <= 0)
+                continue;
+            if (!placed.empty() && placed.back().spot == spot)
+                placed.back().count += more;
+            else
+                placed.push_back({spot, more});
+        }
+        break;
+    }
+    case Step::Undo:
+        while (!placed.empty()) {
+            Placed& last = placed.back();
+            if (countOf(lastCounters_[last.spot]) <= 0) {
+                placed.pop_back();
+                continue;
+            }
+            if (--last.count == 0)
+                placed.pop_back();
+            break;
+        }
+        break;
+    case Step::ClearBets:
+        placed.clear();
+        break;
+    case Step::Rebet:
+        // Each shown member with a settled row has placed it afresh.
+        for (int k = 0; k < shownMembers(); ++k) {
+            const rules::BetBook::Row& row = account_.lastRows[k];
+            if (emptyRow(row))
+                continue;
+            auto& theirs = account_.placed[static_cast<std::size_t>(k)];
+            theirs.clear();
+            for (int spot = 0; spot < rules::kSpotCount; ++spot)
+                if (row[spot] != 0)
+                    theirs.push_back({spot, row[spot]});
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void TableMonkey::expect(Attempt attempt)
+{
+    // The window's actions follow the game at the end of each step, and
+    // bringing a game back is none: until the next step they may still
+    // stand as the game they replaced had them.
+    if (attempt.byAction && actionsLag_ && !strict_) {
+        ++stats_.lagging;
+        attempt_.reset();
+        return;
+    }
+    attempt_ = std::move(attempt);
+    stepsSince_.clear();
+    beepsAt_ = ui::beeps();
+    questionsAt_ = dialogs_ ? dialogs_->questions : 0;
+    lookAt_ = gameLook();
+}
+
+TableMonkey::Attempt TableMonkey::attemptAt(Play play, QString what, Sound sound, std::vector<game::Step> steps) const
+{
+    Attempt a;
+    a.play = play;
+    a.what = std::move(what);
+    a.predicted = judge(play, seen(counters()));
+    a.sound = sound;
+    a.steps = std::move(steps);
+    return a;
+}
+
+void TableMonkey::expect(Play play, QString what, Sound sound, std::vector<game::Step> steps,
+                         std::function<QString()> effect, bool byAction)
+{
+    Attempt a = attemptAt(play, std::move(what), sound, std::move(steps));
+    a.byAction = byAction;
+    a.effect = std::move(effect);
+    expect(std::move(a));
+}
+
+// The table's answer to what the event set out to do, against the rules'.
+QStringList TableMonkey::verifyAttempt()
+{
+    if (!attempt_)
+        return {};
+    const Attempt a = std::move(*attempt_);
+    attempt_.reset();
+    bool ran = false;
+    std::optional<game::Step> refused;
+    for (const auto& [step, away] : stepsSince_)
+        if (std::find(a.steps.begin(), a.steps.end(), step) != a.steps.end()) {
+            if (away)
+                refused = step;
+            else
+                ran = true;
+        }
+    const long beeps = ui::beeps() - beepsAt_;
+    const bool asked = dialogs_ && dialogs_->questions > questionsAt_;
+    const bool declined = asked && !dialogs_->lastAnswer;
+    const bool opened = a.opened && a.opened();
+    const QString why = a.predicted.why;
+    auto& tally = stats_.byPlay[playName(a.play)];
+    ++(a.predicted.taken ? tally.first : tally.second);
+    if (a.predicted.taken) {
+        ++stats_.attemptsTaken;
+        QString how;
+        if (refused)
+            how = QStringLiteral("it refused %1").arg(stepName(*refused));
+        else if (a.opened && !opened)
+            how = QStringLiteral("nothing opened");
+        else if (a.needsStep && !ran && !declined)
+            how = beeps ? QStringLiteral("it beeped and ran nothing") : QStringLiteral("it ran nothing");
+        else if (beeps)
+            how = QStringLiteral("it beeped");
+        if (!how.isEmpty())
+            return {QStringLiteral("%1 is for the table to take (%2), but it turned it away: %3").arg(a.what, why, how)};
+        if (a.effect && !declined)
+            if (const QString wrong = a.effect(); !wrong.isEmpty())
+                return {QStringLiteral("%1 was taken, but %2").arg(a.what, wrong)};
+        return {};
+    }
+    ++stats_.attemptsTurnedAway;
+    QString how;
+    if (ran)
+        how = QStringLiteral("%1 ran").arg(stepName(a.steps.front()));
+    else if (opened)
+        how = QStringLiteral("it opened");
+    else if (asked)
+        how = QStringLiteral("it asked a question");
+    else if (const GameLook now = gameLook(); now != lookAt_) {
+        how = lookChange(lookAt_, now);
+        QStringList ranSteps;
+        for (const auto& [step, away] : stepsSince_)
+            ranSteps << stepName(step) + (away ? QStringLiteral(" (refused)") : QString());
+        if (!ranSteps.isEmpty())
+            how += QStringLiteral(" by ") + ranSteps.join(QStringLiteral(", "));
+    }
+    if (!how.isEmpty())
+        return {QStringLiteral("%1 is for the table to turn away (%2), but it took it: %3").arg(a.what, why, how)};
+    if (a.sound == Sound::Heard && beeps == 0)
+        return {QStringLiteral("%1 was turned away (%2) without a sound").arg(a.what, why)};
+    return {};
+}
+
+std::optional<int> TableMonkey::spotOf(const QWidget* w, bool* counter) const
+{
+    for (const QWidget* o = w; o && o != ui_.PLBase; o = o->parentWidget())
+        if (const auto found = spots_.find(o); found != spots_.end()) {
+            if (counter)
+                *counter = found->second.second;
+            return found->second.first;
+        }
+    return std::nullopt;
+}
+
+// The spot the layout's hidden box names as selected.
+std::optional<int> TableMonkey::selectedSpot() const
+{
+    if (const rules::Spot* s = rules::spotByCode(ui_.Edit1->text().toStdString()))
+        return s->index;
+    return std::nullopt;
+}
+
+// The control of a spot that keyboard play stops on: its oval, or else its
+// innermost panel.
+QWidget* TableMonkey::stopOf(int spot) const
+{
+    QWidget* stop = nullptr;
+    for (const std::string& name : rules::spot(spot).controls) {
+        auto* w = ui_.PLBase->findChild<QWidget*>(QString::fromStdString(name));
+        if (qobject_cast<TComOvalButton*>(w))
+            return w;
+        if (w)
+            stop = w;
+    }
+    return stop;
+}
+
+// A chip by a click on a control of the spot, or by Space on it: one more
+// on the spot, unless a release over its counter put the count picked. The
+// second press of a double click lands on the counter the first one showed.
+void TableMonkey::expectChip(int spot, bool onCounter, const QString& how, Sound sound, bool twice)
+{
+    const std::int32_t before = countOf(counters()[spot]);
+    const int chosen = account_.chosen;
+    expect(Play::Chips, QStringLiteral("a chip on %1 %2").arg(codeOf(spot), how), sound,
+           {game::Step::AddChip, game::Step::SelectSpot}, [this, spot, onCounter, twice, chosen, before] {
+               const std::pair<QString, bool> now{ui_.counters[spot]->text(), ui_.counters[spot]->isVisible()};
+               const std::int64_t one = std::int64_t{before} + 1;
+               const std::int64_t put = chosen >= 0 ? chosen : one;
+               const std::int64_t want = onCounter ? put : one;
+               if (now.second && (countOf(now) == want || (twice && countOf(now) == put)))
+                   return QString();
+               return QStringLiteral("its counter shows %1%2, not %3")
+                   .arg(now.first, now.second ? QString() : QStringLiteral(" hidden"))
+                   .arg(want);
+           });
+}
+
+// The count popup at a spot's counter: the release over it puts the count
+// last picked, and the popup opens.
+void TableMonkey::expectPopup(int spot, const QString& how)
+{
+    const std::int32_t before = countOf(counters()[spot]);
+    const int chosen = account_.chosen;
+    Attempt a = attemptAt(Play::Chips, QStringLiteral("the count popup on %1 %2").arg(codeOf(spot), how), Sound::Heard,
+                          {game::Step::SelectSpot});
+    a.opened = [this] { return QApplication::activePopupWidget() == ui_.PopupMenu1; };
+    a.effect = [this, spot, chosen, before] {
+        const std::int64_t want = chosen >= 0 ? chosen : before;
+        const QString now = ui_.counters[spot]->text();
+        return countOf({now, true}) == want ? QString() : QStringLiteral("its counter shows %1, not %2").arg(now).arg(want);
+    };
+    if (!ui_.counters[spot]->isVisible())
+        a.predicted = {false, QStringLiteral("the popup opens only on a counter that shows")};
+    expect(std::move(a));
+}
+
+// A count picked for a spot, from the popup or by a digit on the spot.
+void TableMonkey::expectPick(std::optional<int> spot, int count, const QString& how)
+{
+    Attempt a = attemptAt(Play::Chips,
+                          QStringLiteral("%1 picked for %2 %3").arg(count).arg(spot ? codeOf(*spot) : QStringLiteral("no spot"), how),
+                          Sound::Heard, {game::Step::PickCount});
+    if (spot)
+        a.effect = [this, spot = *spot, count] {
+            const QString now = ui_.counters[spot]->text();
+            return now == QString::number(count) ? QString() : QStringLiteral("its counter shows %1").arg(now);
+        };
+    expect(std::move(a));
+}
+
+// 同じベット, 1枚戻す or ベットを消す, by its key or from the Game menu.
+void TableMonkey::expectBetAction(QAction* action, bool byKey)
+{
+    using game::Step;
+    const bool flowOn = ui_.Act_CasinoFlow->isChecked();
+    // The keys are heard to be refused in the flow; a menu item that
+    // cannot be picked shows so.
+    const Sound sound = byKey && flowOn ? Sound::Heard : Sound::Silent;
+    const QString how = byKey ? QStringLiteral("by its key") : QStringLiteral("from the menu");
+    if (action == ui_.Act_Rebet) {
+        expect(Play::Rebet, QStringLiteral("rebet %1").arg(how), sound, {Step::Rebet}, nullptr, true);
+    } else if (action == ui_.Act_ClearBets) {
+        expect(Play::ClearBets, QStringLiteral("clear bets %1").arg(how), sound, {Step::ClearBets}, nullptr, true);
+    } else {
+        const Counters before = counters();
+        const std::optional<int> back = takeBackSpot(before);
+        expect(Play::Undo, QStringLiteral("undo %1").arg(how), sound, {Step::Undo}, [this, back, before] {
+            if (!back)
+                return QString();
+            const QString now = ui_.counters[*back]->text();
+            return countOf({now, true}) == countOf(before[*back]) - 1
+                       ? QString()
+                       : QStringLiteral("%1 went from %2 to %3").arg(codeOf(*back), before[*back].first, now);
+        }, true);
+    }
+}
+
+// ベット確定, スタート or 掛金精算, by a click or its function key.
+void TableMonkey::expectGameButton(QAbstractButton* button, bool byKey)
+{
+    using game::Step;
+    // A function key is heard to be refused; the button shows so.
+    const Sound sound = byKey ? Sound::Heard : Sound::Silent;
+    const QString how = byKey ? QStringLiteral("by its key") : QStringLiteral("by a click");
+    if (button == ui_.btnStart)
+        expect(Play::Start, QStringLiteral("Start %1").arg(how), sound, {Step::Start}, [this] {
+            return ui_.Timer2->isActive() ? QString() : QStringLiteral("the wheel does not turn");
+        }, true);
+    else if (button == ui_.btnPay)
+        expect(Play::Settle, QStringLiteral("settle %1").arg(how), sound, {Step::Settle}, nullptr, true);
+    else
+        expect(Play::Confirm, QStringLiteral("confirm %1").arg(how), sound, {Step::Confirm}, nullptr, true);
+}
+
+// A selector's list, opened to pick from: the wheel kind, the member, the
+// member count.
+void TableMonkey::expectListOpens(QComboBox* box)
+{
+    const Play play = box == ui_.ComboBox1 ? Play::SwitchWheel : box == ui_.CmbMember ? Play::ChangeMember : Play::Registration;
+    Attempt a = attemptAt(play, QStringLiteral("the list of %1").arg(box->objectName()), Sound::Silent, {});
+    a.needsStep = false;
+    a.opened = [box] { return comboOf(QApplication::activePopupWidget()) == box; };
+    expect(std::move(a));
+}
+
+// An item of the Game menu that starts a step of the game.
+void TableMonkey::expectMenuItem(QAction* a)
+{
+    using game::Step;
+    if (a == ui_.Act_Rebet || a == ui_.Act_Undo || a == ui_.Act_ClearBets) {
+        expectBetAction(a, false);
+    } else if (a == ui_.Act_CasinoFlow) {
+        const bool was = a->isChecked();
+        expect(Play::FlowSwitch, QStringLiteral("the casino flow turned %1").arg(was ? "off" : "on"), Sound::Silent,
+               {Step::CasinoFlow},
+               [a, was] { return a->isChecked() != was ? QString() : QStringLiteral("its check mark stayed"); });
+    } else if (a->objectName() == QLatin1String("N3")) {
+        // In the flow a game whose bankrolls moved asks first.
+        expect(Play::NewGame, QStringLiteral("New Game from the menu"), Sound::Silent, {Step::NewGame}, nullptr, true);
+    } else if (a->objectName() == QLatin1String("N4") && !shown(ui_.PL_Member)) {
+        Attempt at = attemptAt(Play::Registration, QStringLiteral("the registration panel from the menu"), Sound::Silent, {});
+        at.needsStep = false;
+        at.byAction = true;
+        at.opened = [this] { return shown(ui_.PL_Member); };
+        expect(std::move(at));
+    }
+}
+
+// A number typed over the whole of the display (member -1) or a bankroll
+// box.
+void TableMonkey::expectTyping(int member, const QString& text)
+{
+    using game::Step;
+    const bool display = member < 0;
+    TREdit* box = display ? ui_.REdit1 : ui_.REditM[static_cast<std::size_t>(member)];
+    // The display is heard to refuse typing; a bankroll box shows it cannot
+    // be typed into.
+    Attempt a = display ? attemptAt(Play::TypeDisplay, QStringLiteral("typing %1 into the display").arg(text), Sound::Heard,
+                                    {Step::TypeShown})
+                        : attemptAt(Play::TypeBankroll, QStringLiteral("typing %1 into bankroll %2").arg(text).arg(member + 1),
+                                    Sound::Silent, {Step::TypeBankroll});
+    // Typing what the box shows already runs no step.
+    a.needsStep = false;
+    a.effect = [box, text] { return box->text() == text ? QString() : QStringLiteral("the box shows %1").arg(quoted(box->text())); };
+    expect(std::move(a));
+}
+
+// btnMember opens the registration panel with a load, asking first
+// whether to load.
+void TableMonkey::expectLoad()
+{
+    const long asked = dialogs_ ? dialogs_->questions : 0;
+    Attempt a = attemptAt(Play::Registration, QStringLiteral("loading the members by btnMember"), Sound::Silent,
+                          {game::Step::LoadNames});
+    a.needsStep = false;
+    a.byAction = true;
+    a.effect = [this, asked] {
+        return !dialogs_ || dialogs_->questions > asked ? QString() : QStringLiteral("nothing was asked");
+    };
+    expect(std::move(a));
+}
+
+// Finishing registration writes the files, closes the panel and applies
+// the count; a file that cannot be written says so.
+void TableMonkey::expectFinish()
+{
+    const long said = dialogs_ ? dialogs_->messages : 0;
+    // A second press of a double click may land on btnMember, which the
+    // closed panel uncovers, and open it again.
+    const long asked = dialogs_ ? dialogs_->questions : 0;
+    Attempt a = attemptAt(Play::Registration, QStringLiteral("finishing registration"), Sound::Silent,
+                          {game::Step::ApplyMemberCount});
+    a.needsStep = false;
+    a.effect = [this, said, asked] {
+        return !shown(ui_.PL_Member) || (dialogs_ && (dialogs_->messages > said || dialogs_->questions > asked))
+                   ? QString()
+                   : QStringLiteral("the panel stayed open and nothing was said");
+    };
+    expect(std::move(a));
+}
+
+// A row picked from a selector's list.
+void TableMonkey::expectRow(QComboBox* box, int row)
+{
+    using game::Step;
+    const QString what = QStringLiteral("row %1 of %2").arg(row).arg(box->objectName());
+    if (box == ui_.ComboBox1)
+        expect(Play::SwitchWheel, what, Sound::Silent, {Step::SwitchWheel}, [this, row] {
+            return ui_.Image1->isVisible() == (row == 0) ? QString() : QStringLiteral("the layout shows the other wheel kind");
+        });
+    else if (box == ui_.CmbMember)
+        expect(Play::ChangeMember, what, Sound::Silent, {Step::ChangeMember}, [this, row] {
+            return game().currentMember() == row ? QString()
+                                                 : QStringLiteral("the current member is %1").arg(game().currentMember());
+        });
+    else if (box == ui_.CmbNin)
+        expect(Play::Registration, what, Sound::Silent, {Step::ApplyMemberCount}, [this, row] {
+            return shownMembers() == row + 1 ? QString() : QStringLiteral("%1 bankroll boxes show").arg(shownMembers());
+        });
 }
 
 } // namespace monkey

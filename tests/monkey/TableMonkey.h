@@ -10,15 +10,22 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "game/Encoding.h"
 #include "game/Table.h"
+#include "monkey/Oracle.h"
 #include "ui/Dialogs.h"
 #include "rules/BetBook.h"
 #include "support/TableControls.h"
 
+class QAbstractButton;
+class QAction;
+class QComboBox;
+class QWidget;
 class TfrmMain;
 
 namespace monkey {
@@ -46,6 +53,7 @@ public:
     // Messages by their text with any quoted input cut off, for the summary.
     std::map<QString, long> kinds;
     long questions = 0;
+    bool lastAnswer = false;  // the answer to the last question
 
 private:
     Rng& rng_;
@@ -66,6 +74,12 @@ struct TableStats {
     long rebets = 0, undos = 0, clears = 0;
     long memberChanges = 0;    // member changes in the flow whose chips were checked
     long flowToggles = 0;
+    // The oracle: what the player tried, and every step the game ran.
+    long attemptsTaken = 0, attemptsTurnedAway = 0;
+    long stepsJudged = 0, stepsTurnedAway = 0;
+    long lagging = 0;  // attempts through the window's actions left unjudged right after a resume
+    // The attempts by play: how many the rules had taken, how many turned away.
+    std::map<QString, std::pair<long, long>> byPlay;
 };
 
 class TableMonkey : public QObject {
@@ -76,6 +90,9 @@ public:
     ~TableMonkey() override;
 
     const TableStats& stats() const { return stats_; }
+    // The message seam the run answers with: questions and messages are
+    // part of what a step does.
+    void setDialogs(const RandomDialogs* dialogs) { dialogs_ = dialogs; }
 
     // The game the journal holds besides the one on the table, as it was
     // last kept: what 前回の続きから must bring back.
@@ -118,6 +135,75 @@ private:
     void flowSettlementSeen(const QString& result);
     void forgetFlow();
 
+    // ---- the oracle ----------------------------------------------------
+    // Chips a member was seen to place at one go, as 1枚戻す takes them back.
+    struct Placed {
+        int spot = 0;
+        std::int64_t count = 0;
+    };
+    // What the monkey saw of a game that the window does not show at a
+    // glance. It goes with the game: a game brought back brings back the
+    // account the monkey kept while that game was on the table.
+    struct Account {
+        bool spinOpen = false;  // a casino Start taken, its spin not settled
+        bool stopped = false;   // that spin's wheel stopped: its settlement is due
+        // The row each member had in play when the last casino spin was settled.
+        std::array<rules::BetBook::Row, rules::kMembers> lastRows{};
+        // The chips each member was seen to place in the flow since, newest last.
+        std::array<std::vector<Placed>, rules::kMembers> placed;
+        int chosen = -1;  // the count last picked from the popup; -1 before any
+        bool wheelNamed = true;  // the wheel kind was last picked, not typed
+    };
+    // How a player tries something, and so how a table that turns it away
+    // answers: a refused step is heard, a control that cannot be used now
+    // shows so and stays silent.
+    enum class Sound : std::uint8_t { Heard, Silent };
+    // One thing an event sets out to do, with the oracle's answer for it.
+    struct Attempt {
+        Play play = Play::Watch;
+        QString what;                     // "a chip on S1_05 by a click"
+        Answer predicted;
+        Sound sound = Sound::Silent;
+        std::vector<game::Step> steps;    // the steps that carry it out
+        bool needsStep = true;            // taken, one of them must run
+        bool byAction = false;            // through an action of the window (a game button, its key, a menu item)
+        std::function<bool()> opened;     // a popup or list this attempt opens when taken
+        std::function<QString()> effect;  // taken, what must show: empty when it does
+    };
+    // The questions the rules turn on, answered from the monkey's account
+    // and the layout as it showed.
+    Seen seen(const Counters& layout) const;
+    // A play the event sets out to do, with the rules' answer for it now.
+    Attempt attemptAt(Play play, QString what, Sound sound, std::vector<game::Step> steps) const;
+    // Records what the event now sets out to do and what the rules say of it.
+    void expect(Attempt attempt);
+    // As expect, for a play the rules decide alone.
+    void expect(Play play, QString what, Sound sound, std::vector<game::Step> steps,
+                std::function<QString()> effect = nullptr, bool byAction = false);
+    QStringList verifyAttempt();
+    void judgeStep(game::Step step, bool turnedAway);
+    void accountStep(game::Step step);
+    std::optional<int> takeBackSpot(const Counters& layout) const;
+    bool chipsOnLayout(const Counters& layout) const;
+    int shownMembers() const;  // the members whose bankroll boxes show
+    bool tableHasKeys() const;
+    bool wheelKindNamed() const;
+    std::optional<int> spotOf(const QWidget* w, bool* counter = nullptr) const;
+    std::optional<int> selectedSpot() const;
+    QWidget* stopOf(int spot) const;
+    // The chip attempts the layout's controls and keys make.
+    void expectChip(int spot, bool onCounter, const QString& how, Sound sound, bool twice = false);
+    void expectPopup(int spot, const QString& how);
+    void expectPick(std::optional<int> spot, int count, const QString& how);
+    void expectBetAction(QAction* action, bool byKey);
+    void expectGameButton(QAbstractButton* button, bool byKey);
+    void expectListOpens(QComboBox* box);
+    void expectRow(QComboBox* box, int row);
+    void expectMenuItem(QAction* action);
+    void expectTyping(int member, const QString& text);
+    void expectLoad();
+    void expectFinish();
+
     Snapshot snapshot() const;
     void confirmSeen(const QString& display);
     void settlementSeen();
@@ -155,15 +241,31 @@ private:
     bool casinoRun_ = false;
     std::array<Counters, rules::kMembers> held_{};
     int member_ = 0;
-    std::array<rules::BetBook::Row, rules::kMembers> lastRows_{};
     QString lastDrawn_;
     std::array<std::int64_t, rules::kMembers> stakesAtStart_{};
-    bool spinOpen_ = false;       // a casino Start not settled yet
+    Account account_;
+    Account accountAtStart_;  // as the event began
+    Account earlierAccount_;  // kept with the game the journal holds besides
     std::optional<game::Step> refused_;
     std::optional<QString> settledOn_;  // a casino settlement in the step under way
     GameLook lastLook_;
     Counters lastCounters_{};
-    game::Round lastRound_ = game::Round::Betting;
+
+    // The oracle's watch over one event: what it set out to do, and the
+    // steps, sounds and questions since.
+    const RandomDialogs* dialogs_ = nullptr;
+    // Two faults of the window are known and left to its owners: right
+    // after a resume its actions stand as the game it replaced had them,
+    // and a game brought back with no wheel kind leaves the wheel selector
+    // naming the kind it showed. The monkey passes over them unless
+    // ORVALLE_MONKEY_STRICT is set.
+    bool strict_ = false;
+    bool actionsLag_ = false;  // a game was brought back and no step has run since
+    std::optional<Attempt> attempt_;
+    std::vector<std::pair<game::Step, bool>> stepsSince_;  // each with whether it was turned away
+    long beepsAt_ = 0, questionsAt_ = 0;
+    GameLook lookAt_;
+    std::map<const QWidget*, std::pair<int, bool>> spots_;  // each control of a spot: the spot, and whether it is the counter
 };
 
 } // namespace monkey

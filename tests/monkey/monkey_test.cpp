@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -98,6 +100,7 @@ std::vector<monkey::Failure> play(std::uint64_t seed, long count, bool log,
             sabotage(form, TableControls(form));
         monkey::TableMonkey table(m, form, casino);
         table.setEarlierGame(earlier);
+        table.setDialogs(&dialogs);
         failures = m.run(count, log);
 
         const monkey::TableStats& s = table.stats();
@@ -107,6 +110,12 @@ std::vector<monkey::Failure> play(std::uint64_t seed, long count, bool log,
                     "%ld New Games, %ld file saves, %ld games resumed, %ld messages, %ld questions\n",
                     s.confirms, s.settlements, s.paidOut, s.spinsEnded, s.newGames, s.saves, s.resumes, dialogs.messages,
                     dialogs.questions);
+        std::printf("monkey: oracle: %ld attempts taken and %ld turned away as the rules say; %ld steps judged, "
+                    "%ld of them turned away; %ld attempts on the window's actions right after a resume left "
+                    "unjudged (ORVALLE_MONKEY_STRICT=1 judges them)\n",
+                    s.attemptsTaken, s.attemptsTurnedAway, s.stepsJudged, s.stepsTurnedAway, s.lagging);
+        for (const auto& [play, n] : s.byPlay)
+            std::printf("monkey:   %-26s %5ld taken %5ld turned away\n", play.toUtf8().constData(), n.first, n.second);
         if (casino)
             std::printf("monkey: casino flow: %ld Starts booked, %ld settlements, %ld member changes, %ld rebets, "
                         "%ld undos, %ld clears, %ld refusals, %ld times turned on or off\n",
@@ -144,6 +153,44 @@ TEST(Monkey, RunCasinoFlow)
     for (const monkey::Failure& f : play(seed, count, log, nullptr, true))
         ADD_FAILURE() << f.text().toStdString();
 }
+
+// A table that takes a chip while a casino spin turns: a left release on
+// a spot's control, which the spin lock would turn away, puts the chip on
+// inside a step the game never turns away, and nothing is heard.
+class ChipsInSpin : public QObject {
+public:
+    ChipsInSpin(game::Table& game, QWidget* layout, QObject* parent)
+        : QObject(parent)
+        , game_(game)
+        , layout_(layout)
+    {
+        for (const rules::Spot& s : rules::spots()) {
+            for (const std::string& name : s.controls)
+                spots_[QString::fromStdString(name)] = s.index;
+            spots_[QString::fromStdString(s.counter)] = s.index;
+        }
+    }
+
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() != QEvent::MouseButtonRelease || static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton
+            || !game_.spinLocked())
+            return false;
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w || !layout_->isAncestorOf(w) || !spots_.contains(w->objectName()))
+            return false;
+        const int spot = spots_.value(w->objectName());
+        const auto put = QObject::connect(&game_, &game::Table::overviewChanged, this, [this, spot] { game_.addChip(spot); });
+        game_.activate();
+        QObject::disconnect(put);
+        return true;
+    }
+
+private:
+    game::Table& game_;
+    QWidget* layout_;
+    QHash<QString, int> spots_;
+};
 
 // The monkey must see each kind of fault it is there to find: a window
 // with one planted fault fails the run with that fault's check.
@@ -230,7 +277,34 @@ INSTANTIATE_TEST_SUITE_P(
                           game.resetChips();
                   });
               },
-              true}),
+              true},
+        // The rules held in both directions, with the flow on and off.
+        // A chip taken while a casino spin turns.
+        Plant{"chip taken in a casino spin", "oracle",
+              [](TfrmMain& f, const TableControls& ui) {
+                  qApp->installEventFilter(new ChipsInSpin(game_access::game(f), ui.PLBase, &f));
+              },
+              true},
+        // The member selector left open to the player while a casino spin
+        // turns.
+        Plant{"member list open in a casino spin", "oracle",
+              [](TfrmMain& f, const TableControls& ui) {
+                  QObject::connect(&game_access::game(f), &game::Table::roundChanged, &f,
+                                   [box = ui.CmbMember] { box->setEnabled(true); });
+              },
+              true},
+        // 1枚戻す turned away while the member has a chip to take back.
+        Plant{"undo refused with a chip to take back", "oracle",
+              [](TfrmMain& f, const TableControls& ui) {
+                  QObject::connect(&game_access::game(f), &game::Table::stepFinished, &f,
+                                   [undo = ui.Act_Undo] { undo->setEnabled(false); });
+              },
+              true},
+        // ベット確定 turned away off the flow.
+        Plant{"confirm refused off the flow", "oracle", [](TfrmMain& f, const TableControls& ui) {
+                  QObject::connect(&game_access::game(f), &game::Table::stepFinished, &f,
+                                   [confirm = ui.Act_UpDate] { confirm->setEnabled(false); });
+              }}),
     [](const ::testing::TestParamInfo<Plant>& info) {
         std::string name = info.param.name;
         for (char& c : name)

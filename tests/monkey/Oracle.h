@@ -1,0 +1,61 @@
+#pragma once
+// The rules of play as a player at the table states them: what the table
+// must take now and what it must turn away. The monkey holds the table to
+// them. They answer from what the monkey itself saw happen (a casino Start
+// taken and its spin not settled, chips a member was seen to place, rows
+// the last settlement left), never from what the game says of itself.
+
+#include <QString>
+
+#include <cstdint>
+
+#include "game/Table.h"
+
+namespace monkey {
+
+// What a player sets out to do, in the player's words. Each step of the
+// game is one of these.
+enum class Play : std::uint8_t {
+    Chips,         // a chip on a spot, a spot selected, a count picked or put
+    Book,          // the book or the chips reset by the table's own actions
+    Confirm,       // ベット確定
+    Start,         // スタート
+    Settle,        // 掛金精算
+    TypeDisplay,   // typing into the number display
+    TypeBankroll,  // typing into a bankroll box
+    SwitchWheel,   // the wheel kind
+    ChangeMember,  // the member selector
+    Registration,  // the members loaded, their count applied
+    NewGame,       // 新規ゲーム
+    Reseed,        // 乱数を時刻で初期化
+    Rebet,         // 同じベット
+    Undo,          // 1枚戻す
+    ClearBets,     // ベットを消す
+    Watch,         // what the table does by itself or only shows: the wheel's ticks, a lit cell, the overview
+    FlowSwitch,    // カジノ式の進行 turned on or off
+};
+
+// What the monkey saw that the answer turns on.
+struct Seen {
+    bool flowOn = false;           // カジノ式の進行 shows its check mark
+    bool wheelTurns = false;       // a casino Start was taken and its wheel has not stopped yet
+    bool settlementDue = false;    // that wheel stopped and its settlement stopped short (a bankroll it could not read)
+    bool wheelKindNamed = true;    // the wheel selector holds one of its kinds, not typed text
+    bool rowsToRebet = false;      // a shown member had a row in play when the last casino spin was settled
+    bool chipToTakeBack = false;   // the current member has a chip they were seen to place still on the layout
+    bool chipsOnLayout = false;    // a member is current and the layout holds chips
+};
+
+struct Answer {
+    bool taken = true;
+    QString why;  // the rule that decided, for a failure's message
+};
+
+// The table's answer to a play, by the rules.
+Answer judge(Play play, const Seen& seen);
+
+// The play a step of the game carries out.
+Play playOf(game::Step step);
+QString playName(Play play);
+
+} // namespace monkey
