@@ -27,6 +27,11 @@ Answer judge(Play play, const Seen& seen)
             return taken("the stopped spin is due its settlement");
         return away("the stopped spin is due its settlement");
     }
+    // Only the members at the table bet: chips of a member whose box does
+    // not show would never be settled.
+    if (seen.memberAway && (play == Play::Chips || play == Play::Confirm || play == Play::Undo
+                            || play == Play::ClearBets))
+        return away("the current member is not one of the members at the table");
     switch (play) {
     case Play::Settle:
         return away("the casino flow settles each spin by itself");

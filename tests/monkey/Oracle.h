@@ -44,6 +44,7 @@ struct Seen {
     bool rowsToRebet = false;      // a shown member had a row in play when the last casino spin was settled
     bool chipToTakeBack = false;   // the current member has a chip they were seen to place still on the layout
     bool chipsOnLayout = false;    // a member is current and the layout holds chips
+    bool memberAway = false;       // the current member is one past those whose boxes show
 };
 
 struct Answer {

@@ -304,8 +304,8 @@ TableMonkey::TableMonkey(Monkey& monkey, TfrmMain& form, bool casinoRun)
     displayBefore_ = ui_.REdit1->text();
     strict_ = qEnvironmentVariableIntValue("ORVALLE_MONKEY_STRICT") != 0;
     for (const rules::Spot& s : rules::spots()) {
-        for (const std::string& name : s.controls)
-            if (const auto* w = ui_.PLBase->findChild<QWidget*>(QString::fromStdString(name)))
+        for (const QString& name : table::spotNames(s.index).controls)
+            if (const auto* w = ui_.PLBase->findChild<QWidget*>(name))
                 spots_[w] = {s.index, false};
         spots_[ui_.counters[s.index]] = {s.index, true};
     }
@@ -1520,6 +1520,7 @@ Seen TableMonkey::seen(const Counters& layout) const
         s.rowsToRebet = s.rowsToRebet || !emptyRow(account_.lastRows[k]);
     s.chipToTakeBack = takeBackSpot(layout).has_value();
     s.chipsOnLayout = chipsOnLayout(layout);
+    s.memberAway = game::Table::isMember(member_) && member_ >= shown;
     return s;
 }
 
@@ -1726,8 +1727,8 @@ std::optional<int> TableMonkey::selectedSpot() const
 QWidget* TableMonkey::stopOf(int spot) const
 {
     QWidget* stop = nullptr;
-    for (const std::string& name : rules::spot(spot).controls) {
-        auto* w = ui_.PLBase->findChild<QWidget*>(QString::fromStdString(name));
+    for (const QString& name : table::spotNames(spot).controls) {
+        auto* w = ui_.PLBase->findChild<QWidget*>(name);
         if (qobject_cast<TComOvalButton*>(w))
             return w;
         if (w)

@@ -31,6 +31,7 @@
 #include "members/MemberFiles.h"
 #include "rules/Decimal.h"
 #include "settings/Settings.h"
+#include "table/SpotNames.h"
 #include "monkey/Monkey.h"
 #include "monkey/TableMonkey.h"
 #include "support/GameAccess.h"
@@ -165,9 +166,9 @@ public:
         , layout_(layout)
     {
         for (const rules::Spot& s : rules::spots()) {
-            for (const std::string& name : s.controls)
-                spots_[QString::fromStdString(name)] = s.index;
-            spots_[QString::fromStdString(s.counter)] = s.index;
+            for (const QString& name : table::spotNames(s.index).controls)
+                spots_[name] = s.index;
+            spots_[table::spotNames(s.index).counter] = s.index;
         }
     }
 
@@ -262,8 +263,11 @@ INSTANTIATE_TEST_SUITE_P(
               [](TfrmMain& f, const TableControls&) {
                   game::Table& game = game_access::game(f);
                   QObject::connect(&game, &game::Table::roundSettled, &f, [&game](const game::RoundResult& r) {
-                      if (!r.seats.isEmpty() && r.seats[0].gain() > 0)
-                          game.typeBankroll(0, QString::number(r.seats[0].after + r.seats[0].gain()));
+                      for (const game::Seat& seat : r.seats)
+                          if (seat.gain() > 0) {
+                              game.typeBankroll(seat.member, QString::number(seat.after + seat.gain()));
+                              return;
+                          }
                   });
               },
               true},
