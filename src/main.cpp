@@ -6,9 +6,9 @@ int main(int argc, char** argv)
     if (app::answerWithoutWindow(argc, argv))
         return 0;
     app::Application application(argc, argv);
-    TfrmMain frmMain;
-    frmMain.showCentred();
+    TfrmMain window;
+    window.showCentred();
     if (application.commandLine().resume)
-        frmMain.Act_ResumeExecute();
+        window.Act_ResumeExecute();
     return application.exec();
 }

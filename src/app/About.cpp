@@ -42,30 +42,30 @@ TAboutBox::TAboutBox(QWidget* owner)
     setAutoFillBackground(true);
 
     // A groove: a lowered outer bevel around a raised inner one.
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(7, 7, 258, 148);
-    Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Panel1->setLineWidth(1);
-    Panel1->setMidLineWidth(0);
+    frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("Panel1"));
+    frame->setGeometry(7, 7, 258, 148);
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frame->setLineWidth(1);
+    frame->setMidLineWidth(0);
 
-    ProgramIcon = new QLabel(Panel1);
-    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
-    ProgramIcon->setGeometry(7, 7, 60, 58);
-    ProgramIcon->setScaledContents(true);
-    ProgramIcon->setPixmap(ui::picture(ui::Picture::About));
+    icon = new QLabel(frame);
+    icon->setObjectName(QStringLiteral("ProgramIcon"));
+    icon->setGeometry(7, 7, 60, 58);
+    icon->setScaledContents(true);
+    icon->setPixmap(ui::picture(ui::Picture::About));
 
-    ProductName = textLabel(Panel1, "ProductName", {81, 15}, tr("製品名　　Orvalle Game"));
-    Version = textLabel(Panel1, "Version", {81, 37}, tr("バージョン  2.0.0.1"));
-    Copyright = textLabel(Panel1, "Copyright", {7, 73}, tr("Copyright (C) Orvalle Game の開発者"));
-    Label1 = textLabel(Panel1, "Label1", {8, 96}, QStringLiteral("URL  https://orvalle-game.example/"));
+    productName = textLabel(frame, "ProductName", {81, 15}, tr("製品名　　Orvalle Game"));
+    version = textLabel(frame, "Version", {81, 37}, tr("バージョン  2.0.0.1"));
+    copyright = textLabel(frame, "Copyright", {7, 73}, tr("Copyright (C) Orvalle Game の開発者"));
+    address = textLabel(frame, "Label1", {8, 96}, QStringLiteral("URL  https://orvalle-game.example/"));
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setGeometry(102, 165, 69, 23);
-    OKButton->setDefault(true);
-    OKButton->setFocus();
-    connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setObjectName(QStringLiteral("OKButton"));
+    okButton->setGeometry(102, 165, 69, 23);
+    okButton->setDefault(true);
+    okButton->setFocus();
+    connect(okButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
 }
 
 void TAboutBox::showInFront()

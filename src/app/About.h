@@ -21,13 +21,13 @@ public:
     // Shows the one box without blocking, or brings it to the front.
     void showInFront();
 
-    QFrame* Panel1 = nullptr;
-    QLabel* ProgramIcon = nullptr;
-    QLabel* ProductName = nullptr;
-    QLabel* Version = nullptr;
-    QLabel* Copyright = nullptr;
-    QLabel* Label1 = nullptr;
-    QPushButton* OKButton = nullptr;
+    QFrame* frame = nullptr;         // Panel1, holding the icon and the labels
+    QLabel* icon = nullptr;          // ProgramIcon
+    QLabel* productName = nullptr;
+    QLabel* version = nullptr;
+    QLabel* copyright = nullptr;
+    QLabel* address = nullptr;       // Label1, the web address
+    QPushButton* okButton = nullptr;  // OKButton
 
 public slots:
     void OKButtonClick();

@@ -71,14 +71,14 @@ TfrmMain::TfrmMain(QWidget* parent)
     client->setMinimumSize(727, 548);
     setCentralWidget(client);
     buildRooms(client);
-    AboutBox = new TAboutBox(this);
+    aboutBox_ = new TAboutBox(this);
     history_ = new history::History(*game_, this);
     history_->setObjectName(QStringLiteral("History"));
     // The sounds listen from the start; nothing of the audio system is made
     // before the first sound plays.
     sounds_ = new sound::Sounds(this);
     sounds_->setObjectName(QStringLiteral("Sounds"));
-    Act_Sound->setChecked(sounds_->isEnabled());
+    soundAction_->setChecked(sounds_->isEnabled());
     connect(game_, &game::Table::stepFinished, sounds_, [this](game::Step step) {
         if (step == game::Step::AddChip)
             sounds_->chipPlaced();
@@ -114,20 +114,34 @@ void TfrmMain::connectHandlers()
 {
     using Fn = void (TfrmMain::*)();
     const std::pair<QAction*, Fn> actions[] = {
-        {Act_Start, &TfrmMain::Act_StartExecute},     {Act_Hit, &TfrmMain::Act_HitExecute},
-        {Act_Clear, &TfrmMain::Act_ClearExecute},     {Act_Limit, &TfrmMain::Act_LimitExecute},
-        {Act_Hide, &TfrmMain::Act_HideExecute},       {Act_Visible, &TfrmMain::Act_VisibleExecute},
-        {Act_Add, &TfrmMain::Act_AddExecute},         {Act_Color, &TfrmMain::Act_ColorExecute},
-        {Act_Check, &TfrmMain::Act_CheckExecute},     {Act_AorE, &TfrmMain::Act_AorEExecute},
-        {Act_Put, &TfrmMain::Act_PutExecute},         {Act_REReSet, &TfrmMain::Act_REReSetExecute},
-        {Act_CntCL, &TfrmMain::Act_CntCLExecute},     {Act_UpDate, &TfrmMain::Act_UpDateExecute},
-        {Act_View, &TfrmMain::Act_ViewExecute},       {Act_Active, &TfrmMain::Act_ActiveExecute},
-        {Act_Pay, &TfrmMain::Act_PayExecute},         {Act_History, &TfrmMain::Act_HistoryExecute},
-        {Act_Racetrack, &TfrmMain::Act_RacetrackExecute}, {Act_Randomize, &TfrmMain::Act_RandomizeExecute},
-        {Act_Wheel, &TfrmMain::Act_WheelExecute},     {Act_Sound, &TfrmMain::Act_SoundExecute},
-        {Act_Lab, &TfrmMain::Act_LabExecute},         {Act_Resume, &TfrmMain::Act_ResumeExecute},
-        {Act_CasinoFlow, &TfrmMain::Act_CasinoFlowExecute}, {Act_Rebet, &TfrmMain::Act_RebetExecute},
-        {Act_Undo, &TfrmMain::Act_UndoExecute},       {Act_ClearBets, &TfrmMain::Act_ClearBetsExecute},
+        {startAction_, &TfrmMain::Act_StartExecute},
+        {highlightAction_, &TfrmMain::Act_HitExecute},
+        {restoreAction_, &TfrmMain::Act_ClearExecute},
+        {nameLimitAction_, &TfrmMain::Act_LimitExecute},
+        {finishRegistrationAction_, &TfrmMain::Act_HideExecute},
+        {openRegistrationAction_, &TfrmMain::Act_VisibleExecute},
+        {addNameAction_, &TfrmMain::Act_AddExecute},
+        {memberColourAction_, &TfrmMain::Act_ColorExecute},
+        {showOverviewAction_, &TfrmMain::Act_CheckExecute},
+        {switchWheelAction_, &TfrmMain::Act_AorEExecute},
+        {putCountAction_, &TfrmMain::Act_PutExecute},
+        {resetChipsAction_, &TfrmMain::Act_REReSetExecute},
+        {clearBookAction_, &TfrmMain::Act_CntCLExecute},
+        {confirmAction_, &TfrmMain::Act_UpDateExecute},
+        {fillOverviewAction_, &TfrmMain::Act_ViewExecute},
+        {showOccupiedAction_, &TfrmMain::Act_ActiveExecute},
+        {settleAction_, &TfrmMain::Act_PayExecute},
+        {historyAction_, &TfrmMain::Act_HistoryExecute},
+        {racetrackAction_, &TfrmMain::Act_RacetrackExecute},
+        {seedFromClockAction_, &TfrmMain::Act_RandomizeExecute},
+        {wheelAction_, &TfrmMain::Act_WheelExecute},
+        {soundAction_, &TfrmMain::Act_SoundExecute},
+        {labAction_, &TfrmMain::Act_LabExecute},
+        {resumeAction_, &TfrmMain::Act_ResumeExecute},
+        {casinoFlowAction_, &TfrmMain::Act_CasinoFlowExecute},
+        {rebetAction_, &TfrmMain::Act_RebetExecute},
+        {undoAction_, &TfrmMain::Act_UndoExecute},
+        {clearBetsAction_, &TfrmMain::Act_ClearBetsExecute},
     };
     for (const auto& [action, fn] : actions)
         on(action, &QAction::triggered, this, [this, fn = fn] { (this->*fn)(); });
@@ -135,9 +149,9 @@ void TfrmMain::connectHandlers()
     // A click on any control of a spot runs the spot's action; a release
     // over its counter selects it.
     for (int i = 0; i < rules::kSpotCount; ++i)
-        on(spotActions[static_cast<std::size_t>(i)], &QAction::triggered, this, [this, i] { addChipExecute(i); });
+        on(spotActions_[static_cast<std::size_t>(i)], &QAction::triggered, this, [this, i] { addChipExecute(i); });
     connect(layout_, &table::Layout::spotClicked, this,
-            [this](int spot) { spotActions[static_cast<std::size_t>(spot)]->trigger(); });
+            [this](int spot) { spotActions_[static_cast<std::size_t>(spot)]->trigger(); });
     connect(layout_, &table::Layout::counterReleased, this,
             [this](int spot) { ui::guarded([this, spot] { counterMouseUp(spot); }); });
     const std::array<void (TfrmMain::*)(), 11> picks = {
@@ -147,20 +161,20 @@ void TfrmMain::connectHandlers()
     connect(layout_, &table::Layout::countPicked, this,
             [this, picks](int k) { ui::guarded([this, fn = picks.at(static_cast<std::size_t>(k))] { (this->*fn)(); }); });
 
-    on(btnStart, &QPushButton::clicked, this, [this] { btnStartClick(); });
+    on(startButton_, &QPushButton::clicked, this, [this] { btnStartClick(); });
     on(display_, &spin::Display::ticked, this, [this] { Timer2Timer(); });
     // Selectors react to the player only: a pick, arrow keys or typing.
-    connect(wheelSelector_, &table::WheelSelector::switched, Act_AorE, &QAction::trigger);
+    connect(wheelSelector_, &table::WheelSelector::switched, switchWheelAction_, &QAction::trigger);
     on(memberSelector_, &members::MemberSelector::changed, this, [this] { CmbMemberChange(); });
     on(registration_, &members::Registration::countEdited, this, [this] { CmbNinChange(); });
-    connect(registration_, &members::Registration::nameEdited, Act_Limit, &QAction::trigger);
+    connect(registration_, &members::Registration::nameEdited, nameLimitAction_, &QAction::trigger);
     on(registration_, &members::Registration::closeClicked, this, [this] { Button2Click(); });
 
     // The journal: a game brought back is the history's too; resuming is
     // offered while there is a game to bring back; a journal that cannot be
     // used says so once, after the step that found out has ended.
-    Act_Resume->setEnabled(journal_->mayResume());
-    connect(journal_, &journal::Journal::resumableChanged, Act_Resume, &QAction::setEnabled);
+    resumeAction_->setEnabled(journal_->mayResume());
+    connect(journal_, &journal::Journal::resumableChanged, resumeAction_, &QAction::setEnabled);
     connect(journal_, &journal::Journal::resumed, history_, &history::History::replay);
     connect(
         journal_, &journal::Journal::troubled, this, [this](const QString& message) { app::dialogs().message(this, message); },
@@ -178,27 +192,27 @@ void TfrmMain::connectHandlers()
     // What the game turns away is heard; what it cannot take now shows so.
     connect(game_, &game::Table::refused, this, [] { ui::beep(); });
     connect(game_, &game::Table::stepFinished, this, &TfrmMain::followGame);
-    connect(game_, &game::Table::casinoFlowChanged, Act_CasinoFlow, &QAction::setChecked);
+    connect(game_, &game::Table::casinoFlowChanged, casinoFlowAction_, &QAction::setChecked);
 }
 
 void TfrmMain::followGame()
 {
     using game::Step;
     const std::pair<QAction*, Step> actions[] = {
-        {Act_Start, Step::Start},
-        {Act_UpDate, Step::Confirm},
-        {Act_Pay, Step::Settle},
-        {Act_Visible, Step::LoadNames},
-        {Act_Randomize, Step::SeedFromClock},
-        {Act_Rebet, Step::Rebet},
-        {Act_Undo, Step::Undo},
-        {Act_ClearBets, Step::ClearBets},
+        {startAction_, Step::Start},
+        {confirmAction_, Step::Confirm},
+        {settleAction_, Step::Settle},
+        {openRegistrationAction_, Step::LoadNames},
+        {seedFromClockAction_, Step::SeedFromClock},
+        {rebetAction_, Step::Rebet},
+        {undoAction_, Step::Undo},
+        {clearBetsAction_, Step::ClearBets},
         {menuBar()->findChild<QAction*>(QStringLiteral("N3")), Step::NewGame},
         {menuBar()->findChild<QAction*>(QStringLiteral("N4")), Step::LoadNames},
     };
     for (const auto& [action, step] : actions)
         action->setEnabled(!game_->refuses(step));
-    btnStart->setEnabled(Act_Start->isEnabled());
+    startButton_->setEnabled(startAction_->isEnabled());
 }
 
 // ---- window events ------------------------------------------------------
@@ -229,7 +243,7 @@ void TfrmMain::closeEvent(QCloseEvent* e)
 {
     FormClose();
     display_->halt();
-    AboutBox->close();
+    aboutBox_->close();
     ui::closeSideWindows(this);
     QMainWindow::closeEvent(e);
 }
@@ -240,7 +254,7 @@ void TfrmMain::closeEvent(QCloseEvent* e)
 void TfrmMain::keyPressEvent(QKeyEvent* e)
 {
     const std::pair<const QAction*, game::Step> keyed[] = {
-        {Act_Rebet, game::Step::Rebet}, {Act_Undo, game::Step::Undo}, {Act_ClearBets, game::Step::ClearBets}};
+        {rebetAction_, game::Step::Rebet}, {undoAction_, game::Step::Undo}, {clearBetsAction_, game::Step::ClearBets}};
     for (const auto& [action, step] : keyed) {
         if (action->isEnabled() || QKeySequence(e->keyCombination()) != action->shortcut())
             continue;
@@ -278,7 +292,7 @@ void TfrmMain::N3Click()
 }
 void TfrmMain::N4Click() { registration_->open(); }
 void TfrmMain::N5Click() { help::openHelp(this); }
-void TfrmMain::N6Click() { AboutBox->showInFront(); }
+void TfrmMain::N6Click() { aboutBox_->showInFront(); }
 void TfrmMain::N7Click() { close(); }
 
 void TfrmMain::pickCount(int k) { ui::stopOn(game_->pickCount(k)); }
@@ -324,7 +338,7 @@ void TfrmMain::Act_WheelExecute()
     window->showBesideTable();
 }
 
-void TfrmMain::Act_SoundExecute() { sounds_->setEnabled(Act_Sound->isChecked()); }
+void TfrmMain::Act_SoundExecute() { sounds_->setEnabled(soundAction_->isChecked()); }
 
 // The lab tries a system on this game's finished spins, as the history
 // recorded them; a spin ended on a selector holding typed text ran as European.
@@ -352,7 +366,7 @@ void TfrmMain::Act_RacetrackExecute()
                 [track](game::WheelChoice wheel) { track->setWheel(game::wheelInForce(wheel)); });
         connect(track, &racetrack::RacetrackWindow::chipsCalled, this, [this](const QList<int>& spots) {
             for (int spot : spots)
-                spotActions[static_cast<std::size_t>(spot)]->trigger();
+                spotActions_[static_cast<std::size_t>(spot)]->trigger();
         });
     }
     track->showBesideTable();
@@ -364,12 +378,12 @@ void TfrmMain::Act_ResumeExecute()
     if (journal_->resume() || journal_->trouble() != journal::Trouble::None)
         return;
     app::dialogs().message(this, tr("前回のゲームは記録にありません。"));
-    Act_Resume->setEnabled(false);
+    resumeAction_->setEnabled(false);
 }
 
 void TfrmMain::Act_CasinoFlowExecute()
 {
-    const bool on = Act_CasinoFlow->isChecked();
+    const bool on = casinoFlowAction_->isChecked();
     ui::stopOn(game_->setCasinoFlow(on));
     settings::store().setValue(QLatin1String(kCasinoFlowKey), on);
 }

@@ -155,45 +155,49 @@ private:
     sound::Sounds* sounds_ = nullptr;
     journal::Journal* journal_ = nullptr;
     banner::Banner* banner_ = nullptr;
-    TAboutBox* AboutBox = nullptr;
+    TAboutBox* aboutBox_ = nullptr;
 
-    // The top panel, and the game buttons on it, bound to their actions.
-    QFrame* PLBord = nullptr;
-    QPushButton* btnStart = nullptr;
-    QPushButton* btnMember = nullptr;
-    QPushButton* btnPay = nullptr;
-    QPushButton* Button3 = nullptr;
+    // The top panel (PLBord), and the game buttons on it, bound to their
+    // actions.
+    QFrame* topPanel_ = nullptr;
+    QPushButton* startButton_ = nullptr;         // btnStart, スタート
+    QPushButton* registrationButton_ = nullptr;  // btnMember, メンバー登録
+    QPushButton* settleButton_ = nullptr;        // btnPay, 掛金精算
+    QPushButton* confirmButton_ = nullptr;       // Button3, ベット確定
 
-    QObject* ActionList1 = nullptr;
-    std::array<QAction*, rules::kSpotCount> spotActions{};
-    QAction* Act_Start = nullptr;
-    QAction* Act_Hit = nullptr;
-    QAction* Act_Clear = nullptr;
-    QAction* Act_Limit = nullptr;
-    QAction* Act_Hide = nullptr;
-    QAction* Act_Visible = nullptr;
-    QAction* Act_Add = nullptr;
-    QAction* Act_Color = nullptr;
-    QAction* Act_Check = nullptr;
-    QAction* Act_AorE = nullptr;
-    QAction* Act_Put = nullptr;
-    QAction* Act_REReSet = nullptr;
-    QAction* Act_CntCL = nullptr;
-    QAction* Act_UpDate = nullptr;
-    QAction* Act_View = nullptr;
-    QAction* Act_Active = nullptr;
-    QAction* Act_Pay = nullptr;
-    QAction* Act_History = nullptr;
-    QAction* Act_Racetrack = nullptr;
-    QAction* Act_Wheel = nullptr;
-    QAction* Act_Sound = nullptr;
-    QAction* Act_Lab = nullptr;
-    QAction* Act_Randomize = nullptr;
-    QAction* Act_Resume = nullptr;
-    QAction* Act_CasinoFlow = nullptr;
-    QAction* Act_Rebet = nullptr;
-    QAction* Act_Undo = nullptr;
-    QAction* Act_ClearBets = nullptr;
+    // The owner of every action (ActionList1), the spots' add-chip actions
+    // in book order, and the table's own actions, each commented with its
+    // objectName.
+    QObject* actions_ = nullptr;
+    std::array<QAction*, rules::kSpotCount> spotActions_{};
+    QAction* startAction_ = nullptr;               // Act_Start
+    QAction* highlightAction_ = nullptr;           // Act_Hit: end check, light the shown pocket
+    QAction* restoreAction_ = nullptr;             // Act_Clear: the idle look back
+    QAction* nameLimitAction_ = nullptr;           // Act_Limit
+    QAction* finishRegistrationAction_ = nullptr;  // Act_Hide, 登録完
+    QAction* openRegistrationAction_ = nullptr;    // Act_Visible, メンバー登録
+    QAction* addNameAction_ = nullptr;             // Act_Add, 登録
+    QAction* memberColourAction_ = nullptr;        // Act_Color
+    QAction* showOverviewAction_ = nullptr;        // Act_Check, ベットを見る
+    QAction* switchWheelAction_ = nullptr;         // Act_AorE
+    QAction* putCountAction_ = nullptr;            // Act_Put: the chosen count onto the selected spot
+    QAction* resetChipsAction_ = nullptr;          // Act_REReSet
+    QAction* clearBookAction_ = nullptr;           // Act_CntCL, リセット
+    QAction* confirmAction_ = nullptr;             // Act_UpDate, ベット確定
+    QAction* fillOverviewAction_ = nullptr;        // Act_View
+    QAction* showOccupiedAction_ = nullptr;        // Act_Active: the overview's non-zero counters
+    QAction* settleAction_ = nullptr;              // Act_Pay, 掛金精算
+    QAction* historyAction_ = nullptr;             // Act_History
+    QAction* racetrackAction_ = nullptr;           // Act_Racetrack
+    QAction* wheelAction_ = nullptr;               // Act_Wheel
+    QAction* soundAction_ = nullptr;               // Act_Sound
+    QAction* labAction_ = nullptr;                 // Act_Lab
+    QAction* seedFromClockAction_ = nullptr;       // Act_Randomize
+    QAction* resumeAction_ = nullptr;              // Act_Resume
+    QAction* casinoFlowAction_ = nullptr;          // Act_CasinoFlow
+    QAction* rebetAction_ = nullptr;               // Act_Rebet
+    QAction* undoAction_ = nullptr;                // Act_Undo
+    QAction* clearBetsAction_ = nullptr;           // Act_ClearBets
 
     bool shownOnce_ = false;
 };

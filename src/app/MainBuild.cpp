@@ -46,56 +46,57 @@ constexpr QKeyCombination kClearBetsKey{Qt::Key_Delete};        // ベットを�
 
 void TfrmMain::buildActions()
 {
-    ActionList1 = new QObject(this);
-    ActionList1->setObjectName(QStringLiteral("ActionList1"));
+    actions_ = new QObject(this);
+    actions_->setObjectName(QStringLiteral("ActionList1"));
     auto make = [this](const char* name, const char* category, const QString& caption) {
-        auto* a = new QAction(caption, ActionList1);
+        auto* a = new QAction(caption, actions_);
         a->setObjectName(QLatin1String(name));
         a->setProperty("category", QString::fromUtf8(category));
         return a;
     };
-    Act_Start = make("Act_Start", "回転", tr("スタート"));
-    Act_Hit = make("Act_Hit", "回転", QStringLiteral("Act_Hit"));
-    Act_Clear = make("Act_Clear", "回転", QStringLiteral("Act_Clear"));
-    Act_Limit = make("Act_Limit", "メンバー", QStringLiteral("Act_Limit"));
-    Act_Hide = make("Act_Hide", "メンバー", tr("登録完"));
-    Act_Visible = make("Act_Visible", "メンバー", tr("メンバー登録", "button that opens the registration panel"));
-    Act_Add = make("Act_Add", "メンバー", tr("登録"));
-    Act_Color = make("Act_Color", "メンバー", QStringLiteral("Act_Color"));
-    Act_Check = make("Act_Check", "基本動作", tr("ベットを見る"));
-    Act_AorE = make("Act_AorE", "基本動作", QStringLiteral("Act_AorE"));
-    Act_Put = make("Act_Put", "基本動作", QStringLiteral("Act_Put"));
-    Act_REReSet = make("Act_REReSet", "基本動作", QStringLiteral("Act_REReSet"));
-    Act_CntCL = make("Act_CntCL", "計算", tr("リセット"));
-    Act_UpDate = make("Act_UpDate", "計算", tr("ベット確定"));
-    Act_View = make("Act_View", "計算", QStringLiteral("Act_View"));
-    Act_Active = make("Act_Active", "計算", QStringLiteral("Act_Active"));
-    Act_Pay = make("Act_Pay", "計算", tr("掛金精算"));
-    Act_History = make("Act_History", "基本動作", tr("履歴"));
-    Act_Racetrack = make("Act_Racetrack", "基本動作", tr("レーストラック"));
-    Act_Wheel = make("Act_Wheel", "基本動作", tr("ホイール"));
-    Act_Sound = make("Act_Sound", "基本動作", tr("サウンド"));
-    Act_Lab = make("Act_Lab", "基本動作", tr("戦略ラボ"));
-    Act_Sound->setCheckable(true);
-    Act_Randomize = make("Act_Randomize", "回転", tr("乱数を時刻で初期化"));
-    Act_Resume = make("Act_Resume", "基本動作", tr("前回の続きから"));
-    Act_CasinoFlow = make("Act_CasinoFlow", "基本動作", tr("カジノ式の進行"));
-    Act_CasinoFlow->setCheckable(true);
-    Act_Rebet = make("Act_Rebet", "基本動作", tr("同じベット"));
-    Act_Rebet->setShortcut(QKeySequence(kRebetKey));
-    Act_Undo = make("Act_Undo", "基本動作", tr("1枚戻す"));
-    Act_Undo->setShortcut(QKeySequence(kUndoKey));
-    Act_ClearBets = make("Act_ClearBets", "基本動作", tr("ベットを消す"));
-    Act_ClearBets->setShortcut(QKeySequence(kClearBetsKey));
+    startAction_ = make("Act_Start", "回転", tr("スタート"));
+    highlightAction_ = make("Act_Hit", "回転", QStringLiteral("Act_Hit"));
+    restoreAction_ = make("Act_Clear", "回転", QStringLiteral("Act_Clear"));
+    nameLimitAction_ = make("Act_Limit", "メンバー", QStringLiteral("Act_Limit"));
+    finishRegistrationAction_ = make("Act_Hide", "メンバー", tr("登録完"));
+    openRegistrationAction_ =
+        make("Act_Visible", "メンバー", tr("メンバー登録", "button that opens the registration panel"));
+    addNameAction_ = make("Act_Add", "メンバー", tr("登録"));
+    memberColourAction_ = make("Act_Color", "メンバー", QStringLiteral("Act_Color"));
+    showOverviewAction_ = make("Act_Check", "基本動作", tr("ベットを見る"));
+    switchWheelAction_ = make("Act_AorE", "基本動作", QStringLiteral("Act_AorE"));
+    putCountAction_ = make("Act_Put", "基本動作", QStringLiteral("Act_Put"));
+    resetChipsAction_ = make("Act_REReSet", "基本動作", QStringLiteral("Act_REReSet"));
+    clearBookAction_ = make("Act_CntCL", "計算", tr("リセット"));
+    confirmAction_ = make("Act_UpDate", "計算", tr("ベット確定"));
+    fillOverviewAction_ = make("Act_View", "計算", QStringLiteral("Act_View"));
+    showOccupiedAction_ = make("Act_Active", "計算", QStringLiteral("Act_Active"));
+    settleAction_ = make("Act_Pay", "計算", tr("掛金精算"));
+    historyAction_ = make("Act_History", "基本動作", tr("履歴"));
+    racetrackAction_ = make("Act_Racetrack", "基本動作", tr("レーストラック"));
+    wheelAction_ = make("Act_Wheel", "基本動作", tr("ホイール"));
+    soundAction_ = make("Act_Sound", "基本動作", tr("サウンド"));
+    labAction_ = make("Act_Lab", "基本動作", tr("戦略ラボ"));
+    soundAction_->setCheckable(true);
+    seedFromClockAction_ = make("Act_Randomize", "回転", tr("乱数を時刻で初期化"));
+    resumeAction_ = make("Act_Resume", "基本動作", tr("前回の続きから"));
+    casinoFlowAction_ = make("Act_CasinoFlow", "基本動作", tr("カジノ式の進行"));
+    casinoFlowAction_->setCheckable(true);
+    rebetAction_ = make("Act_Rebet", "基本動作", tr("同じベット"));
+    rebetAction_->setShortcut(QKeySequence(kRebetKey));
+    undoAction_ = make("Act_Undo", "基本動作", tr("1枚戻す"));
+    undoAction_->setShortcut(QKeySequence(kUndoKey));
+    clearBetsAction_ = make("Act_ClearBets", "基本動作", tr("ベットを消す"));
+    clearBetsAction_->setShortcut(QKeySequence(kClearBetsKey));
     // The flow's bet actions wait for the flow to be turned on.
-    for (QAction* a : {Act_Rebet, Act_Undo, Act_ClearBets})
+    for (QAction* a : {rebetAction_, undoAction_, clearBetsAction_})
         a->setEnabled(false);
     for (const rules::Spot& s : rules::spots()) {
         const table::SpotNames& names = table::spotNames(s.index);
-        auto* a = new QAction(names.action, ActionList1);
+        auto* a = new QAction(names.action, actions_);
         a->setObjectName(names.action);
         a->setProperty("category", names.category);
-        spotActions[static_cast<std::size_t>(s.index)] = a;
+        spotActions_[static_cast<std::size_t>(s.index)] = a;
     }
 }
 
@@ -114,25 +115,25 @@ void TfrmMain::buildMenus()
     item(game, "N4", tr("メンバー登録", "menu item"));
     game->addSeparator();
     // The table's windows.
-    game->addAction(Act_History);
-    game->addAction(Act_Wheel);
-    game->addAction(Act_Racetrack);
-    game->addAction(Act_Lab);
+    game->addAction(historyAction_);
+    game->addAction(wheelAction_);
+    game->addAction(racetrackAction_);
+    game->addAction(labAction_);
     game->addSeparator();
     // The bets of the casino flow.
-    game->addAction(Act_Rebet);
-    game->addAction(Act_Undo);
-    game->addAction(Act_ClearBets);
+    game->addAction(rebetAction_);
+    game->addAction(undoAction_);
+    game->addAction(clearBetsAction_);
     game->addSeparator();
     // The switches.
-    game->addAction(Act_CasinoFlow);
-    game->addAction(Act_Sound);
-    game->addAction(Act_Randomize);
-    game->addAction(Act_Resume);
+    game->addAction(casinoFlowAction_);
+    game->addAction(soundAction_);
+    game->addAction(seedFromClockAction_);
+    game->addAction(resumeAction_);
     game->addSeparator();
     item(game, "N7", tr("終了"));
     // Their keys work wherever the table has the focus, menu closed.
-    addActions({Act_Rebet, Act_Undo, Act_ClearBets});
+    addActions({rebetAction_, undoAction_, clearBetsAction_});
     QMenu* help = bar->addMenu(tr("ヘルプ", "menu"));
     help->setObjectName(QStringLiteral("N2"));
     item(help, "N5", tr("ヘルプ", "menu item"));
@@ -143,31 +144,31 @@ void TfrmMain::buildMenus()
 
 void TfrmMain::buildRooms(QWidget* client)
 {
-    PLBord = ui::place(new QFrame(client), "PLBord", {0, 0, 727, 166});
-    PLBord->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    PLBord->setAutoFillBackground(true);
-    QPalette face = PLBord->palette();
+    topPanel_ = ui::place(new QFrame(client), "PLBord", {0, 0, 727, 166});
+    topPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    topPanel_->setAutoFillBackground(true);
+    QPalette face = topPanel_->palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
-    PLBord->setPalette(face);
+    topPanel_->setPalette(face);
 
     // In keyboard tab order: each room makes its controls when it is made.
-    wheelSelector_ = new table::WheelSelector(*game_, PLBord, this);
-    btnStart = ui::place(new QPushButton(Act_Start->text(), PLBord), "btnStart", {650, 100, 70, 25});
-    connect(Act_Start, &QAction::changed, btnStart, [this] { btnStart->setText(Act_Start->text()); });
-    display_ = new spin::Display(*game_, PLBord, this);
-    registration_ = new members::Registration(*game_, PLBord, Act_Add, Act_Hide, this);
-    btnMember = ui::actionButton(PLBord, "btnMember", {376, 5, 89, 25}, Act_Visible);
-    memberSelector_ = new members::MemberSelector(*game_, PLBord, this);
-    overview_ = new table::Overview(*game_, PLBord, Act_Check, this);
-    bankrolls_ = new members::Bankrolls(*game_, PLBord, this);
-    btnPay = ui::actionButton(PLBord, "btnPay", {650, 40, 70, 25}, Act_Pay);
-    Button3 = ui::actionButton(PLBord, "Button3", {376, 102, 89, 25}, Act_UpDate);
+    wheelSelector_ = new table::WheelSelector(*game_, topPanel_, this);
+    startButton_ = ui::place(new QPushButton(startAction_->text(), topPanel_), "btnStart", {650, 100, 70, 25});
+    connect(startAction_, &QAction::changed, startButton_, [this] { startButton_->setText(startAction_->text()); });
+    display_ = new spin::Display(*game_, topPanel_, this);
+    registration_ = new members::Registration(*game_, topPanel_, addNameAction_, finishRegistrationAction_, this);
+    registrationButton_ = ui::actionButton(topPanel_, "btnMember", {376, 5, 89, 25}, openRegistrationAction_);
+    memberSelector_ = new members::MemberSelector(*game_, topPanel_, this);
+    overview_ = new table::Overview(*game_, topPanel_, showOverviewAction_, this);
+    bankrolls_ = new members::Bankrolls(*game_, topPanel_, this);
+    settleButton_ = ui::actionButton(topPanel_, "btnPay", {650, 40, 70, 25}, settleAction_);
+    confirmButton_ = ui::actionButton(topPanel_, "Button3", {376, 102, 89, 25}, confirmAction_);
     // The two panels lie in front of what they cover, registration in front.
     overview_->raise();
     registration_->raise();
 
     // The layout comes after every control of the top panel.
-    layout_ = new table::Layout(*game_, client, PLBord, this, this);
+    layout_ = new table::Layout(*game_, client, topPanel_, this, this);
     // In front of everything, over the layout.
     banner_ = new banner::Banner(*game_, client, {1, 167, 724, 380}, this);
 }
@@ -182,9 +183,9 @@ void TfrmMain::buildKeys()
         QString tip;
     };
     const Binding bindings[] = {
-        {kConfirmKey, Button3, tr("今のメンバーのベットを確定します")},
-        {kStartKey, btnStart, tr("ホイールを回します")},
-        {kSettleKey, btnPay, tr("出目で全員の掛金を精算します")},
+        {kConfirmKey, confirmButton_, tr("今のメンバーのベットを確定します")},
+        {kStartKey, startButton_, tr("ホイールを回します")},
+        {kSettleKey, settleButton_, tr("出目で全員の掛金を精算します")},
     };
     for (const Binding& b : bindings) {
         const QKeySequence keys(b.key);

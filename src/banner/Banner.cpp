@@ -100,40 +100,40 @@ Banner::Banner(game::Table& game, QWidget* table, QRect area, QObject* parent)
     , area_(area)
 {
     setObjectName(QStringLiteral("BannerRoom"));
-    Banner_ = new Card(table);
-    Banner_->setObjectName(QStringLiteral("Banner"));
+    card_ = new Card(table);
+    card_->setObjectName(QStringLiteral("Banner"));
     // Over the table, never in the way: clicks reach what lies beneath and
     // the focus stays where it was.
-    Banner_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Banner_->setFocusPolicy(Qt::NoFocus);
-    Banner_->hide();
+    card_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    card_->setFocusPolicy(Qt::NoFocus);
+    card_->hide();
 
-    BannerResult = label(Banner_, "BannerResult", ui::tableFont(30, true), Qt::AlignCenter);
-    BannerResult->setGeometry(kMargin + 6, kMargin, kWidth - 2 * (kMargin + 6), kResultHeight);
-    BannerResult->setAutoFillBackground(true);
+    result_ = label(card_, "BannerResult", ui::tableFont(30, true), Qt::AlignCenter);
+    result_->setGeometry(kMargin + 6, kMargin, kWidth - 2 * (kMargin + 6), kResultHeight);
+    result_->setAutoFillBackground(true);
     const QFont rowFont = ui::tableFont(18, true);
     for (int k = 0; k < rules::kMembers; ++k) {
         const auto i = static_cast<std::size_t>(k);
         const int y = kMargin + kResultHeight + 10 + k * kRowHeight;
-        marks_[i] = new TShape(Banner_);
+        marks_[i] = new TShape(card_);
         marks_[i]->setObjectName(QStringLiteral("BannerMark%1").arg(k + 1));
         marks_[i]->setGeometry(kMargin + 10, y + (kRowHeight - 14) / 2, 14, 14);
         marks_[i]->setBrushColor(colours::kMember[k]);
-        names_[i] = label(Banner_, "", rowFont, Qt::AlignLeft | Qt::AlignVCenter);
+        names_[i] = label(card_, "", rowFont, Qt::AlignLeft | Qt::AlignVCenter);
         names_[i]->setObjectName(QStringLiteral("BannerName%1").arg(k + 1));
         names_[i]->setTextFormat(Qt::PlainText);  // a name is never markup
         names_[i]->setGeometry(kMargin + 32, y, kWidth - 2 * kMargin - 32 - kNetWidth, kRowHeight);
         setTextColour(names_[i], colours::kWhite);
-        nets_[i] = label(Banner_, "", rowFont, Qt::AlignRight | Qt::AlignVCenter);
+        nets_[i] = label(card_, "", rowFont, Qt::AlignRight | Qt::AlignVCenter);
         nets_[i]->setObjectName(QStringLiteral("BannerNet%1").arg(k + 1));
         nets_[i]->setGeometry(kWidth - kMargin - 10 - kNetWidth, y, kNetWidth, kRowHeight);
     }
 
-    BannerTimer = new QTimer(this);
-    BannerTimer->setObjectName(QStringLiteral("BannerTimer"));
-    BannerTimer->setSingleShot(true);
-    BannerTimer->setInterval(kShownMs);
-    connect(BannerTimer, &QTimer::timeout, this, &Banner::dismiss);
+    dismissTimer_ = new QTimer(this);
+    dismissTimer_->setObjectName(QStringLiteral("BannerTimer"));
+    dismissTimer_->setSingleShot(true);
+    dismissTimer_->setInterval(kShownMs);
+    connect(dismissTimer_, &QTimer::timeout, this, &Banner::dismiss);
 
     connect(&game_, &game::Table::roundSettled, this, &Banner::showResult);
     // The next thing done at the table takes it away; the step that
@@ -150,11 +150,11 @@ Banner::Banner(game::Table& game, QWidget* table, QRect area, QObject* parent)
 void Banner::showResult(const game::RoundResult& result)
 {
     const QString pocket = resultText(result.pocket);
-    BannerResult->setText(pocket);
-    QPalette pal = BannerResult->palette();
+    result_->setText(pocket);
+    QPalette pal = result_->palette();
     pal.setColor(QPalette::Window, colours::pocketColour(rules::pocketColour(result.pocket.toStdString()), colours::kGreen));
     pal.setColor(QPalette::WindowText, colours::kWhite);
-    BannerResult->setPalette(pal);
+    result_->setPalette(pal);
 
     QStringList heard;
     const int shown = static_cast<int>(std::min<qsizetype>(result.seats.size(), rules::kMembers));
@@ -181,30 +181,30 @@ void Banner::showResult(const game::RoundResult& result)
     const int height = kMargin + kResultHeight + 10 + shown * kRowHeight + kMargin - 4;
     const int half = area_.width() / 2;
     const int left = area_.x() + (onTheLeft(result.pocket) ? half : 0) + (half - kWidth) / 2;
-    Banner_->setGeometry(left, area_.y() + (area_.height() - height) / 2, kWidth, height);
+    card_->setGeometry(left, area_.y() + (area_.height() - height) / 2, kWidth, height);
     const QString said = tr("出目 %1。", "what a reader hears first").arg(pocket)
                          + heard.join(tr("、", "between members in what a reader hears"));
-    Banner_->setAccessibleName(said);
-    BannerResult->setAccessibleName(said);
-    Banner_->raise();
-    Banner_->show();
+    card_->setAccessibleName(said);
+    result_->setAccessibleName(said);
+    card_->raise();
+    card_->show();
     fresh_ = true;
-    BannerTimer->start();
+    dismissTimer_->start();
     qApp->installEventFilter(this);
 
     // Readers speak an alert, and a shown label whose name changed.
-    QAccessibleEvent alert(BannerResult, QAccessible::Alert);
+    QAccessibleEvent alert(result_, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
-    QAccessibleEvent named(BannerResult, QAccessible::NameChanged);
+    QAccessibleEvent named(result_, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
 }
 
 void Banner::dismiss()
 {
     fresh_ = false;
-    BannerTimer->stop();
+    dismissTimer_->stop();
     qApp->removeEventFilter(this);
-    Banner_->hide();
+    card_->hide();
 }
 
 // A press of a key or a mouse button anywhere is the next action.

@@ -51,12 +51,12 @@ private:
 
     game::Table& game_;
     QRect area_;
-    QWidget* Banner_ = nullptr;
-    QLabel* BannerResult = nullptr;
+    QWidget* card_ = nullptr;
+    QLabel* result_ = nullptr;  // the pocket on its colour
     std::array<TShape*, rules::kMembers> marks_{};
     std::array<QLabel*, rules::kMembers> names_{};
     std::array<QLabel*, rules::kMembers> nets_{};
-    QTimer* BannerTimer = nullptr;
+    QTimer* dismissTimer_ = nullptr;
     // Shown during the step that is finishing: that step is no next action.
     bool fresh_ = false;
 };

@@ -21,7 +21,7 @@ Bankrolls::Bankrolls(game::Table& game, QWidget* panel, QObject* parent)
         TREdit* box = ui::place(new TREdit(panel), QStringLiteral("REditM%1").arg(i + 1), {395 + 68 * i, 139, 45, 20});
         box->setText(game.bankroll(i));
         box->setVisible(i < game.memberCount());
-        REditM[static_cast<std::size_t>(i)] = box;
+        boxes_[static_cast<std::size_t>(i)] = box;
         ui::liveTooltip(box, [this, i] {
             return tr("%1の所持金\n掛金精算で書き換わります。入力して変えることもできます。").arg(nameOf(i));
         });
@@ -30,13 +30,13 @@ Bankrolls::Bankrolls(game::Table& game, QWidget* panel, QObject* parent)
         TShape* mark = ui::place(new TShape(panel), QStringLiteral("ShapeM%1").arg(i + 1), {378 + 68 * i, 144, 15, 15});
         mark->setBrushColor(colours::kMember[i]);
         mark->setVisible(i < game.memberCount());
-        ShapeM[static_cast<std::size_t>(i)] = mark;
+        marks_[static_cast<std::size_t>(i)] = mark;
         ui::liveTooltip(mark, [this, i] { return tr("%1の色").arg(nameOf(i)); });
     }
     nameSeats();
 
     for (int i = 0; i < rules::kMembers; ++i) {
-        TREdit* box = REditM[static_cast<std::size_t>(i)];
+        TREdit* box = boxes_[static_cast<std::size_t>(i)];
         connect(box, &TREdit::Change, this, [this, box, i] {
             game_.typeBankroll(i, box->text());
             // Typing the game turned away does not stay in the box.
@@ -45,11 +45,11 @@ Bankrolls::Bankrolls(game::Table& game, QWidget* panel, QObject* parent)
         });
     }
     connect(&game_, &game::Table::bankrollChanged, this,
-            [this](int i) { REditM[static_cast<std::size_t>(i)]->setText(game_.bankroll(i)); });
+            [this](int i) { boxes_[static_cast<std::size_t>(i)]->setText(game_.bankroll(i)); });
     connect(&game_, &game::Table::memberCountChanged, this, [this](int count) {
         for (int i = 0; i < rules::kMembers; ++i) {
-            ShapeM[static_cast<std::size_t>(i)]->setVisible(i < count);
-            REditM[static_cast<std::size_t>(i)]->setVisible(i < count);
+            marks_[static_cast<std::size_t>(i)]->setVisible(i < count);
+            boxes_[static_cast<std::size_t>(i)]->setVisible(i < count);
         }
     });
     connect(&game_, &game::Table::namesChanged, this, &Bankrolls::nameSeats);
@@ -57,7 +57,7 @@ Bankrolls::Bankrolls(game::Table& game, QWidget* panel, QObject* parent)
     // settlement could not read may be put right afterwards.
     connect(&game_, &game::Table::roundChanged, this, [this] {
         const bool typing = !game_.refuses(game::Step::TypeBankroll);
-        for (TREdit* box : REditM)
+        for (TREdit* box : boxes_)
             box->setEnabled(typing);
     });
 }
@@ -72,8 +72,8 @@ void Bankrolls::nameSeats()
 {
     for (int i = 0; i < rules::kMembers; ++i) {
         const QString name = nameOf(i);
-        REditM[static_cast<std::size_t>(i)]->setAccessibleName(tr("%1の所持金", "a reader's name for the box").arg(name));
-        ShapeM[static_cast<std::size_t>(i)]->setAccessibleName(tr("%1の色", "a reader's name for the mark").arg(name));
+        boxes_[static_cast<std::size_t>(i)]->setAccessibleName(tr("%1の所持金", "a reader's name for the box").arg(name));
+        marks_[static_cast<std::size_t>(i)]->setAccessibleName(tr("%1の色", "a reader's name for the mark").arg(name));
     }
 }
 

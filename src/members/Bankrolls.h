@@ -31,8 +31,8 @@ private:
     void nameSeats();
 
     game::Table& game_;
-    std::array<TREdit*, rules::kMembers> REditM{};
-    std::array<TShape*, rules::kMembers> ShapeM{};
+    std::array<TREdit*, rules::kMembers> boxes_{};  // REditM1..REditM5
+    std::array<TShape*, rules::kMembers> marks_{};  // ShapeM1..ShapeM5
 };
 
 } // namespace members

@@ -17,56 +17,56 @@ MemberSelector::MemberSelector(game::Table& game, QWidget* panel, QObject* paren
     , game_(game)
 {
     setObjectName(QStringLiteral("MemberSelector"));
-    CmbMember = ui::place(new QComboBox(panel), "CmbMember", {375, 44, 107, 23});
-    CmbMember->setEditable(true);
+    selector_ = ui::place(new QComboBox(panel), "CmbMember", {375, 44, 107, 23});
+    selector_->setEditable(true);
     // Typing and Return add no entry: only loading the names fills the list.
-    CmbMember->setInsertPolicy(QComboBox::NoInsert);
+    selector_->setInsertPolicy(QComboBox::NoInsert);
     // Before any names are loaded the selector offers one player alone.
-    CmbMember->addItems(game.names() ? *game.names() : QStringList{tr("一人ゲーム")});
-    makePickOnly(CmbMember);
-    CmbMember->setFont(ui::tableFont(15));
-    CmbMember->setCurrentIndex(game.currentMember());
-    preferHiragana(CmbMember);
-    CmbMember->setAccessibleName(tr("メンバー"));
+    selector_->addItems(game.names() ? *game.names() : QStringList{tr("一人ゲーム")});
+    makePickOnly(selector_);
+    selector_->setFont(ui::tableFont(15));
+    selector_->setCurrentIndex(game.currentMember());
+    preferHiragana(selector_);
+    selector_->setAccessibleName(tr("メンバー"));
 
-    ShapeSample = ui::place(new TShape(panel), "ShapeSample", {484, 51, 15, 15});
-    ShapeSample->setAccessibleName(tr("現在のメンバーの色"));
-    ui::liveTooltip(ShapeSample, [] { return tr("選んだメンバーの色"); });
+    colourSample_ = ui::place(new TShape(panel), "ShapeSample", {484, 51, 15, 15});
+    colourSample_->setAccessibleName(tr("現在のメンバーの色"));
+    ui::liveTooltip(colourSample_, [] { return tr("選んだメンバーの色"); });
 
-    connect(CmbMember, &QComboBox::activated, this, &MemberSelector::changed);
-    connect(CmbMember->lineEdit(), &QLineEdit::textEdited, this, &MemberSelector::changed);
+    connect(selector_, &QComboBox::activated, this, &MemberSelector::changed);
+    connect(selector_->lineEdit(), &QLineEdit::textEdited, this, &MemberSelector::changed);
     connect(&game_, &game::Table::namesChanged, this, &MemberSelector::showNames);
     // White until a member change picks a member: a game brought back from
     // before any such change shows white again.
     connect(&game_, &game::Table::sampleChanged, this, [this] {
         const auto m = game_.sampleMember();
-        ShapeSample->setBrushColor(m ? colours::kMember[*m] : colours::kWhite);
+        colourSample_->setBrushColor(m ? colours::kMember[*m] : colours::kWhite);
     });
     // A member the game takes from elsewhere (a game brought back) shows
     // here; a program's write raises none of the signals above.
     connect(&game_, &game::Table::currentMemberChanged, this, [this](int member) {
-        if (member != index() && member >= 0 && member < CmbMember->count())
-            CmbMember->setCurrentIndex(member);
+        if (member != index() && member >= 0 && member < selector_->count())
+            selector_->setCurrentIndex(member);
     });
     // Nobody takes the layout over while a casino spin turns.
-    connect(&game_, &game::Table::roundChanged, CmbMember,
-            [this] { CmbMember->setEnabled(!game_.refuses(game::Step::ChangeMember)); });
+    connect(&game_, &game::Table::roundChanged, selector_,
+            [this] { selector_->setEnabled(!game_.refuses(game::Step::ChangeMember)); });
 }
 
 int MemberSelector::index() const
 {
-    return selectedIndex(*CmbMember);
+    return selectedIndex(*selector_);
 }
 
 // The entries become the loaded names; the box keeps its text and no entry
 // is picked.
 void MemberSelector::showNames()
 {
-    const QString text = CmbMember->currentText();
-    CmbMember->clear();
-    CmbMember->addItems(game_.names() ? *game_.names() : QStringList{tr("一人ゲーム")});
-    CmbMember->setCurrentIndex(-1);
-    CmbMember->setEditText(text);
+    const QString text = selector_->currentText();
+    selector_->clear();
+    selector_->addItems(game_.names() ? *game_.names() : QStringList{tr("一人ゲーム")});
+    selector_->setCurrentIndex(-1);
+    selector_->setEditText(text);
 }
 
 } // namespace members

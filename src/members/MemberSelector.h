@@ -31,8 +31,8 @@ private:
     void showNames();
 
     game::Table& game_;
-    QComboBox* CmbMember = nullptr;
-    TShape* ShapeSample = nullptr;
+    QComboBox* selector_ = nullptr;  // CmbMember
+    TShape* colourSample_ = nullptr;  // ShapeSample
 };
 
 } // namespace members

@@ -47,14 +47,14 @@ private:
     void loadCount();
 
     game::Table& game_;
-    QFrame* PL_Member = nullptr;
-    QLabel* Label1 = nullptr;
-    QComboBox* CmbNin = nullptr;
-    QLabel* Label2 = nullptr;
-    QComboBox* CmbName = nullptr;
-    QPushButton* btnSet = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
+    QFrame* panel_ = nullptr;             // PL_Member
+    QLabel* countLabel_ = nullptr;        // Label1, 参加人数
+    QComboBox* countBox_ = nullptr;       // CmbNin
+    QLabel* nameLabel_ = nullptr;         // Label2
+    QComboBox* nameBox_ = nullptr;        // CmbName
+    QPushButton* addButton_ = nullptr;    // btnSet, 登録
+    QPushButton* finishButton_ = nullptr; // Button1, 登録完
+    QPushButton* closeButton_ = nullptr;  // Button2, 閉じる
 };
 
 } // namespace members

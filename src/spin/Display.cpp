@@ -44,17 +44,17 @@ Display::Display(game::Table& game, QWidget* panel, QObject* parent)
     , game_(game)
 {
     setObjectName(QStringLiteral("SpinDisplay"));
-    REdit1 = ui::place(new TREdit(panel), "REdit1", {651, 72, 27, 24});
-    REdit1->setFont(ui::tableFont(16, true));
-    REdit1->setText(game.shown());
-    REdit1->setAccessibleName(tr("出目"));
-    ui::liveTooltip(REdit1, [] {
+    numberDisplay_ = ui::place(new TREdit(panel), "REdit1", {651, 72, 27, 24});
+    numberDisplay_->setFont(ui::tableFont(16, true));
+    numberDisplay_->setText(game.shown());
+    numberDisplay_->setAccessibleName(tr("出目"));
+    ui::liveTooltip(numberDisplay_, [] {
         return tr("出目：ルーレットが止まった番号です。\n"
                   "掛金精算はここに見える出目で払います。実物のルーレットで遊ぶときは出目を入力できます。");
     });
-    EditCnt = ui::place(new QLineEdit(QString::number(game.ticks()), panel), "EditCnt", {632, 8, 17, 20});
-    EditCnt->hide();
-    ui::liveTooltip(EditCnt, [] { return tr("回転の進み（0〜6）"); });
+    tickCounter_ = ui::place(new QLineEdit(QString::number(game.ticks()), panel), "EditCnt", {632, 8, 17, 20});
+    tickCounter_->hide();
+    ui::liveTooltip(tickCounter_, [] { return tr("回転の進み（0〜6）"); });
 
     // What the pictures show follows the wheel kind in force.
     for (int frame = 0; frame < game::kWheelFrames; ++frame) {
@@ -65,11 +65,11 @@ Display::Display(game::Table& game, QWidget* panel, QObject* parent)
         wheel_[static_cast<std::size_t>(frame)]->setAccessibleName(tr("ホイール"));
     }
 
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(game::kTickInterval);
-    connect(Timer2, &QTimer::timeout, this, &Display::ticked);
-    REdit1->installEventFilter(this);
+    tickTimer_ = new QTimer(this);
+    tickTimer_->setObjectName(QStringLiteral("Timer2"));
+    tickTimer_->setInterval(game::kTickInterval);
+    connect(tickTimer_, &QTimer::timeout, this, &Display::ticked);
+    numberDisplay_->installEventFilter(this);
     follow();
 }
 
@@ -77,7 +77,7 @@ Display::Display(game::Table& game, QWidget* panel, QObject* parent)
 // and its text, and typing into it is turned away.
 bool Display::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != REdit1 || event->type() != QEvent::KeyPress || !REdit1->isReadOnly())
+    if (watched != numberDisplay_ || event->type() != QEvent::KeyPress || !numberDisplay_->isReadOnly())
         return false;
     const auto* key = static_cast<const QKeyEvent*>(event);
     const bool typing = (!key->text().isEmpty() && key->text().front().isPrint()) || key->key() == Qt::Key_Backspace
@@ -90,36 +90,38 @@ bool Display::eventFilter(QObject* watched, QEvent* event)
 
 void Display::halt()
 {
-    Timer2->stop();
+    tickTimer_->stop();
 }
 
 void Display::follow()
 {
     // Typing goes to the game; what the game shows comes back unchanged, and
     // the same text again is no change.
-    connect(REdit1, &TREdit::Change, this, [this] {
-        game_.typeShown(REdit1->text());
+    connect(numberDisplay_, &TREdit::Change, this, [this] {
+        game_.typeShown(numberDisplay_->text());
         // Typing the game turned away does not stay in the box.
-        if (game_.shown() != REdit1->text())
-            REdit1->setText(game_.shown());
+        if (game_.shown() != numberDisplay_->text())
+            numberDisplay_->setText(game_.shown());
     });
-    connect(&game_, &game::Table::shownChanged, REdit1, &TREdit::setText);
-    connect(&game_, &game::Table::flashChanged, REdit1, [this](game::Flash f) { REdit1->setBackground(colourOf(f)); });
-    connect(&game_, &game::Table::ticksChanged, EditCnt, [this](int ticks) { EditCnt->setText(QString::number(ticks)); });
+    connect(&game_, &game::Table::shownChanged, numberDisplay_, &TREdit::setText);
+    connect(&game_, &game::Table::flashChanged, numberDisplay_,
+            [this](game::Flash f) { numberDisplay_->setBackground(colourOf(f)); });
+    connect(&game_, &game::Table::ticksChanged, tickCounter_,
+            [this](int ticks) { tickCounter_->setText(QString::number(ticks)); });
     connect(&game_, &game::Table::wheelFrameChanged, this, [this](int frame) {
         // The rest picture stays behind the turning one on show.
         for (std::size_t i = 1; i < wheel_.size(); ++i)
             wheel_[i]->setVisible(static_cast<int>(i) == frame);
     });
-    connect(&game_, &game::Table::spinningChanged, Timer2, [this](bool on) {
+    connect(&game_, &game::Table::spinningChanged, tickTimer_, [this](bool on) {
         // A running timer keeps its rhythm; QTimer::start() would restart it.
         if (!on)
-            Timer2->stop();
-        else if (!Timer2->isActive())
-            Timer2->start();
+            tickTimer_->stop();
+        else if (!tickTimer_->isActive())
+            tickTimer_->start();
     });
-    connect(&game_, &game::Table::roundChanged, REdit1,
-            [this] { REdit1->setReadOnly(game_.refuses(game::Step::TypeShown)); });
+    connect(&game_, &game::Table::roundChanged, numberDisplay_,
+            [this] { numberDisplay_->setReadOnly(game_.refuses(game::Step::TypeShown)); });
     // The picture on show turns into the new kind's; the others take theirs
     // when a spin shows them.
     connect(&game_, &game::Table::wheelChanged, this, [this] {

@@ -40,11 +40,11 @@ private:
     void follow();
 
     game::Table& game_;
-    TREdit* REdit1 = nullptr;
-    QLineEdit* EditCnt = nullptr;
+    TREdit* numberDisplay_ = nullptr;  // REdit1
+    QLineEdit* tickCounter_ = nullptr;  // EditCnt, hidden
     // The rest picture, then the three turning ones stacked in front of it.
     std::array<QLabel*, 4> wheel_{};
-    QTimer* Timer2 = nullptr;
+    QTimer* tickTimer_ = nullptr;  // Timer2
 };
 
 } // namespace spin

@@ -75,27 +75,27 @@ Layout::Layout(game::Table& game, QWidget* client, QWidget* panel, QWidget* wind
     , game_(game)
 {
     setObjectName(QStringLiteral("Layout"));
-    Edit1 = ui::place(new QLineEdit(QStringLiteral("Edit1"), panel), "Edit1", {499, 8, 25, 20});
-    Edit1->hide();
+    selectedSpotBox_ = ui::place(new QLineEdit(QStringLiteral("Edit1"), panel), "Edit1", {499, 8, 25, 20});
+    selectedSpotBox_->hide();
 
-    PopupMenu1 = new QMenu(window);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    countMenu_ = new QMenu(window);
+    countMenu_->setObjectName(QStringLiteral("PopupMenu1"));
     for (int k = 0; k <= 10; ++k) {
-        QAction* a = PopupMenu1->addAction(QString::number(k));
+        QAction* a = countMenu_->addAction(QString::number(k));
         a->setObjectName(k == 0 ? QStringLiteral("N010") : QStringLiteral("N") + two(k));
         connect(a, &QAction::triggered, this, [this, k] { emit countPicked(k); });
     }
 
-    PLBase = ui::place(new QFrame(client), "PLBase", {1, 167, 724, 380});
-    PLBase->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    PLBase->setAutoFillBackground(true);
-    QPalette green = PLBase->palette();
+    board_ = ui::place(new QFrame(client), "PLBase", {1, 167, 724, 380});
+    board_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    board_->setAutoFillBackground(true);
+    QPalette green = board_->palette();
     green.setColor(QPalette::Window, colours::kGreen);
-    PLBase->setPalette(green);
-    Image1 = ui::pictureLabel(PLBase, "Image1", {0, -3, 727, 388}, ui::Picture::LayoutAmerican, true);
-    Image2 = ui::pictureLabel(PLBase, "Image2", {0, -3, 727, 388}, ui::Picture::LayoutEuropean, false);
-    Image1->setAccessibleName(tr("テーブル（アメリカ式）"));
-    Image2->setAccessibleName(tr("テーブル（ヨーロッパ式）"));
+    board_->setPalette(green);
+    americanPicture_ = ui::pictureLabel(board_, "Image1", {0, -3, 727, 388}, ui::Picture::LayoutAmerican, true);
+    europeanPicture_ = ui::pictureLabel(board_, "Image2", {0, -3, 727, 388}, ui::Picture::LayoutEuropean, false);
+    americanPicture_->setAccessibleName(tr("テーブル（アメリカ式）"));
+    europeanPicture_->setAccessibleName(tr("テーブル（ヨーロッパ式）"));
 
     // From back to front: ovals and labels, the counters on them, and the
     // panels of the outside bets with their own counters.
@@ -112,12 +112,12 @@ Layout::Layout(game::Table& game, QWidget* client, QWidget* panel, QWidget* wind
     connect(&game_, &game::Table::cellChanged, this, &Layout::showCell);
     connect(&game_, &game::Table::chipsChanged, this, &Layout::showChips);
     connect(&game_, &game::Table::wheelChanged, this, &Layout::showWheel);
-    connect(&game_, &game::Table::selectedSpotChanged, Edit1,
-            [this](int spot) { Edit1->setText(QString::fromStdString(rules::spot(spot).code)); });
+    connect(&game_, &game::Table::selectedSpotChanged, selectedSpotBox_,
+            [this](int spot) { selectedSpotBox_->setText(QString::fromStdString(rules::spot(spot).code)); });
     // While a casino spin turns the counters open no popup: a click or
     // release on them is turned away by the game.
     connect(&game_, &game::Table::roundChanged, this, [this] {
-        QMenu* popup = game_.refuses(game::Step::PickCount) ? nullptr : PopupMenu1;
+        QMenu* popup = game_.refuses(game::Step::PickCount) ? nullptr : countMenu_;
         for (TLabel* counter : counters_)
             counter->setPopupMenu(popup);
     });
@@ -127,14 +127,14 @@ void Layout::buildCells()
 {
     // The decorative oval between the American zeros lies behind the
     // European zero cell.
-    oval(PLBase, QStringLiteral("CobC00"), {35, 113, 19, 24}, colours::kMoneyGreen, 1);
+    oval(board_, QStringLiteral("CobC00"), {35, 113, 19, 24}, colours::kMoneyGreen, 1);
 
     const QFont cellFont = ui::tableFont(16, true);
     auto cell = [&](int spot, QRect ovalRect, QRect labelRect, const QString& caption) {
         const QColor fill = colours::cellColour(spot);
         const QStringList& names = spotNames(spot).controls;  // the oval, then the label
-        cellOvals_[static_cast<std::size_t>(spot)] = oval(PLBase, names.at(0), ovalRect, fill, 2);
-        TLabel* l = captionPanel(PLBase, names.at(1), labelRect, fill, caption, colours::kWhite, 16);
+        cellOvals_[static_cast<std::size_t>(spot)] = oval(board_, names.at(0), ovalRect, fill, 2);
+        TLabel* l = captionPanel(board_, names.at(1), labelRect, fill, caption, colours::kWhite, 16);
         l->setFont(cellFont);
         cellLabels_[static_cast<std::size_t>(spot)] = l;
     };
@@ -159,7 +159,7 @@ void Layout::buildMarkers()
 {
     auto marker = [&](const QString& code, QPoint at, const QColor& fill, int counterDown) {
         const rules::Spot& s = spotOf(code);
-        oval(PLBase, spotNames(s.index).controls.front(), {at, QSize(17, 24)}, fill, 1);
+        oval(board_, spotNames(s.index).controls.front(), {at, QSize(17, 24)}, fill, 1);
         markerCounters_.push_back({s.index, QRect(at + QPoint(1, counterDown), QSize(15, 13))});
     };
     for (int n = 1; n <= 36; ++n) {
@@ -184,7 +184,7 @@ void Layout::makeCounter(int spot, QWidget* parent, QRect r)
     l->setFont(ui::tableFont(13));
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setText(QStringLiteral("0"));
-    l->setPopupMenu(PopupMenu1);
+    l->setPopupMenu(countMenu_);
     l->hide();
     counters_[static_cast<std::size_t>(spot)] = l;
 }
@@ -196,13 +196,13 @@ void Layout::buildCounters()
     auto counter = [this](int spot, QWidget* parent, QRect r) { makeCounter(spot, parent, r); };
     for (int n = 1; n <= 36; ++n) {
         const QRect o = cellOvals_[static_cast<std::size_t>(n - 1)]->geometry();
-        counter(n - 1, PLBase, n == 36 ? QRect(636, 55, 16, 13) : QRect(o.topLeft() + QPoint(8, 36), QSize(16, 13)));
+        counter(n - 1, board_, n == 36 ? QRect(636, 55, 16, 13) : QRect(o.topLeft() + QPoint(8, 36), QSize(16, 13)));
     }
-    counter(rules::kSpotA00, PLBase, {35, 72, 16, 13});
-    counter(rules::kSpotE0, PLBase, {35, 131, 16, 13});
-    counter(rules::kSpotA0, PLBase, {34, 191, 16, 13});
+    counter(rules::kSpotA00, board_, {35, 72, 16, 13});
+    counter(rules::kSpotE0, board_, {35, 131, 16, 13});
+    counter(rules::kSpotA0, board_, {34, 191, 16, 13});
     for (const auto& [spot, r] : markerCounters_)
-        counter(spot, PLBase, r);
+        counter(spot, board_, r);
     markerCounters_.clear();
 }
 
@@ -215,12 +215,12 @@ void Layout::buildBoxes()
     for (int c = 0; c < 12; ++c) {
         const QString k = two(c + 1);
         const int streetSpot = spotOf(QStringLiteral("S3_") + k).index;
-        TLabel* street = captionPanel(PLBase, spotNames(streetSpot).controls.front(), {86 + 50 * c, 232, 16, 33},
+        TLabel* street = captionPanel(board_, spotNames(streetSpot).controls.front(), {86 + 50 * c, 232, 16, 33},
                                       colours::kGreen, QStringLiteral("▲"), colours::kSilver, 16);
         counter(streetSpot, street, {0, 19, 15, 13});
         const bool zeroLine = c == 0;
         const int sixSpot = spotOf(QStringLiteral("S6_") + k).index;
-        TLabel* six = captionPanel(PLBase, spotNames(sixSpot).controls.front(),
+        TLabel* six = captionPanel(board_, spotNames(sixSpot).controls.front(),
                                    zeroLine ? QRect(61, 231, 16, 34) : QRect(61 + 50 * c, 232, 16, 33), colours::kGreen,
                                    QStringLiteral("▲"), colours::kWhite, zeroLine ? 19 : 16);
         counter(sixSpot, six, {0, 19, 15, 13});
@@ -254,7 +254,7 @@ void Layout::buildBoxes()
         {"PLX2_61", {580, 330, 78, 35}, "S18_D", QStringLiteral("１９to３６"), colours::kWhite, 16, {27, 9, 16, 14}},
     };
     for (const Box& b : boxes) {
-        TLabel* outer = captionPanel(PLBase, QLatin1String(b.outer), b.outerRect, colours::kYellow, QString(),
+        TLabel* outer = captionPanel(board_, QLatin1String(b.outer), b.outerRect, colours::kYellow, QString(),
                                      colours::kBlack, 12);
         const int spot = spotOf(QLatin1String(b.code)).index;
         TLabel* inner = captionPanel(outer, spotNames(spot).controls.back(),
@@ -273,7 +273,7 @@ void Layout::connectSpots()
         const int spot = s.index;
         auto summary = [this, spot] { return ui::spotSummary(spot, game::wheelInForce(game_.wheel())); };
         for (const QString& name : spotNames(spot).controls) {
-            QWidget* w = PLBase->findChild<QWidget*>(name);
+            QWidget* w = board_->findChild<QWidget*>(name);
             if (auto* o = qobject_cast<TComOvalButton*>(w))
                 connect(o, &TComOvalButton::Click, this, [this, spot] { emit spotClicked(spot); });
             else if (auto* l = qobject_cast<TLabel*>(w))
@@ -298,7 +298,7 @@ void Layout::buildKeyboard()
     for (const rules::Spot& s : rules::spots()) {
         QWidget* stop = nullptr;
         for (const QString& name : spotNames(s.index).controls) {
-            auto* w = PLBase->findChild<QWidget*>(name);
+            auto* w = board_->findChild<QWidget*>(name);
             if (qobject_cast<TComOvalButton*>(w)) {
                 stop = w;
                 break;
@@ -323,16 +323,16 @@ void Layout::buildKeyboard()
         TLabel* counter = counters_[static_cast<std::size_t>(spot)];
         if (!counter->popupMenu())
             return;
-        PopupMenu1->popup(counter->mapToGlobal(QPoint(0, counter->height())));
-        const QList<QAction*> items = PopupMenu1->actions();
+        countMenu_->popup(counter->mapToGlobal(QPoint(0, counter->height())));
+        const QList<QAction*> items = countMenu_->actions();
         const std::int64_t count = game_.chips(spot).count;
-        PopupMenu1->setActiveAction(items.value(count >= 0 && count < items.size() ? static_cast<int>(count) : 0));
+        countMenu_->setActiveAction(items.value(count >= 0 && count < items.size() ? static_cast<int>(count) : 0));
     };
     hooks.pick = [this](int spot, int count) {
         game_.select(spot);
-        PopupMenu1->actions().at(count)->trigger();
+        countMenu_->actions().at(count)->trigger();
     };
-    keys_ = new keyboard::KeyboardPlay(PLBase, stops, game_, std::move(hooks), this);
+    keys_ = new keyboard::KeyboardPlay(board_, stops, game_, std::move(hooks), this);
 }
 
 // A lit cell is yellow with black digits; both fills of its oval take the
@@ -364,8 +364,8 @@ void Layout::showChips(int spot)
 void Layout::showWheel()
 {
     const bool american = game::wheelInForce(game_.wheel()) == rules::Wheel::American;
-    Image1->setVisible(american);
-    Image2->setVisible(!american);
+    americanPicture_->setVisible(american);
+    europeanPicture_->setVisible(!american);
 }
 
 } // namespace table

@@ -60,11 +60,11 @@ private:
     void showWheel();
 
     game::Table& game_;
-    QFrame* PLBase = nullptr;
-    QLabel* Image1 = nullptr;
-    QLabel* Image2 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QMenu* PopupMenu1 = nullptr;
+    QFrame* board_ = nullptr;               // PLBase, the green panel
+    QLabel* americanPicture_ = nullptr;     // Image1
+    QLabel* europeanPicture_ = nullptr;     // Image2
+    QLineEdit* selectedSpotBox_ = nullptr;  // Edit1, hidden: the selected spot's code
+    QMenu* countMenu_ = nullptr;            // PopupMenu1, the chip-count popup
     // The cells of 1..36, "0" (American), "00" and "0" (European), indexed
     // by the book index of their straight spot.
     std::array<TComOvalButton*, game::kCells> cellOvals_{};

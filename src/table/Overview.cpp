@@ -87,15 +87,15 @@ Overview::Overview(game::Table& game, QWidget* panel, QAction* check, QObject* p
     , game_(game)
 {
     setObjectName(QStringLiteral("Overview"));
-    PLScore1 = ui::place(new QFrame(panel), "PLScore1", {8, 6, 363, 158});
-    PLScore1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    PLScore1->setAutoFillBackground(true);
-    Image7 = ui::pictureLabel(PLScore1, "Image7", {0, 0, 361, 157}, ui::Picture::OverviewAmerican, true);
-    Image8 = ui::pictureLabel(PLScore1, "Image8", {0, 0, 361, 157}, ui::Picture::OverviewEuropean, false);
+    panel_ = ui::place(new QFrame(panel), "PLScore1", {8, 6, 363, 158});
+    panel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel_->setAutoFillBackground(true);
+    americanPicture_ = ui::pictureLabel(panel_, "Image7", {0, 0, 361, 157}, ui::Picture::OverviewAmerican, true);
+    europeanPicture_ = ui::pictureLabel(panel_, "Image8", {0, 0, 361, 157}, ui::Picture::OverviewEuropean, false);
 
     const QFont small = ui::tableFont(12);
     for (const rules::Spot& s : rules::spots()) {
-        auto* l = new QLabel(QStringLiteral("0"), PLScore1);
+        auto* l = new QLabel(QStringLiteral("0"), panel_);
         l->setObjectName(spotNames(s.index).overview);
         l->setFont(small);
         l->setAutoFillBackground(true);
@@ -114,37 +114,37 @@ Overview::Overview(game::Table& game, QWidget* panel, QAction* check, QObject* p
     }
     // Whose chips these are, as of the member change that filled them.
     nameOwner();
-    ui::liveTooltip(PLScore1, [this] { return PLScore1->accessibleName(); }, false);
-    PLScore1->hide();
+    ui::liveTooltip(panel_, [this] { return panel_->accessibleName(); }, false);
+    panel_->hide();
 
-    CheckBox1 = ui::place(new QCheckBox(check->text(), panel), "CheckBox1", {376, 75, 97, 17});
-    CheckBox1->setFont(ui::tableFont(15));
-    connect(check, &QAction::changed, CheckBox1, [this, check] { CheckBox1->setText(check->text()); });
-    connect(CheckBox1, &QCheckBox::toggled, check, &QAction::trigger);
+    showToggle_ = ui::place(new QCheckBox(check->text(), panel), "CheckBox1", {376, 75, 97, 17});
+    showToggle_->setFont(ui::tableFont(15));
+    connect(check, &QAction::changed, showToggle_, [this, check] { showToggle_->setText(check->text()); });
+    connect(showToggle_, &QCheckBox::toggled, check, &QAction::trigger);
 
     connect(&game_, &game::Table::overviewChanged, this, &Overview::showCounts);
     // The wheel kind switch shows the panel again, with the picture of the
     // kind now in force, while the box is ticked.
     connect(&game_, &game::Table::wheelChanged, this, [this](game::WheelChoice wheel) {
-        if (!CheckBox1->isChecked())
+        if (!showToggle_->isChecked())
             return;
-        PLScore1->show();
+        panel_->show();
         showPictureFor(game::wheelInForce(wheel));
     });
 }
 
 void Overview::raise()
 {
-    PLScore1->raise();
+    panel_->raise();
 }
 
 void Overview::check()
 {
-    if (!CheckBox1->isChecked()) {
-        PLScore1->hide();
+    if (!showToggle_->isChecked()) {
+        panel_->hide();
         return;
     }
-    PLScore1->show();
+    panel_->show();
     // Typed text on the wheel selector names no kind: the pictures stay.
     if (const game::WheelChoice wheel = game_.wheel())
         showPictureFor(*wheel);
@@ -152,14 +152,14 @@ void Overview::check()
 
 void Overview::untick()
 {
-    CheckBox1->setChecked(false);
+    showToggle_->setChecked(false);
 }
 
 void Overview::showPictureFor(rules::Wheel wheel)
 {
     const bool american = wheel == rules::Wheel::American;
-    Image7->setVisible(american);
-    Image8->setVisible(!american);
+    americanPicture_->setVisible(american);
+    europeanPicture_->setVisible(!american);
 }
 
 void Overview::showCounts()
@@ -175,7 +175,7 @@ void Overview::showCounts()
 void Overview::nameOwner()
 {
     if (game::Table::isMember(game_.currentMember()))
-        PLScore1->setAccessibleName(
+        panel_->setAccessibleName(
             tr("%1の確定したベット").arg(ui::memberLabel(game_.memberName(game_.currentMember()), game_.currentMember())));
 }
 

@@ -43,11 +43,11 @@ private:
     void showPictureFor(rules::Wheel wheel);
 
     game::Table& game_;
-    QFrame* PLScore1 = nullptr;
-    QLabel* Image7 = nullptr;
-    QLabel* Image8 = nullptr;
+    QFrame* panel_ = nullptr;            // PLScore1
+    QLabel* americanPicture_ = nullptr;  // Image7
+    QLabel* europeanPicture_ = nullptr;  // Image8
     std::array<QLabel*, rules::kSpotCount> counters_{};  // LS..., book order
-    QCheckBox* CheckBox1 = nullptr;
+    QCheckBox* showToggle_ = nullptr;    // CheckBox1, ベットを見る
 };
 
 } // namespace table

@@ -25,7 +25,7 @@ signals:
 
 private:
     game::Table& game_;
-    QComboBox* ComboBox1 = nullptr;
+    QComboBox* selector_ = nullptr;  // ComboBox1
 };
 
 } // namespace table

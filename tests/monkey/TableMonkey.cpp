@@ -1056,9 +1056,9 @@ void TableMonkey::teachKinds()
     });
     add("about answer", 4, [this] { return shown(ui_.AboutBox); }, [this, &r] {
         switch (r.below(3)) {
-        case 0: Monkey::click(ui_.AboutBox->OKButton, m_.somewhere(ui_.AboutBox->OKButton)); return QStringLiteral("OK");
+        case 0: Monkey::click(ui_.AboutBox->okButton, m_.somewhere(ui_.AboutBox->okButton)); return QStringLiteral("OK");
         case 1: QTest::keyClick(ui_.AboutBox, Qt::Key_Escape); return QStringLiteral("escape");
-        default: QTest::keyClick(ui_.AboutBox->OKButton, Qt::Key_Return); return QStringLiteral("return");
+        default: QTest::keyClick(ui_.AboutBox->okButton, Qt::Key_Return); return QStringLiteral("return");
         }
     });
 

@@ -98,19 +98,19 @@ TEST_F(AboutTest, ShowsItsTextsAndControlsInPlace)
     for (const Item& item : items) {
         auto* label = box->findChild<QLabel*>(QLatin1String(item.name));
         ASSERT_TRUE(label) << item.name;
-        EXPECT_EQ(label->parentWidget(), box->Panel1) << item.name;
+        EXPECT_EQ(label->parentWidget(), box->frame) << item.name;
         EXPECT_EQ(label->pos(), item.at) << item.name;
         EXPECT_EQ(label->text(), item.text) << item.name;
         // Sized to its text: nothing is cut off.
         EXPECT_GE(label->width(), label->sizeHint().width()) << item.name;
     }
-    EXPECT_EQ(box->Panel1->geometry(), QRect(7, 7, 258, 148));
-    EXPECT_EQ(box->ProgramIcon->geometry(), QRect(7, 7, 60, 58));
-    EXPECT_TRUE(box->ProgramIcon->hasScaledContents());
-    EXPECT_EQ(box->ProgramIcon->pixmap().size(), QSize(140, 140));
-    EXPECT_EQ(box->OKButton->geometry(), QRect(102, 165, 69, 23));
-    EXPECT_EQ(box->OKButton->text(), QStringLiteral("OK"));
-    EXPECT_TRUE(box->OKButton->isDefault());
+    EXPECT_EQ(box->frame->geometry(), QRect(7, 7, 258, 148));
+    EXPECT_EQ(box->icon->geometry(), QRect(7, 7, 60, 58));
+    EXPECT_TRUE(box->icon->hasScaledContents());
+    EXPECT_EQ(box->icon->pixmap().size(), QSize(140, 140));
+    EXPECT_EQ(box->okButton->geometry(), QRect(102, 165, 69, 23));
+    EXPECT_EQ(box->okButton->text(), QStringLiteral("OK"));
+    EXPECT_TRUE(box->okButton->isDefault());
 }
 
 TEST_F(AboutTest, ChoosingItTwiceShowsOneBoxInFront)
@@ -134,12 +134,12 @@ TEST_F(AboutTest, OkAndEnterAndTheFrameCloseItButEscapeDoesNot)
         bool closes;
     };
     const Case cases[] = {
-        {"OK clicked", [](TAboutBox* b) { QTest::mouseClick(b->OKButton, Qt::LeftButton); }, true},
+        {"OK clicked", [](TAboutBox* b) { QTest::mouseClick(b->okButton, Qt::LeftButton); }, true},
         {"Return", [](TAboutBox* b) { QTest::keyClick(b, Qt::Key_Return); }, true},
         {"keypad Enter", [](TAboutBox* b) { QTest::keyClick(b, Qt::Key_Enter, Qt::KeypadModifier); }, true},
         {"close box of the frame", [](TAboutBox* b) { b->close(); }, true},
         {"Escape", [](TAboutBox* b) { QTest::keyClick(b, Qt::Key_Escape); }, false},
-        {"Escape on the OK button", [](TAboutBox* b) { QTest::keyClick(b->OKButton, Qt::Key_Escape); }, false},
+        {"Escape on the OK button", [](TAboutBox* b) { QTest::keyClick(b->okButton, Qt::Key_Escape); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);

@@ -91,7 +91,7 @@ TEST_F(HiDpiTest, TheAboutPictureIsScaledFromItsFullSize)
     TAboutBox* box = ui->AboutBox;
     box->showInFront();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
-    QLabel* icon = box->ProgramIcon;
+    QLabel* icon = box->icon;
     const QImage shown = icon->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), QSize(120, 116));
 
