@@ -4,8 +4,7 @@
 #   sh scripts/monkey.sh [events] [seed] [off|on|both]
 # default 20000 events, seed 1, a run with the casino flow off and one with
 # it on. A failure prints the seed and the event number that replay it; add
-# ORVALLE_MONKEY_LOG=1 to see every event, ORVALLE_MONKEY_STRICT=1 to judge
-# also what the monkey passes over (tests/monkey/TableMonkey.h says what).
+# ORVALLE_MONKEY_LOG=1 to see every event.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 export QT_QPA_PLATFORM=offscreen

@@ -192,6 +192,7 @@ void TfrmMain::connectHandlers()
     // What the game turns away is heard; what it cannot take now shows so.
     connect(game_, &game::Table::refused, this, [] { ui::beep(); });
     connect(game_, &game::Table::stepFinished, this, &TfrmMain::followGame);
+    connect(game_, &game::Table::restored, this, &TfrmMain::followGame);
     connect(game_, &game::Table::casinoFlowChanged, casinoFlowAction_, &QAction::setChecked);
 }
 

@@ -237,6 +237,7 @@ void Table::restoreSnapshot(const State& state)
         told.set(k);
         tellField(f.tells);
     });
+    emit restored();
 }
 
 // ---- the player's steps ------------------------------------------------------------------

@@ -209,6 +209,8 @@ signals:
     void roundChanged(game::Round round);
     // A casino spin was settled (lastRound() holds it).
     void roundSettled(const game::RoundResult& result);
+    // A state was put back (restoreSnapshot), every change of it told.
+    void restored();
     // A command was turned away, and why; nothing changed.
     void refused(game::Step step, game::Reason why);
     // A command the player, the timer or a device started has finished,

@@ -40,12 +40,16 @@ WheelSelector::WheelSelector(game::Table& game, QWidget* panel, QObject* parent)
     // A kind the game takes from elsewhere (a game brought back) shows here;
     // a program's write raises none of the signals above.
     connect(&game_, &game::Table::wheelChanged, this, [this](game::WheelChoice wheel) {
-        if (!wheel || choice() == wheel)
+        if (choice() == wheel)
             return;
         // Through no entry, so the entry's text replaces typed text even
-        // where the index stands on it already.
+        // where the index stands on it already. A game brought back from
+        // typed text shows none, since the text itself is not kept.
         selector_->setCurrentIndex(-1);
-        selector_->setCurrentIndex(entryOf(*wheel));
+        if (wheel)
+            selector_->setCurrentIndex(entryOf(*wheel));
+        else
+            selector_->setEditText(QString());
     });
     // The wheel stays as it is while a casino spin turns.
     connect(&game_, &game::Table::roundChanged, selector_,

@@ -132,11 +132,7 @@ void setReplayTest(const QString& test)
 
 QString replayHint(std::uint64_t seed, long events)
 {
-    // A strict run replays strict.
-    const QString strict = qEnvironmentVariableIntValue("ORVALLE_MONKEY_STRICT") ? QStringLiteral("ORVALLE_MONKEY_STRICT=1 ")
-                                                                                 : QString();
-    return QStringLiteral("%1ORVALLE_MONKEY_SEED=%2 ORVALLE_MONKEY_EVENTS=%3 orvalle_monkey --gtest_filter=%4")
-        .arg(strict)
+    return QStringLiteral("ORVALLE_MONKEY_SEED=%1 ORVALLE_MONKEY_EVENTS=%2 orvalle_monkey --gtest_filter=%3")
         .arg(seed)
         .arg(events)
         .arg(g_replayTest);

@@ -302,7 +302,6 @@ TableMonkey::TableMonkey(Monkey& monkey, TfrmMain& form, bool casinoRun)
     names_ = fileBytes(members::files::kNamesFile);
     count_ = fileBytes(members::files::kCountFile);
     displayBefore_ = ui_.REdit1->text();
-    strict_ = qEnvironmentVariableIntValue("ORVALLE_MONKEY_STRICT") != 0;
     for (const rules::Spot& s : rules::spots()) {
         for (const QString& name : table::spotNames(s.index).controls)
             if (const auto* w = ui_.PLBase->findChild<QWidget*>(name))
@@ -452,7 +451,7 @@ void TableMonkey::newGameSeen()
     ++stats_.newGames;
     rows_ = {};
     // A new game keeps only the count last picked and the wheel kind.
-    account_ = Account{.chosen = account_.chosen, .wheelNamed = account_.wheelNamed};
+    account_ = Account{.chosen = account_.chosen};
     forgetFlow();
     for (int k = 0; k < rules::kMembers; ++k)
         if (ui_.REditM[k]->text() != QLatin1String("1000"))
@@ -498,7 +497,6 @@ void TableMonkey::resumeSeen()
     // What the monkey saw of the game brought back came back with it.
     account_ = earlierAccount_;
     earlierAccount_ = accountAtStart_;
-    actionsLag_ = true;
 }
 
 // The casino flow's account, taken afresh from the game brought back: each
@@ -1305,7 +1303,6 @@ void TableMonkey::stepSeen(game::Step step)
     member_ = game().currentMember();
     lastLook_ = now;
     lastCounters_ = counters();
-    actionsLag_ = false;
 }
 
 // The member who left keeps the chips the layout showed; the member who
@@ -1479,13 +1476,10 @@ bool TableMonkey::tableHasKeys() const
     return QApplication::activeWindow() == &f_ && QGuiApplication::focusWindow() == f_.windowHandle();
 }
 
-// Whether the player's last choice of the wheel kind was one of the
-// selector's kinds. Read from the selector when the choice is made: a game
-// brought back does not bring back the selector's typed text, and the
-// selector then goes on naming the kind it showed before.
+// Whether the wheel selector names one of its kinds, as the player sees it.
 bool TableMonkey::wheelKindNamed() const
 {
-    return strict_ ? selectedIndex(*ui_.ComboBox1) >= 0 : account_.wheelNamed;
+    return selectedIndex(*ui_.ComboBox1) >= 0;
 }
 
 // The last chip the current member was seen to place whose spot still
@@ -1547,8 +1541,6 @@ void TableMonkey::accountStep(game::Step step)
     if (step == Step::PickCount)
         if (const std::optional<int> spot = selectedSpot())
             account_.chosen = countOf({ui_.counters[*spot]->text(), true});
-    if (step == Step::SwitchWheel)
-        account_.wheelNamed = selectedIndex(*ui_.ComboBox1) >= 0;
     if (!ui_.Act_CasinoFlow->isChecked() || !game::Table::isMember(member_))
         return;
     auto& placed = account_.placed[static_cast<std::size_t>(member_)];
@@ -1604,14 +1596,6 @@ void TableMonkey::accountStep(game::Step step)
 
 void TableMonkey::expect(Attempt attempt)
 {
-    // The window's actions follow the game at the end of each step, and
-    // bringing a game back is none: until the next step they may still
-    // stand as the game they replaced had them.
-    if (attempt.byAction && actionsLag_ && !strict_) {
-        ++stats_.lagging;
-        attempt_.reset();
-        return;
-    }
     attempt_ = std::move(attempt);
     stepsSince_.clear();
     beepsAt_ = ui::beeps();

@@ -77,7 +77,6 @@ struct TableStats {
     // The oracle: what the player tried, and every step the game ran.
     long attemptsTaken = 0, attemptsTurnedAway = 0;
     long stepsJudged = 0, stepsTurnedAway = 0;
-    long lagging = 0;  // attempts through the window's actions left unjudged right after a resume
     // The attempts by play: how many the rules had taken, how many turned away.
     std::map<QString, std::pair<long, long>> byPlay;
 };
@@ -152,7 +151,6 @@ private:
         // The chips each member was seen to place in the flow since, newest last.
         std::array<std::vector<Placed>, rules::kMembers> placed;
         int chosen = -1;  // the count last picked from the popup; -1 before any
-        bool wheelNamed = true;  // the wheel kind was last picked, not typed
     };
     // How a player tries something, and so how a table that turns it away
     // answers: a refused step is heard, a control that cannot be used now
@@ -254,13 +252,6 @@ private:
     // The oracle's watch over one event: what it set out to do, and the
     // steps, sounds and questions since.
     const RandomDialogs* dialogs_ = nullptr;
-    // Two faults of the window are known and left to its owners: right
-    // after a resume its actions stand as the game it replaced had them,
-    // and a game brought back with no wheel kind leaves the wheel selector
-    // naming the kind it showed. The monkey passes over them unless
-    // ORVALLE_MONKEY_STRICT is set.
-    bool strict_ = false;
-    bool actionsLag_ = false;  // a game was brought back and no step has run since
     std::optional<Attempt> attempt_;
     std::vector<std::pair<game::Step, bool>> stepsSince_;  // each with whether it was turned away
     long beepsAt_ = 0, questionsAt_ = 0;

@@ -112,9 +112,8 @@ std::vector<monkey::Failure> play(std::uint64_t seed, long count, bool log,
                     s.confirms, s.settlements, s.paidOut, s.spinsEnded, s.newGames, s.saves, s.resumes, dialogs.messages,
                     dialogs.questions);
         std::printf("monkey: oracle: %ld attempts taken and %ld turned away as the rules say; %ld steps judged, "
-                    "%ld of them turned away; %ld attempts on the window's actions right after a resume left "
-                    "unjudged (ORVALLE_MONKEY_STRICT=1 judges them)\n",
-                    s.attemptsTaken, s.attemptsTurnedAway, s.stepsJudged, s.stepsTurnedAway, s.lagging);
+                    "%ld of them turned away\n",
+                    s.attemptsTaken, s.attemptsTurnedAway, s.stepsJudged, s.stepsTurnedAway);
         for (const auto& [play, n] : s.byPlay)
             std::printf("monkey:   %-26s %5ld taken %5ld turned away\n", play.toUtf8().constData(), n.first, n.second);
         if (casino)

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QChart>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <functional>
 
 #include "app/Application.h"
 #include "controls/REdit.h"
@@ -130,6 +132,47 @@ TEST_F(JournalWindowTest, AGameComesBackIntoEveryControlAndTheHistory)
     EXPECT_EQ(win->chart()->series().size(), 3);
     QCoreApplication::processEvents();
     EXPECT_EQ(dialogs.messages, QStringList());
+}
+
+// The controls follow the game brought back at once, not at its next step:
+// the game menu's actions and the buttons as that game has them, and a
+// wheel kind that was typed text shows as no kind.
+TEST_F(JournalWindowTest, ControlsFollowTheGameBroughtBackAtOnce)
+{
+    struct Case {
+        const char* name;
+        std::function<void(game::Table&)> leave;  // how the earlier game was left
+        bool startable;
+        bool wheelNamed;
+    };
+    const Case cases[] = {
+        {"a casino spin waiting for its settlement",
+         [](game::Table& g) {
+             g.setCasinoFlow(true);
+             g.typeBankroll(0, QStringLiteral("x"));
+             g.start();
+             while (g.spinning())
+                 g.tick();
+         },
+         false, true},
+        {"typed text in the wheel selector", [](game::Table& g) { g.switchWheel(std::nullopt); }, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reopen();
+        c.leave(game_access::game(*form));
+        // A fresh table, its actions as a new game has them, then the game
+        // above brought back.
+        reopen();
+        game_access::game(*form).typeShown(QStringLiteral("7"));
+        ASSERT_TRUE(ui->Act_Start->isEnabled());
+        ui->Act_Resume->trigger();
+        EXPECT_EQ(ui->Act_Start->isEnabled(), c.startable);
+        EXPECT_EQ(ui->btnStart->isEnabled(), c.startable);
+        EXPECT_EQ(ui->ComboBox1->currentIndex() >= 0, c.wheelNamed);
+        EXPECT_EQ(game_access::wheelIndex(*form) >= 0, c.wheelNamed);
+        game_access::game(*form).setCasinoFlow(false);
+    }
 }
 
 // The spin cut off at its start goes on when the game comes back, and ends
