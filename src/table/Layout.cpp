@@ -114,13 +114,18 @@ Layout::Layout(game::Table& game, QWidget* client, QWidget* panel, QWidget* wind
     connect(&game_, &game::Table::wheelChanged, this, &Layout::showWheel);
     connect(&game_, &game::Table::selectedSpotChanged, selectedSpotBox_,
             [this](int spot) { selectedSpotBox_->setText(QString::fromStdString(rules::spot(spot).code)); });
-    // While a casino spin turns the counters open no popup: a click or
-    // release on them is turned away by the game.
-    connect(&game_, &game::Table::roundChanged, this, [this] {
-        QMenu* popup = game_.refuses(game::Step::PickCount) ? nullptr : countMenu_;
+    // While the game turns a pick away (a casino spin turns, or the member
+    // at the layout has no seat at the table) the counters open no popup.
+    auto followPicks = [this] {
+        const bool picks = !game_.refuses(game::Step::PickCount);
+        if (picks == popupsOpen_)
+            return;
+        popupsOpen_ = picks;
         for (TLabel* counter : counters_)
-            counter->setPopupMenu(popup);
-    });
+            counter->setPopupMenu(picks ? countMenu_ : nullptr);
+    };
+    connect(&game_, &game::Table::stepFinished, this, followPicks);
+    connect(&game_, &game::Table::restored, this, followPicks);
 }
 
 void Layout::buildCells()

@@ -71,6 +71,7 @@ private:
     std::array<TLabel*, game::kCells> cellLabels_{};
     std::array<TLabel*, rules::kSpotCount> counters_{};  // RE..., book order
     keyboard::KeyboardPlay* keys_ = nullptr;
+    bool popupsOpen_ = true;  // the counters carry the count popup
     // The markers' counters, made after every oval so they lie in front.
     std::vector<std::pair<int, QRect>> markerCounters_;
 };
