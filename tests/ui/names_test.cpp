@@ -10,7 +10,6 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QGridLayout>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
@@ -24,6 +23,7 @@
 #include <optional>
 #include <vector>
 
+#include "support/Tooltips.h"
 #include "controls/REdit.h"
 #include "controls/TShape.h"
 #include "game/Table.h"
@@ -40,10 +40,7 @@ namespace {
 
 QString tooltipOf(QWidget* w)
 {
-    const QPoint at = w->rect().center();
-    QHelpEvent e(QEvent::ToolTip, at, w->mapToGlobal(at));
-    QCoreApplication::sendEvent(w, &e);
-    return w->toolTip();
+    return tooltips::asked(w);
 }
 
 class NamesTest : public member_support::MemberFormTest {
@@ -164,12 +161,7 @@ Shown shownOf(const QLabel* label)
 // The tooltip the toolkit shows when the pointer rests on the widget.
 Shown shownTip(QWidget* w)
 {
-    const QPoint at = w->rect().center();
-    QHelpEvent e(QEvent::ToolTip, at, w->mapToGlobal(at));
-    QCoreApplication::sendEvent(w, &e);
-    const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
-    QToolTip::hideText();
-    return shownOf(tip);
+    return shownOf(tooltips::shown(w));
 }
 
 // The names of the history chart's legend, as the chart draws them.

@@ -4,7 +4,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QEnterEvent>
-#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -21,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Tooltips.h"
 #include "racetrack/PocketButton.h"
 #include "racetrack/RacetrackWindow.h"
 #include "racetrack/TrackPlan.h"
@@ -73,12 +73,7 @@ QPoint middleOf(const PocketButton* b)
 
 QString shownTip(QWidget* w)
 {
-    const QPoint at = w->rect().center();
-    QHelpEvent e(QEvent::ToolTip, at, w->mapToGlobal(at));
-    QApplication::sendEvent(w, &e);
-    const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
-    QToolTip::hideText();
-    return tip;
+    return tooltips::shown(w);
 }
 
 // A point of a pocket's shape, clear of its edge, that lies in the box of

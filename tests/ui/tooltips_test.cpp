@@ -5,13 +5,13 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QCursor>
-#include <QHelpEvent>
 #include <QLineEdit>
 #include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "support/Tooltips.h"
 #include "ui/Reader.h"
 #include "controls/ComOvalButton.h"
 #include "controls/REdit.h"
@@ -28,10 +28,7 @@ namespace {
 // What the toolkit shows when the pointer rests on a widget.
 QString tooltipOf(QWidget* w)
 {
-    const QPoint at = w->rect().center();
-    QHelpEvent e(QEvent::ToolTip, at, w->mapToGlobal(at));
-    QCoreApplication::sendEvent(w, &e);
-    return w->toolTip();
+    return tooltips::asked(w);
 }
 
 class TooltipTest : public member_support::MemberFormTest {
