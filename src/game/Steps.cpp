@@ -283,8 +283,7 @@ void Stepper::activate()
 
 void Stepper::applyMemberCount(const QString& count)
 {
-    const int k = rules::memberCountOf(count.size() == 1 ? std::string_view(count.toLatin1().constData(), 1)
-                                                         : std::string_view());
+    const int k = rules::memberCountOf(count.toStdString());
     if (k == 0 || k == s.memberCount)
         return;
     s.memberCount = k;
