@@ -1035,6 +1035,14 @@ Settle rewrites it; you can also type an amount.</translation>
         <source>メンバー名</source>
         <translation>Player name</translation>
     </message>
+    <message>
+        <source>名前を入れてから登録して下さい。</source>
+        <translation>Type a name before you add it.</translation>
+    </message>
+    <message>
+        <source>登録できるのは%1人までです。</source>
+        <translation>No more than %1 players can be added.</translation>
+    </message>
 </context>
 <context>
     <name>members::files</name>

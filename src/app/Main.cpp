@@ -279,7 +279,15 @@ void TfrmMain::btnStartClick()
 }
 
 void TfrmMain::Timer2Timer() { ui::stopOn(game_->tick()); }
-void TfrmMain::CmbMemberChange() { ui::stopOn(game_->changeMember(memberSelector_->index())); }
+// A pick at the casino table hands the keys back to the layout, so that
+// the bet keys act for the member just picked.
+void TfrmMain::CmbMemberChange()
+{
+    const game::Result result = game_->changeMember(memberSelector_->index());
+    if (memberSelector_->picksOnly())
+        layout_->takeFocus();
+    ui::stopOn(result);
+}
 void TfrmMain::CmbNinChange() { registration_->countChanged(); }
 void TfrmMain::Button2Click() { registration_->close(); }
 

@@ -6,6 +6,7 @@
 namespace {
 
 constexpr char kTyped[] = "orvalleTypedText";
+constexpr char kPickOnly[] = "orvallePickOnly";
 
 // Eats wheel events that reach a box without the keyboard focus. With the
 // focus, the box's own wheel handling steps through the entries and raises
@@ -30,10 +31,10 @@ protected:
 
 } // namespace
 
-void makePickOnly(QComboBox* box)
+namespace {
+
+void makeEditorPickOnly(QComboBox* box, QLineEdit* editor)
 {
-    Q_ASSERT(box->isEditable());
-    QLineEdit* editor = box->lineEdit();
     // Qt's editable box completes typed text inline and, on Return or focus
     // out, selects the entry that equals the text: both pick an entry the
     // player never picked.
@@ -41,8 +42,21 @@ void makePickOnly(QComboBox* box)
     const bool unhooked = QObject::disconnect(editor, SIGNAL(editingFinished()), box, SLOT(_q_editingFinished()));
     Q_ASSERT(unhooked);
     Q_UNUSED(unhooked);
-
     QObject::connect(editor, &QLineEdit::textEdited, box, [box] { box->setProperty(kTyped, true); });
+}
+
+} // namespace
+
+void makePickOnly(QComboBox* box)
+{
+    box->setProperty(kTyped, false);
+    // A box made editable again gets a new editor; one that takes picks
+    // only has none.
+    if (QLineEdit* editor = box->lineEdit())
+        makeEditorPickOnly(box, editor);
+    if (box->property(kPickOnly).toBool())
+        return;
+    box->setProperty(kPickOnly, true);
     const auto picked = [box] { box->setProperty(kTyped, false); };
     QObject::connect(box, &QComboBox::activated, box, picked);
     QObject::connect(box, &QComboBox::currentIndexChanged, box, picked);

@@ -11,7 +11,8 @@
 // box that does not have the focus changes nothing, so a scroll across the
 // panel cannot switch the member and discard chips. Call it before any
 // handler is connected to the box, so the typed-text mark is up to date
-// when the handlers read the index.
+// when the handlers read the index. A box that is not editable takes the
+// wheel rule alone; call it again after the box is made editable.
 void makePickOnly(QComboBox* box);
 
 // True while the box shows text the player typed after the last pick or

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 #include "controls/Selector.h"
 #include "controls/TShape.h"
@@ -18,15 +19,13 @@ MemberSelector::MemberSelector(game::Table& game, QWidget* panel, QObject* paren
 {
     setObjectName(QStringLiteral("MemberSelector"));
     selector_ = ui::place(new QComboBox(panel), "CmbMember", {375, 44, 107, 23});
-    selector_->setEditable(true);
     // Typing and Return add no entry: only loading the names fills the list.
     selector_->setInsertPolicy(QComboBox::NoInsert);
     // Before any names are loaded the selector offers one player alone.
     selector_->addItems(game.names() ? *game.names() : QStringList{tr("一人ゲーム")});
-    makePickOnly(selector_);
+    makeEditable(true);
     selector_->setFont(ui::tableFont(15));
     selector_->setCurrentIndex(game.currentMember());
-    preferHiragana(selector_);
     selector_->setAccessibleName(tr("メンバー"));
 
     colourSample_ = ui::place(new TShape(panel), "ShapeSample", {484, 51, 15, 15});
@@ -34,8 +33,15 @@ MemberSelector::MemberSelector(game::Table& game, QWidget* panel, QObject* paren
     ui::liveTooltip(colourSample_, [] { return tr("選んだメンバーの色"); });
 
     connect(selector_, &QComboBox::activated, this, &MemberSelector::changed);
-    connect(selector_->lineEdit(), &QLineEdit::textEdited, this, &MemberSelector::changed);
     connect(&game_, &game::Table::namesChanged, this, &MemberSelector::showNames);
+    // A group at the casino table picks from its seated members only: no
+    // typed text, and no name past the count.
+    connect(&game_, &game::Table::casinoFlowChanged, this, &MemberSelector::followFlow);
+    connect(&game_, &game::Table::memberCountChanged, this, [this] {
+        if (game_.casinoFlow())
+            showSeated();
+    });
+    connect(&game_, &game::Table::restored, this, &MemberSelector::followFlow);
     // White until a member change picks a member: a game brought back from
     // before any such change shows white again.
     connect(&game_, &game::Table::sampleChanged, this, [this] {
@@ -59,14 +65,66 @@ int MemberSelector::index() const
 }
 
 // The entries become the loaded names; the box keeps its text and no entry
-// is picked.
+// is picked. At the casino table the entries are the seated members.
 void MemberSelector::showNames()
 {
+    if (game_.casinoFlow()) {
+        showSeated();
+        return;
+    }
     const QString text = selector_->currentText();
     selector_->clear();
     selector_->addItems(game_.names() ? *game_.names() : QStringList{tr("一人ゲーム")});
     selector_->setCurrentIndex(-1);
     selector_->setEditText(text);
+}
+
+bool MemberSelector::picksOnly() const
+{
+    return !selector_->isEditable();
+}
+
+void MemberSelector::makeEditable(bool editable)
+{
+    if (selector_->isEditable() == editable && selector_->lineEdit())
+        return;
+    selector_->setEditable(editable);
+    makePickOnly(selector_);
+    if (editable) {
+        preferHiragana(selector_);
+        connect(selector_->lineEdit(), &QLineEdit::textEdited, this, &MemberSelector::changed);
+    }
+}
+
+void MemberSelector::followFlow()
+{
+    const bool casino = game_.casinoFlow();
+    if (casino == picksOnly())
+        return showNames();
+    const QSignalBlocker quiet(selector_);
+    makeEditable(!casino);
+    if (casino) {
+        showSeated();
+        return;
+    }
+    // Back at the described table: every loaded name, the member's entry
+    // picked.
+    selector_->clear();
+    selector_->addItems(game_.names() ? *game_.names() : QStringList{tr("一人ゲーム")});
+    const int member = game_.currentMember();
+    selector_->setCurrentIndex(member >= 0 && member < selector_->count() ? member : -1);
+}
+
+// The names of the seated members (the first `count` loaded), or the one
+// player alone before any names are loaded; the current member picked.
+void MemberSelector::showSeated()
+{
+    QStringList entries = game_.names() ? game_.names()->mid(0, game_.memberCount()) : QStringList{tr("一人ゲーム")};
+    const QSignalBlocker quiet(selector_);
+    selector_->clear();
+    selector_->addItems(entries);
+    const int member = game_.currentMember();
+    selector_->setCurrentIndex(member >= 0 && member < selector_->count() ? member : -1);
 }
 
 } // namespace members

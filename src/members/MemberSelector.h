@@ -22,6 +22,8 @@ public:
     // The entry picked, or -1 while the selector shows typed text or
     // nothing picked.
     int index() const;
+    // Whether the selector takes picks only (the casino flow), no text.
+    bool picksOnly() const;
 
 signals:
     // The player picked an entry, stepped through them, or typed.
@@ -29,6 +31,9 @@ signals:
 
 private:
     void showNames();
+    void showSeated();
+    void followFlow();
+    void makeEditable(bool editable);
 
     game::Table& game_;
     QComboBox* selector_ = nullptr;  // CmbMember

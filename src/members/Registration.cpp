@@ -7,11 +7,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolTip>
+
+#include <algorithm>
 
 #include "controls/Selector.h"
 #include "game/Table.h"
 #include "members/MemberFiles.h"
+#include "rules/BetBook.h"
 #include "rules/Decimal.h"
+#include "ui/Beep.h"
 #include "ui/Dialogs.h"
 #include "ui/Look.h"
 
@@ -146,6 +151,21 @@ void Registration::open()
 void Registration::addName()
 {
     const QString text = nameBox_->currentText();
+    // A group at the casino table sits by its names: a name must say who,
+    // and there are five seats.
+    if (game_.casinoFlow()) {
+        QString why;
+        if (text.trimmed().isEmpty())
+            why = tr("名前を入れてから登録して下さい。");
+        else if (nameBox_->count() >= rules::kMembers)
+            why = tr("登録できるのは%1人までです。").arg(rules::kMembers);
+        if (!why.isEmpty()) {
+            nameBox_->setFocus();
+            QToolTip::showText(nameBox_->mapToGlobal(QPoint(0, nameBox_->height())), why, nameBox_);
+            ui::beep();
+            return;
+        }
+    }
     nameBox_->addItem(text);
     if (nameBox_->currentText() != text)
         nameBox_->setEditText(text);
@@ -168,6 +188,11 @@ void Registration::finish()
     QStringList names;
     for (int i = 0; i < nameBox_->count(); ++i)
         names << nameBox_->itemText(i);
+    // At the casino table the count follows the names registered.
+    if (game_.casinoFlow() && !names.isEmpty()) {
+        const int seats = std::min<int>(static_cast<int>(names.size()), rules::kMembers);
+        countBox_->setCurrentIndex(seats - 1);
+    }
     // Not caught here: the top-level report names the file, and the panel
     // stays open with nothing else done.
     files::saveNames(names);
@@ -177,6 +202,13 @@ void Registration::finish()
         app::dialogs().message(panel_->window(), tr("書込みに失敗しました。"));
     }
     panel_->hide();
+    if (game_.casinoFlow() && !names.isEmpty()) {
+        // The group registered sits down at once: its names in the member
+        // selector, and a seat for each.
+        game_.loadNames(names);
+        game_.applyMemberCount(countBox_->currentText());
+        return;
+    }
     game_.applyMemberCount(countBox_->currentText());
 }
 

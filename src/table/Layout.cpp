@@ -128,6 +128,11 @@ Layout::Layout(game::Table& game, QWidget* client, QWidget* panel, QWidget* wind
     connect(&game_, &game::Table::restored, this, followPicks);
 }
 
+void Layout::takeFocus()
+{
+    keys_->stop(keys_->current())->setFocus(Qt::OtherFocusReason);
+}
+
 void Layout::buildCells()
 {
     // The decorative oval between the American zeros lies behind the

@@ -38,6 +38,9 @@ public:
     // selected spot goes on the top panel; the popup belongs to `window`.
     Layout(game::Table& game, QWidget* client, QWidget* panel, QWidget* window, QObject* parent);
 
+    // The keyboard goes to the layout, at the spot it was last left.
+    void takeFocus();
+
 signals:
     // A left click on a spot's control or its counter.
     void spotClicked(int spot);
