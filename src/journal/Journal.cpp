@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <QtEndian>
 
+#include <algorithm>
 #include <map>
 
 #include "journal/Rows.h"
@@ -86,6 +87,14 @@ std::optional<Trouble> lookAtHeader(const QString& path, qint64 size)
     if (countValid && (!wal.exists() || wal.size() == 0) && static_cast<quint64>(size) < quint64{pages} * pageSize)
         return Trouble::Truncated;
     return std::nullopt;
+}
+
+// The condition on a row of games (as g) that it was played: a game begun
+// by New Game whose last step kept is that beginning has no step yet.
+QString playedGame()
+{
+    return QStringLiteral("NOT EXISTS (SELECT 1 FROM events b WHERE b.game = g.id AND b.kind = %1 AND b.step = g.steps)")
+        .arg(static_cast<int>(game::Happening::Kind::NewGame));
 }
 
 // A file or folder that says it is read-only is left alone, even by a user
@@ -404,7 +413,8 @@ bool Journal::earlierGame(qint64* id)
     if (!db_)
         return false;
     QSqlQuery q(db_->db);
-    q.prepare(QStringLiteral("SELECT id FROM games WHERE id <> ? ORDER BY touched DESC, id DESC LIMIT 1"));
+    q.prepare(QStringLiteral("SELECT id FROM games g WHERE id <> ? AND %1 ORDER BY touched DESC, id DESC LIMIT 1")
+                  .arg(playedGame()));
     q.addBindValue(gameId_);
     if (!q.exec()) {
         fail(troubleOf(q.lastError()), q.lastError().text());
@@ -447,6 +457,16 @@ void Journal::stepFinished(game::Step step)
         if (gameId_ == 0)
             last_ = game_.snapshot();
         return;
+    // The table's own setup at its start (the flow kept from the last run,
+    // its fresh draw) is where a game starts from too: a run that plays
+    // nothing keeps no game.
+    case game::Step::CasinoFlow:
+    case game::Step::SeedFromClock:
+        if (gameId_ == 0 && pending_.isEmpty()) {
+            last_ = game_.snapshot();
+            return;
+        }
+        break;
     default: break;
     }
     write();
@@ -474,17 +494,26 @@ bool Journal::write()
         }
         d.sync = level;
     }
-    auto failed = [this](const QSqlQuery& q) {
-        const QSqlError e = q.lastError();
-        fail(troubleOf(e), e.text());
-        return false;
-    };
     if (!d.db.transaction()) {
         const QSqlError e = d.db.lastError();
         fail(troubleOf(e), e.text());
         return false;
     }
     const qint64 touched = touched_ + 1;
+    // A new game is a kept game of its own; the one before stays as its
+    // last step left it.
+    const bool begins = std::any_of(pending_.cbegin(), pending_.cend(), [](const game::Happening& h) {
+        return h.kind == game::Happening::Kind::NewGame;
+    });
+    const qint64 previousGame = gameId_;
+    if (begins)
+        gameId_ = 0;
+    auto failed = [this, previousGame](const QSqlQuery& q) {
+        gameId_ = previousGame;
+        const QSqlError e = q.lastError();
+        fail(troubleOf(e), e.text());
+        return false;
+    };
     if (gameId_ == 0) {
         QSqlQuery& q = *d.insertGame;
         q.addBindValue(at);
@@ -534,11 +563,17 @@ bool Journal::write()
         }
     }
     if (!d.db.commit()) {
+        gameId_ = previousGame;
         const QSqlError e = d.db.lastError();
         fail(troubleOf(e), e.text());
         return false;
     }
     touched_ = touched;
+    if (begins) {
+        qint64 other = 0;
+        resumable_ = earlierGame(&other);
+        tellResumable();
+    }
     stepsKept_ = steps_;
     last_ = std::move(now);
     lastBytes_ = std::move(bytes);
@@ -606,6 +641,13 @@ bool Journal::resume()
     qint64 id = 0;
     if (!earlierGame(&id))
         return false;
+    return resume(id);
+}
+
+bool Journal::resume(qint64 id)
+{
+    if (!open() || id == gameId_)
+        return false;
     QSqlQuery q(db_->db);
     q.prepare(QStringLiteral("SELECT steps, state FROM games WHERE id = ?"));
     q.addBindValue(id);
@@ -657,6 +699,75 @@ bool Journal::resume()
     // What the views heard of the game on the table before is gone with it.
     pending_.clear();
     emit resumed(*happened);
+    qint64 other = 0;
+    resumable_ = earlierGame(&other);
+    tellResumable();
+    return true;
+}
+
+QList<KeptGame> Journal::keptGames()
+{
+    QList<KeptGame> out;
+    if (!canResume() && !isOpen())
+        return out;
+    QSqlQuery q(db_->db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT g.id, g.updated, g.state, "
+                             " (SELECT count(*) FROM events e WHERE e.game = g.id AND e.kind = %1) "
+                             "FROM games g WHERE %2 ORDER BY g.touched DESC, g.id DESC")
+                  .arg(static_cast<int>(game::Happening::Kind::Spin))
+                  .arg(playedGame()));
+    if (!q.exec()) {
+        fail(troubleOf(q.lastError()), q.lastError().text());
+        return {};
+    }
+    while (q.next()) {
+        KeptGame g;
+        g.id = q.value(0).toLongLong();
+        g.onTable = g.id == gameId_;
+        g.played = QDateTime::fromMSecsSinceEpoch(q.value(1).toLongLong(), QTimeZone::utc());
+        // A game this table cannot read is not offered.
+        const std::optional<game::State> state = game::decode(q.value(2).toByteArray());
+        if (!state)
+            continue;
+        for (int k = 0; k < state->memberCount; ++k) {
+            g.names << (state->names ? state->names->value(k) : QString());
+            g.bankrolls << state->bankrolls[static_cast<std::size_t>(k)];
+        }
+        g.spins = q.value(3).toLongLong();
+        out.append(std::move(g));
+    }
+    return out;
+}
+
+bool Journal::forget(qint64 id)
+{
+    if (id == gameId_ || !open())
+        return false;
+    if (!db_->db.transaction()) {
+        const QSqlError e = db_->db.lastError();
+        fail(troubleOf(e), e.text());
+        return false;
+    }
+    const QString statements[] = {
+        QStringLiteral("DELETE FROM seats WHERE event IN (SELECT id FROM events WHERE game = ?)"),
+        QStringLiteral("DELETE FROM events WHERE game = ?"),
+        QStringLiteral("DELETE FROM games WHERE id = ?"),
+    };
+    for (const QString& sql : statements) {
+        QSqlQuery q(db_->db);
+        q.prepare(sql);
+        q.addBindValue(id);
+        if (!q.exec()) {
+            fail(troubleOf(q.lastError()), q.lastError().text());
+            return false;
+        }
+    }
+    if (!db_->db.commit()) {
+        const QSqlError e = db_->db.lastError();
+        fail(troubleOf(e), e.text());
+        return false;
+    }
     qint64 other = 0;
     resumable_ = earlierGame(&other);
     tellResumable();

@@ -52,6 +52,16 @@ enum class Trouble : quint8 {
 // The one message a player reads for a trouble with the file at path.
 QString troubleMessage(Trouble trouble, const QString& path, const QString& detail = {});
 
+// A game kept in the journal, as the list of kept games shows it.
+struct KeptGame {
+    qint64 id = 0;
+    QDateTime played;       // its last step kept, UTC
+    QStringList names;      // the shown members' names (empty where none was registered)
+    QStringList bankrolls;  // the shown members' bankrolls
+    qint64 spins = 0;
+    bool onTable = false;   // the game the table plays now
+};
+
 class Journal : public QObject {
     Q_OBJECT
 public:
@@ -77,6 +87,16 @@ public:
     // last, as of its last step kept; the table then plays that game on.
     // False when there is none or the journal cannot be used.
     bool resume();
+    // Brings back the kept game `id` the same way; false when it is the
+    // game on the table, is not kept, or the journal cannot be used.
+    bool resume(qint64 id);
+
+    // The games kept, the one played last first; a game with no step after
+    // its beginning is left out. Empty when the journal cannot be used.
+    QList<KeptGame> keptGames();
+    // Removes a kept game and what happened in it; never the game on the
+    // table.
+    bool forget(qint64 id);
 
     // What happened in the game on the table or in every game kept, oldest
     // first; none when the journal cannot be used.

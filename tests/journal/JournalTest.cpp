@@ -61,11 +61,26 @@ void playScript(Table& t, int rounds, std::uint64_t seed = 7)
 }
 
 // What the observers of a table heard, as the journal keeps it (without
-// the journal's own numbers and times).
+// the journal's own numbers and times); `game` since the last new game.
 struct Heard {
     game::Happenings all;
+    game::Happenings game;
+    int newGames = 0;
     explicit Heard(Table& t)
     {
+        QObject::connect(&t, &Table::gameBegun, [this] {
+            game.clear();
+            ++newGames;
+        });
+        QObject::connect(&t, &Table::spinEnded, [this](const QString& p, game::WheelChoice w) {
+            game.append({game::Happening::Kind::Spin, 0, 0, {}, p, w, {}});
+        });
+        QObject::connect(&t, &Table::settled, [this, &t](const QString& r, const game::Seats& s) {
+            game.append({game::Happening::Kind::Settlement, 0, 0, {}, r, t.wheel(), s});
+        });
+        QObject::connect(&t, &Table::gameBegun, [this, &t](const game::Seats& s) {
+            game.append({game::Happening::Kind::NewGame, 0, 0, {}, QString(), t.wheel(), s});
+        });
         QObject::connect(&t, &Table::spinEnded, [this](const QString& p, game::WheelChoice w) {
             all.append({game::Happening::Kind::Spin, 0, 0, {}, p, w, {}});
         });
@@ -339,6 +354,7 @@ TEST_F(JournalTest, ResumesAfterANormalQuit)
 {
     State before;
     game::Happenings heard;
+    int newGames = 0;
     {
         Table t;
         script::prepare(t);
@@ -349,7 +365,8 @@ TEST_F(JournalTest, ResumesAfterANormalQuit)
         t.addChip(10);
         t.typeBankroll(1, QStringLiteral("12x"));
         before = t.snapshot();
-        heard = h.all;
+        heard = h.game;
+        newGames = h.newGames;
     }
     Table t;
     Journal j(t, file());
@@ -362,10 +379,12 @@ TEST_F(JournalTest, ResumesAfterANormalQuit)
     EXPECT_EQ(game::differences(t.snapshot(), before), QStringList());
     ASSERT_EQ(resumed.count(), 1);
     EXPECT_EQ(withoutNumbers(resumed.at(0).at(0).value<game::Happenings>()), heard);
-    // The one game kept is the one on the table now.
+    // Each New Game began a kept game of its own: the games before the
+    // last stay to be brought back.
+    ASSERT_GT(newGames, 0);
     ASSERT_GE(resumable.count(), 1);
-    EXPECT_FALSE(resumable.last().at(0).toBool());
-    EXPECT_FALSE(j.canResume());
+    EXPECT_TRUE(resumable.last().at(0).toBool());
+    EXPECT_TRUE(j.canResume());
 }
 
 // A game brought back is the one played last: quit right after, the next
@@ -436,6 +455,161 @@ TEST_F(JournalTest, ASpinCutOffDrawsTheSameResultAgain)
     EXPECT_EQ(game::differences(t.snapshot(), whole.snapshot()), QStringList());
 }
 
+// Runs of the table on one journal file, each game marked by a bankroll no
+// other game has.
+class Runs {
+public:
+    explicit Runs(const QString& path)
+        : path_(path)
+    {
+        next();
+    }
+    void next()
+    {
+        journal_.reset();
+        table_ = std::make_unique<Table>();
+        journal_ = std::make_unique<Journal>(*table_, path_);
+        QObject::connect(journal_.get(), &Journal::troubled, [](const QString& m) { ADD_FAILURE() << m.toStdString(); });
+    }
+    // A run that only sets itself up as a casino table starts: no game.
+    void setUp()
+    {
+        table_->setCasinoFlow(true);
+        table_->seedFromClock();
+    }
+    void mark(const char* m) { table_->typeBankroll(0, QLatin1String(m)); }
+    void newGame() { table_->newGame(); }
+    QString resume() { return journal_->resume() ? table_->bankroll(0) : QString(); }
+    QStringList listed()
+    {
+        QStringList out;
+        for (const journal::KeptGame& g : journal_->keptGames())
+            out << g.bankrolls.value(0) + (g.onTable ? QStringLiteral("*") : QString());
+        return out;
+    }
+    Journal& journal() { return *journal_; }
+
+private:
+    QString path_;
+    std::unique_ptr<Table> table_;
+    std::unique_ptr<Journal> journal_;
+};
+
+// Which games the list shows (the one on the table starred) and which one
+// 前回の続きから brings back, after each way of leaving and taking up games.
+TEST_F(JournalTest, KeptGamesAndTheGameBroughtBack)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Runs&)> play;
+        QStringList listed;
+        QString brought;  // empty: none
+    };
+    const Case cases[] = {
+        {"a new game keeps the one before",
+         [](Runs& r) {
+             r.mark("111");
+             r.newGame();
+             r.mark("222");
+         },
+         {"222*", "111"}, "111"},
+        {"a new game played in a later run",
+         [](Runs& r) {
+             r.mark("111");
+             r.next();
+             r.mark("222");
+             r.newGame();
+             r.mark("333");
+         },
+         {"333*", "222", "111"}, "222"},
+        {"a resumed game",
+         [](Runs& r) {
+             r.mark("111");
+             r.next();
+             r.mark("222");
+             r.next();
+             EXPECT_EQ(r.resume(), "222");
+         },
+         {"222*", "111"}, "111"},
+        {"a resumed game, resumed again the next run",
+         [](Runs& r) {
+             r.mark("111");
+             r.next();
+             r.mark("222");
+             EXPECT_EQ(r.resume(), "111");
+             r.next();
+         },
+         {"111", "222"}, "111"},
+        {"resumed across a new game and back",
+         [](Runs& r) {
+             r.mark("111");
+             r.newGame();
+             r.mark("222");
+             EXPECT_EQ(r.resume(), "111");
+         },
+         {"111*", "222"}, "222"},
+        {"a new game with no step yet",
+         [](Runs& r) {
+             r.mark("111");
+             r.newGame();
+         },
+         {"111"}, "111"},
+        {"a run that played nothing",
+         [](Runs& r) {
+             r.mark("111");
+             r.next();
+             r.setUp();
+             r.next();
+             r.setUp();
+         },
+         {"111"}, "111"},
+        {"nothing played at all",
+         [](Runs& r) {
+             r.setUp();
+             r.newGame();
+         },
+         {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(file());
+        QFile::remove(file() + QStringLiteral("-wal"));
+        Runs r(file());
+        c.play(r);
+        EXPECT_EQ(r.listed(), c.listed);
+        EXPECT_EQ(r.resume(), c.brought);
+    }
+}
+
+TEST_F(JournalTest, AKeptGameShowsItsPlayersAndSpinsAndCanBeForgotten)
+{
+    {
+        Table t;
+        Journal j(t, file());
+        playScript(t, 3, 2);
+    }
+    Table t;
+    Journal j(t, file());
+    t.typeBankroll(0, QStringLiteral("5"));
+    const QList<journal::KeptGame> games = j.keptGames();
+    ASSERT_GE(games.size(), 2);
+    EXPECT_TRUE(games.front().onTable);
+    const journal::KeptGame& before = games.back();
+    EXPECT_FALSE(before.onTable);
+    EXPECT_EQ(before.names, (QStringList{QStringLiteral("山田"), QStringLiteral("佐藤, 二郎"), QStringLiteral("\"鈴木\"")}));
+    EXPECT_EQ(before.bankrolls.size(), 3);
+    EXPECT_GT(before.spins, 0);
+    EXPECT_TRUE(before.played.isValid());
+    EXPECT_FALSE(j.forget(games.front().id));  // never the game on the table
+    ASSERT_TRUE(j.forget(before.id));
+    EXPECT_EQ(j.keptGames().size(), games.size() - 1);
+    EXPECT_FALSE(j.resume(before.id));
+    const auto all = j.happenings(game::Range::AllGames);
+    ASSERT_TRUE(all);
+    for (const game::Happening& h : *all)
+        EXPECT_NE(h.game, before.id);
+}
+
 TEST_F(JournalTest, EveryGameAndThisGame)
 {
     {
@@ -451,7 +625,7 @@ TEST_F(JournalTest, EveryGameAndThisGame)
     const auto mine = j.happenings(game::Range::ThisGame);
     const auto all = j.happenings(game::Range::AllGames);
     ASSERT_TRUE(mine && all);
-    EXPECT_EQ(withoutNumbers(*mine), h.all);
+    EXPECT_EQ(withoutNumbers(*mine), h.game);
     ASSERT_GT(all->size(), mine->size());
     EXPECT_EQ(all->mid(all->size() - mine->size()), *mine);
     EXPECT_EQ(all->front().game, 1);
