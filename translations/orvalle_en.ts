@@ -154,6 +154,22 @@
         <source>所持金が%1から動いています。新しいゲームを始めますか？</source>
         <translation>The bankrolls have moved from %1. Start a new game?</translation>
     </message>
+    <message>
+        <source>所持金が%1から動いています。このゲームを離れますか？（このゲームは保存したゲームに残ります）</source>
+        <translation>Bankrolls have moved from %1. Leave this game? (It stays among the saved games.)</translation>
+    </message>
+    <message>
+        <source>保存したゲーム</source>
+        <translation>Saved games</translation>
+    </message>
+    <message>
+        <source>選んだゲームを削除しますか？元には戻せません。</source>
+        <translation>Delete the selected game? This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>保存したゲーム…</source>
+        <translation>Saved games…</translation>
+    </message>
 </context>
 <context>
     <name>app::Application</name>
@@ -206,6 +222,61 @@
         <source>、</source>
         <comment>between members in what a reader hears</comment>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>games::GamesWindow</name>
+    <message>
+        <source>保存したゲーム</source>
+        <translation>Saved games</translation>
+    </message>
+    <message>
+        <source>最後に遊んだ日時</source>
+        <translation>Last played</translation>
+    </message>
+    <message>
+        <source>メンバーと所持金</source>
+        <translation>Players and bankrolls</translation>
+    </message>
+    <message>
+        <source>スピン</source>
+        <translation>Spins</translation>
+    </message>
+    <message>
+        <source>続きから遊べるゲームはまだありません。</source>
+        <translation>No game to continue yet.</translation>
+    </message>
+    <message>
+        <source>続ける</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a member and the bankroll</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1（プレイ中）</source>
+        <translation>%1 (playing)</translation>
+    </message>
+</context>
+<context>
+    <name>games::StartBar</name>
+    <message>
+        <source>続ける</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>前回のゲーム（%1）の続きから遊べます: %2</source>
+        <translation>Continue the last game (%1): %2</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,8 @@
 #include "app/About.h"
 #include "game/Speeds.h"
 #include "game/Table.h"
+#include "games/GamesWindow.h"
+#include "games/StartBar.h"
 #include "help/Guide.h"
 #include "journal/Journal.h"
 #include "history/History.h"
@@ -142,6 +144,7 @@ void TfrmMain::connectHandlers()
         {rebetAction_, &TfrmMain::Act_RebetExecute},
         {undoAction_, &TfrmMain::Act_UndoExecute},
         {clearBetsAction_, &TfrmMain::Act_ClearBetsExecute},
+        {gamesAction_, &TfrmMain::Act_GamesExecute},
     };
     for (const auto& [action, fn] : actions)
         on(action, &QAction::triggered, this, [this, fn = fn] { (this->*fn)(); });
@@ -176,6 +179,10 @@ void TfrmMain::connectHandlers()
     resumeAction_->setEnabled(journal_->mayResume());
     connect(journal_, &journal::Journal::resumableChanged, resumeAction_, &QAction::setEnabled);
     connect(journal_, &journal::Journal::resumed, history_, &history::History::replay);
+    on(startBar_, &games::StartBar::continueClicked, this, [this] {
+        startBar_->hide();
+        Act_ResumeExecute();
+    });
     connect(
         journal_, &journal::Journal::troubled, this, [this](const QString& message) { app::dialogs().message(this, message); },
         Qt::QueuedConnection);
@@ -228,6 +235,29 @@ void TfrmMain::FormShow()
     ui::stopOn(game_->firstShow());
     if (settings::store().value(QLatin1String(kCasinoFlowKey), false).toBool())
         ui::stopOn(game_->setCasinoFlow(true));
+    offerLastGame();
+}
+
+void TfrmMain::offerLastGame()
+{
+    if (!game_->casinoFlow() || !journal_->canResume())
+        return;
+    for (const journal::KeptGame& g : journal_->keptGames()) {
+        if (g.onTable)
+            continue;
+        startBar_->offer(g);
+        // The offer lasts until the table's first step.
+        auto* once = new QObject(startBar_);
+        connect(game_, &game::Table::stepFinished, once, [this, once] {
+            startBar_->hide();
+            once->deleteLater();
+        });
+        connect(journal_, &journal::Journal::resumed, once, [this, once] {
+            startBar_->hide();
+            once->deleteLater();
+        });
+        return;
+    }
 }
 
 void TfrmMain::showEvent(QShowEvent* e)
@@ -382,12 +412,55 @@ void TfrmMain::Act_RacetrackExecute()
 }
 void TfrmMain::Act_RandomizeExecute() { ui::stopOn(game_->seedFromClock()); }
 
+bool TfrmMain::mayLeaveGame()
+{
+    return game_->bankrollsAtStart()
+           || app::dialogs().question(this, tr("前回の続きから"),
+                                      tr("所持金が%1から動いています。このゲームを離れますか？"
+                                         "（このゲームは保存したゲームに残ります）")
+                                          .arg(rules::kStartingBankroll));
+}
+
 void TfrmMain::Act_ResumeExecute()
 {
+    if (journal_->canResume() && !mayLeaveGame())
+        return;
     if (journal_->resume() || journal_->trouble() != journal::Trouble::None)
         return;
     app::dialogs().message(this, tr("前回のゲームは記録にありません。"));
     resumeAction_->setEnabled(false);
+}
+
+void TfrmMain::Act_GamesExecute()
+{
+    auto* window = ui::findSideWindow<games::GamesWindow>(this);
+    if (!window) {
+        window = new games::GamesWindow(this, [journal = journal_] { return journal->keptGames(); });
+        connect(window, &games::GamesWindow::continueAsked, this,
+                [this](qint64 id) { ui::guarded([this, id] { continueGame(id); }); });
+        connect(window, &games::GamesWindow::forgetAsked, this,
+                [this](qint64 id) { ui::guarded([this, id] { forgetGame(id); }); });
+        connect(journal_, &journal::Journal::resumableChanged, window, &games::GamesWindow::refresh);
+    }
+    window->showBesideTable();
+}
+
+void TfrmMain::continueGame(qint64 id)
+{
+    if (!mayLeaveGame())
+        return;
+    journal_->resume(id);
+    if (auto* window = ui::findSideWindow<games::GamesWindow>(this))
+        window->refresh();
+}
+
+void TfrmMain::forgetGame(qint64 id)
+{
+    if (!app::dialogs().question(this, tr("保存したゲーム"), tr("選んだゲームを削除しますか？元には戻せません。")))
+        return;
+    journal_->forget(id);
+    if (auto* window = ui::findSideWindow<games::GamesWindow>(this))
+        window->refresh();
 }
 
 void TfrmMain::Act_CasinoFlowExecute()

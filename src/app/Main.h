@@ -22,6 +22,9 @@ class TAboutBox;
 namespace banner {
 class Banner;
 }
+namespace games {
+class StartBar;
+}
 namespace game {
 class Table;
 }
@@ -119,6 +122,7 @@ public slots:
     void Act_RebetExecute();
     void Act_UndoExecute();
     void Act_ClearBetsExecute();
+    void Act_GamesExecute();
 
     // The 159 add-chip handlers (Act_btn01Execute and its siblings) and the
     // 159 counter release handlers (RE1_01MouseUp ...) share one body each,
@@ -138,6 +142,13 @@ private:
     void buildKeys();
     void connectHandlers();
     void pickCount(int k);
+    // Whether the game on the table may be left for a kept one: asked
+    // where its bankrolls have moved.
+    bool mayLeaveGame();
+    void continueGame(qint64 game);
+    void forgetGame(qint64 game);
+    // At the start of a casino table: the offer to continue the last game.
+    void offerLastGame();
     // The actions and buttons follow what the game takes now.
     void followGame();
 
@@ -155,6 +166,7 @@ private:
     sound::Sounds* sounds_ = nullptr;
     journal::Journal* journal_ = nullptr;
     banner::Banner* banner_ = nullptr;
+    games::StartBar* startBar_ = nullptr;
     TAboutBox* aboutBox_ = nullptr;
 
     // The top panel (PLBord), and the game buttons on it, bound to their
@@ -198,6 +210,7 @@ private:
     QAction* rebetAction_ = nullptr;               // Act_Rebet
     QAction* undoAction_ = nullptr;                // Act_Undo
     QAction* clearBetsAction_ = nullptr;           // Act_ClearBets
+    QAction* gamesAction_ = nullptr;               // Act_Games, 保存したゲーム…
 
     bool shownOnce_ = false;
 };

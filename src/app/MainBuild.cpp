@@ -14,6 +14,7 @@
 #include "app/Main.h"
 #include "banner/Banner.h"
 #include "game/Table.h"
+#include "games/StartBar.h"
 #include "history/History.h"
 #include "history/HistoryWindow.h"
 #include "members/Bankrolls.h"
@@ -88,6 +89,7 @@ void TfrmMain::buildActions()
     undoAction_->setShortcut(QKeySequence(kUndoKey));
     clearBetsAction_ = make("Act_ClearBets", "基本動作", tr("ベットを消す"));
     clearBetsAction_->setShortcut(QKeySequence(kClearBetsKey));
+    gamesAction_ = make("Act_Games", "基本動作", tr("保存したゲーム…"));
     // The flow's bet actions wait for the flow to be turned on.
     for (QAction* a : {rebetAction_, undoAction_, clearBetsAction_})
         a->setEnabled(false);
@@ -113,6 +115,7 @@ void TfrmMain::buildMenus()
     game->setObjectName(QStringLiteral("N1"));
     item(game, "N3", tr("新規ゲーム"));
     item(game, "N4", tr("メンバー登録", "menu item"));
+    game->addAction(gamesAction_);
     game->addSeparator();
     // The table's windows.
     game->addAction(historyAction_);
@@ -171,6 +174,8 @@ void TfrmMain::buildRooms(QWidget* client)
     layout_ = new table::Layout(*game_, client, topPanel_, this, this);
     // In front of everything, over the layout.
     banner_ = new banner::Banner(*game_, client, {1, 167, 724, 380}, this);
+    // Over the foot of the layout, only while it offers a game.
+    startBar_ = new games::StartBar(client, {1, 511, 724, 36});
 }
 
 // The game buttons answer to function keys, F10 opens the main menu and F1

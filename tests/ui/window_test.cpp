@@ -214,7 +214,7 @@ TEST_F(WindowTest, NamesAreUniqueAndComplete)
     // 39 cells and 85 markers, CobC00 included.
     EXPECT_EQ(ui->PLBase->findChildren<TComOvalButton*>().size(), 124);
     EXPECT_EQ(ui->PLBase->findChildren<TLabel*>(QRegularExpression(QStringLiteral("^RE"))).size(), 159);
-    EXPECT_EQ(ui->ActionList1->findChildren<QAction*>().size(), 159 + 28);
+    EXPECT_EQ(ui->ActionList1->findChildren<QAction*>().size(), 159 + 29);
 }
 
 struct ActionRow {
@@ -270,7 +270,7 @@ TEST_F(WindowTest, MenusAndPopupHoldTheirItems)
     // Separators read "=": the game, the table's windows, the casino
     // flow's bets, the switches, quitting.
     EXPECT_EQ(bar, (QStringList{QStringLiteral("ゲーム"), QStringLiteral("N3=新規ゲーム"),
-                                QStringLiteral("N4=メンバー登録"), QStringLiteral("="), QStringLiteral("Act_History=履歴"),
+                                QStringLiteral("N4=メンバー登録"), QStringLiteral("Act_Games=保存したゲーム…"), QStringLiteral("="), QStringLiteral("Act_History=履歴"),
                                 QStringLiteral("Act_Wheel=ホイール"), QStringLiteral("Act_Racetrack=レーストラック"),
                                 QStringLiteral("Act_Lab=戦略ラボ"), QStringLiteral("="), QStringLiteral("Act_Rebet=同じベット"),
                                 QStringLiteral("Act_Undo=1枚戻す"), QStringLiteral("Act_ClearBets=ベットを消す"),
