@@ -32,6 +32,7 @@
 #include "ui/Beep.h"
 #include "ui/Dialogs.h"
 #include "ui/Look.h"
+#include "ui/Placement.h"
 #include "ui/Report.h"
 #include "ui/SideWindow.h"
 
@@ -95,6 +96,12 @@ TfrmMain::TfrmMain(QWidget* parent)
     history_->setArchive([journal = journal_](game::Range range) { return journal->happenings(range); });
     connectHandlers();
     buildKeys();
+    // What a side window never hides when it opens.
+    QList<QWidget*> inSight{startButton_};
+    for (const char* name : {"REdit1", "ComboBox1", "CmbMember", "REditM1", "REditM2", "REditM3", "REditM4", "REditM5"})
+        if (auto* w = findChild<QWidget*>(QLatin1String(name)))
+            inSight << w;
+    ui::keepInSight(this, inSight);
     FormCreate();
 }
 

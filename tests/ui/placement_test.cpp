@@ -56,3 +56,83 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Place>& i) { return std::string(i.param.name); });
 
 } // namespace
+
+// ---- side windows over the table's controls ---------------------------------------------
+
+// The table's frame (727 x 548 client, a menu bar of 23, the window
+// manager's border) centred on the screen, and the controls no side window
+// may hide as the window places them: スタート, the number display, the two
+// selectors and the five bankroll boxes.
+struct Table {
+    QRect frame;
+    QList<QRect> controls;
+};
+
+Table centredTable(const QRect& screen)
+{
+    QRect frame(QPoint(), QSize(735, 603));
+    frame.moveCenter(screen.center());
+    const QPoint client = frame.topLeft() + QPoint(4, 28 + 23);
+    QList<QRect> controls{{650, 100, 70, 25}, {651, 72, 27, 24}, {8, 8, 105, 23}, {375, 44, 107, 23}};
+    for (int i = 0; i < 5; ++i)
+        controls << QRect(395 + 68 * i, 139, 45, 20);
+    for (QRect& c : controls)
+        c.translate(client);
+    return {frame, controls};
+}
+
+TEST(SidePlacement, NoSideWindowHidesTheTablesControls)
+{
+    struct Window {
+        const char* name;
+        QSize frame;
+    };
+    const Window windows[] = {
+        {"wheel", {488, 552}},   {"racetrack", {768, 452}}, {"history", {708, 672}},
+        {"lab", {1008, 732}},    {"guide", {1008, 752}},    {"games", {568, 352}},
+    };
+    const QRect screens[] = {{0, 0, 1024, 768}, {0, 0, 1280, 1024}, {0, 0, 1920, 1080}};
+    for (const QRect& screen : screens)
+        for (const Window& w : windows) {
+            SCOPED_TRACE(std::to_string(screen.width()) + " " + w.name);
+            const Table t = centredTable(screen);
+            const ui::SidePlace p = ui::placeClear(w.frame, t.frame, screen, t.controls);
+            const QPoint moved = p.table ? *p.table - t.frame.topLeft() : QPoint();
+            const QRect table = t.frame.translated(moved);
+            EXPECT_TRUE(screen.contains(p.window));
+            EXPECT_TRUE(screen.contains(table));
+            for (const QRect& c : t.controls)
+                EXPECT_FALSE(p.window.intersects(c.translated(moved)));
+            // Shortened only where the screen leaves no other way.
+            if (p.window.height() < w.frame.height())
+                EXPECT_TRUE(p.table);
+            EXPECT_EQ(p.window.width(), w.frame.width());
+            // Beside the table, the table where it was, whenever the screen
+            // has room for that.
+            const bool roomBeside = screen.width() - t.frame.right() - 1 - 6 >= w.frame.width();
+            if (roomBeside) {
+                EXPECT_FALSE(p.table);
+                EXPECT_FALSE(p.window.intersects(t.frame));
+            }
+        }
+}
+
+// Each way out, in its order: beside, a place over the table's foot, the
+// table moved aside.
+TEST(SidePlacement, BesideElseClearElseTheTableMoves)
+{
+    const QRect screen{0, 0, 1280, 1024};
+    const Table t = centredTable(screen);
+    EXPECT_EQ(ui::placeClear({250, 400}, t.frame, screen, t.controls).window.left(), t.frame.right() + 1 + 6);
+    const ui::SidePlace over = ui::placeClear({488, 552}, t.frame, screen, t.controls);
+    EXPECT_FALSE(over.table);
+    EXPECT_TRUE(over.window.intersects(t.frame));
+    const QRect small{0, 0, 1024, 768};
+    const Table s = centredTable(small);
+    const ui::SidePlace moved = ui::placeClear({1008, 732}, s.frame, small, s.controls);
+    ASSERT_TRUE(moved.table);
+    EXPECT_EQ(*moved.table, small.topLeft());
+    // With no controls named, the window goes as it always has.
+    EXPECT_EQ(ui::placeClear({488, 552}, t.frame, screen, {}).window.topLeft(),
+              ui::besideTable({488, 552}, t.frame, screen));
+}

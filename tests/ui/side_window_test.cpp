@@ -3,6 +3,7 @@
 // table's own, beside it and clear of the windows open before, come to the
 // front when asked for again, and are put away by Escape and by the table's
 // close.
+#include <QAction>
 #include <QApplication>
 #include <QPointer>
 #include <QScreen>
@@ -12,8 +13,10 @@
 #include <qpa/qwindowsysteminterface.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "game/Table.h"
 #include "support/FormFixture.h"
 #include "ui/member_support.h"
 
@@ -123,6 +126,58 @@ TEST_F(SideWindowTest, EachOpensOnceBesideTheTableAndEscapeOrTheTablesClosePutsI
     for (const QPointer<QWidget>& w : opened) {
         ASSERT_TRUE(w);
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    }
+}
+
+// Every side window, the saved games and the guide included, on screens of
+// three widths: opened, it hides none of the controls a player plays by;
+// Escape puts it away wherever its focus is.
+TEST_F(SideWindowTest, NoneHidesTheTablesControlsAndEscapeClosesEach)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"frmHistory", [this] { ui->Act_History->trigger(); }},
+        {"frmWheel", [this] { ui->Act_Wheel->trigger(); }},
+        {"frmRacetrack", [this] { ui->Act_Racetrack->trigger(); }},
+        {"frmLab", [this] { ui->Act_Lab->trigger(); }},
+        {"HelpGuide", [this] { form->N5Click(); }},
+        {"GamesWindow", [this] { form->findChild<QAction*>(QStringLiteral("Act_Games"))->trigger(); }},
+    };
+    const char* controls[] = {"btnStart", "REdit1", "ComboBox1", "CmbMember", "REditM1", "REditM5"};
+    const QSize screens[] = {{1024, 768}, {1280, 1024}, {1920, 1080}};
+    game_access::game(*form).applyMemberCount(QStringLiteral("5"));
+    for (const QSize& size : screens) {
+        const RoomyScreen screen(form->screen(), size);
+        form->showCentred();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(size.width()) + " " + c.name);
+            c.open();
+            ASSERT_EQ(named(c.name).size(), 1);
+            QWidget* w = named(c.name).front();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+            const QRect frame = w->frameGeometry();
+            EXPECT_TRUE(form->screen()->availableGeometry().contains(form->frameGeometry()));
+            for (const char* name : controls) {
+                auto* control = form->findChild<QWidget*>(QLatin1String(name));
+                ASSERT_TRUE(control);
+                EXPECT_FALSE(frame.intersects(QRect(control->mapToGlobal(QPoint()), control->size()))) << name;
+            }
+            // Escape from each control of the window.
+            for (QWidget* child : w->findChildren<QWidget*>()) {
+                if (!child->isVisible() || !child->isEnabled() || child->focusPolicy() == Qt::NoFocus)
+                    continue;
+                c.open();
+                child->setFocus();
+                QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+                EXPECT_FALSE(w->isVisible()) << child->objectName().toStdString() << " "
+                                             << child->metaObject()->className();
+            }
+            w->close();
+            delete w;  // opened afresh on the next screen
+        }
     }
 }
 
