@@ -1024,6 +1024,14 @@
         <source>この台の %1 回の結果で所持金は %2 から %3 になりました（同じ賭け金で平均して失う額は %4 で、1回きりの結果は運に大きく左右されます）。</source>
         <translation>Over this table&apos;s %1 results the bankroll went from %2 to %3 (these stakes lose %4 on average, and a single run is mostly luck).</translation>
     </message>
+    <message>
+        <source>破産とは、所持金が次の賭け金に足りなくなり、そのセッションがそこで終わったことです（%1）。平均の最終所持金には、破産で残った端数も入っています。</source>
+        <translation>Bust means the bankroll could no longer pay the next stake, so the session ended there (%1). The average final bankroll includes what those sessions had left.</translation>
+    </message>
+    <message>
+        <source>実行中です。中止して閉じますか？</source>
+        <translation>A run is under way. Stop it and close?</translation>
+    </message>
 </context>
 <context>
     <name>members::Bankrolls</name>

@@ -396,7 +396,12 @@ void TfrmMain::Act_LabExecute()
             spins.append({r.pocket, game::wheelInForce(r.wheel)});
         return spins;
     };
-    ui::sideWindow<lab::LabWindow>(this, [this, &spins] { return new lab::LabWindow(this, spins); });
+    // It opens on the wheel kind the table plays.
+    ui::sideWindow<lab::LabWindow>(this, [this, &spins] {
+        auto* window = new lab::LabWindow(this, spins);
+        window->setWheel(game::wheelInForce(game_->wheel()));
+        return window;
+    });
 }
 
 // The racetrack calls bets; the table lays their chips for the current

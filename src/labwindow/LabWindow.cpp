@@ -5,6 +5,7 @@
 #include <QChartView>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,6 +29,7 @@
 #include <initializer_list>
 #include <limits>
 
+#include "ui/Dialogs.h"
 #include "ui/Look.h"
 #include "ui/Reader.h"
 
@@ -95,20 +97,11 @@ QString countAndShare(int count, int of)
     return QStringLiteral("%1 (%2%)").arg(number(count), QLocale().toString(of ? 100.0 * count / of : 0.0, 'f', 1));
 }
 
-// A spot as the bet list shows it: its code, the pockets it wins on (the
-// zeros first, between the separators of the language in force) and what
-// one chip returns.
+// A spot as the bet list shows it: named as the table's tooltips and the
+// guide name it, with what one chip returns.
 QString spotText(const rules::Spot& spot, rules::Wheel wheel)
 {
-    int low = std::numeric_limits<int>::max(), high = 0;
-    for (std::string_view pocket : rules::pockets(wheel)) {
-        if (const int m = rules::multiplier(spot.index, pocket, wheel)) {
-            low = std::min(low, m);
-            high = std::max(high, m);
-        }
-    }
-    const QString pays = low == high ? QStringLiteral("×%1").arg(low) : QStringLiteral("×%1–%2").arg(low).arg(high);
-    return QStringLiteral("%1   %2   %3").arg(QString::fromStdString(spot.code), ui::spotPockets(spot.index, wheel), pays);
+    return ui::spotSummary(spot.index, wheel);
 }
 
 QValueAxis* axisOf(QChart* chart, Qt::Orientation orientation)
@@ -134,8 +127,31 @@ QLineSeries* line(QChart* chart, const QString& name, const QColor& colour, qrea
     return series;
 }
 
-// A range with some air, on round numbers; a bankroll is never below 0,
-// so neither is an axis of bankrolls that starts at 0 or above.
+// An axis from low to high on whole, even steps (1, 2 or 5 times a power
+// of ten), each tick one step from the next, so the labels, whole numbers,
+// read at equal spacing as equal steps.
+void evenSteps(QValueAxis* axis, double low, double high)
+{
+    if (high <= low)
+        high = low + 1;
+    const double rough = (high - low) / 5.0;
+    double step = 1;
+    for (double power = 1; step < rough; power *= 10) {
+        for (double m : {1.0, 2.0, 5.0}) {
+            step = m * power;
+            if (step >= rough)
+                break;
+        }
+    }
+    const double min = std::floor(low / step) * step;
+    const double max = std::ceil(high / step) * step;
+    axis->setRange(min, max);
+    axis->setTickType(QValueAxis::TicksFixed);
+    axis->setTickCount(static_cast<int>(std::lround((max - min) / step)) + 1);
+}
+
+// A range with some air, on even steps; a bankroll is never below 0, so
+// neither is an axis of bankrolls that starts at 0 or above.
 void setRange(QValueAxis* axis, double low, double high)
 {
     const bool positive = low >= 0;
@@ -145,10 +161,7 @@ void setRange(QValueAxis* axis, double low, double high)
         high += pad;
     }
     const double pad = (high - low) * 0.04;
-    axis->setRange(positive ? std::max(0.0, low - pad) : low - pad, high + pad);
-    axis->applyNiceNumbers();
-    if (positive && axis->min() < 0)
-        axis->setMin(0);
+    evenSteps(axis, positive ? std::max(0.0, low - pad) : low - pad, high + pad);
 }
 
 QChart* newChart(const QString& xTitle, const QString& yTitle)
@@ -534,6 +547,8 @@ void LabWindow::poll()
     worker_.join();
     setRunning(false);
     if (result_.cancelled) {
+        // The results of an earlier run are no answer to these inputs.
+        clearCharts();
         progress_->setValue(0);
         status_->setText(tr("中止しました。"));
     } else {
@@ -580,10 +595,10 @@ void LabWindow::clearCharts()
         chart->removeAllSeries();
         chart->setTitle(QString());
     }
-    axisOf(pathChart_, Qt::Horizontal)->setRange(0, spinsPerSession_->value());
+    evenSteps(axisOf(pathChart_, Qt::Horizontal), 0, spinsPerSession_->value());
     setRange(axisOf(pathChart_, Qt::Vertical), 0, bankroll_->value() * 2.0);
     setRange(axisOf(histogramChart_, Qt::Horizontal), 0, bankroll_->value() * 2.0);
-    axisOf(histogramChart_, Qt::Vertical)->setRange(0, 10);
+    evenSteps(axisOf(histogramChart_, Qt::Vertical), 0, 10);
     pathChart_->setTitle(tr("「実行」で結果がここに描かれます"));
     pathView_->setAccessibleDescription(QString());
     histogramView_->setAccessibleDescription(QString());
@@ -654,7 +669,7 @@ void LabWindow::showRun(const Summary& s, const Config& c)
     start->append(0, static_cast<qreal>(c.bankroll));
     start->append(c.spins, static_cast<qreal>(c.bankroll));
     attach(pathChart_, start);
-    axisOf(pathChart_, Qt::Horizontal)->setRange(0, c.spins);
+    evenSteps(axisOf(pathChart_, Qt::Horizontal), 0, c.spins);
     setRange(axisOf(pathChart_, Qt::Vertical), low, high);
     pathView_->setAccessibleDescription(tr("%1回転後、中央値は %2、中央の80%は %3 から %4 です。")
                                             .arg(number(c.spins), number(s.finalPoints.median),
@@ -686,8 +701,7 @@ void LabWindow::showRun(const Summary& s, const Config& c)
     histogramChart_->legend()->markers(area).front()->setVisible(false);
     setRange(axisOf(histogramChart_, Qt::Horizontal), std::min<double>(static_cast<double>(h.low), c.bankroll),
              std::max<double>(right, c.bankroll));
-    axisOf(histogramChart_, Qt::Vertical)->setRange(0, std::max(1, tallest) * 1.08);
-    axisOf(histogramChart_, Qt::Vertical)->applyNiceNumbers();
+    evenSteps(axisOf(histogramChart_, Qt::Vertical), 0, std::max(1, tallest) * 1.08);
     const auto peak = std::max_element(h.counts.begin(), h.counts.end());
     if (peak != h.counts.end()) {
         const std::int64_t from = h.low + (peak - h.counts.begin()) * h.width;
@@ -725,7 +739,7 @@ void LabWindow::showPlay(const Play& p, const Config& c, int spins)
     start->append(0, static_cast<qreal>(c.bankroll));
     start->append(spins, static_cast<qreal>(c.bankroll));
     attach(pathChart_, start);
-    axisOf(pathChart_, Qt::Horizontal)->setRange(0, std::max(1, spins));
+    evenSteps(axisOf(pathChart_, Qt::Horizontal), 0, std::max(1, spins));
     setRange(axisOf(pathChart_, Qt::Vertical), low, high);
     pathView_->setAccessibleDescription(tr("%1回の結果で所持金は %2 から %3 になりました。")
                                             .arg(number(static_cast<qint64>(p.steps.size())), number(c.bankroll),
@@ -749,6 +763,17 @@ QString LabWindow::reading(const Summary& s, const Config& c)
 {
     if (s.wagered == 0)
         return tr("どのセッションも最初の賭け金を払えませんでした。");
+    QString text = readingOfMoney(s, c);
+    if (s.busted > 0)
+        text += QLatin1Char(' ')
+                + tr("破産とは、所持金が次の賭け金に足りなくなり、そのセッションがそこで終わったことです（%1）。"
+                     "平均の最終所持金には、破産で残った端数も入っています。")
+                      .arg(countAndShare(s.busted, s.sessions));
+    return text;
+}
+
+QString LabWindow::readingOfMoney(const Summary& s, const Config& c)
+{
     const QString from = number(c.bankroll);
     const QString to = number(qRound64(s.meanFinal()));
     const QString lost = percent(s.observedLoss());
@@ -780,8 +805,37 @@ void LabWindow::prepareFirstShow()
     resize(sizeHint());
 }
 
+void LabWindow::setWheel(rules::Wheel wheel)
+{
+    const int i = wheel_->findData(static_cast<int>(wheel));
+    if (i >= 0 && !isRunning())
+        wheel_->setCurrentIndex(i);
+}
+
+// Asks before the player's Escape or close stops a run under way.
+bool LabWindow::mayEndRun()
+{
+    return !isRunning()
+           || app::dialogs().question(this, tr("戦略ラボ"), tr("実行中です。中止して閉じますか？"));
+}
+
+void LabWindow::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && !mayEndRun()) {
+        e->accept();
+        return;
+    }
+    ui::SideWindow::keyPressEvent(e);
+}
+
 void LabWindow::closeEvent(QCloseEvent* e)
 {
+    // The window's own close button asks; the table closing its windows
+    // does not.
+    if (e->spontaneous() && !mayEndRun()) {
+        e->ignore();
+        return;
+    }
     // A closed lab does not keep every core busy behind the table.
     cancel();
     ui::SideWindow::closeEvent(e);

@@ -46,6 +46,8 @@ public:
     ~LabWindow() override;
 
     bool isRunning() const { return worker_.joinable(); }
+    // The wheel kind the lab plays, as the table's is (not during a run).
+    void setWheel(rules::Wheel wheel);
 
     // The sentence that reads a run for a player, and the one for a single
     // play over the table's results.
@@ -60,8 +62,11 @@ signals:
 protected:
     void prepareFirstShow() override;
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    static QString readingOfMoney(const Summary& summary, const Config& config);
+    bool mayEndRun();
     QWidget* buildInputs();
     QWidget* buildPathChart();
     QWidget* buildHistogram();

@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QValueAxis>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,12 +22,15 @@
 #include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 
 #include "labwindow/LabWindow.h"
+#include "ui/Dialogs.h"
 #include "support/Language.h"
 
 namespace {
@@ -326,7 +331,8 @@ TEST_F(LabWindowTest, BetsFollowTheWheelAndShowTheirExpectedValue)
     auto* edge = find<QLabel>(w, "labEdge");
     choose(wheel, static_cast<int>(Wheel::European));
     choose(bet, *lab::namedBet("S2_02"));
-    EXPECT_TRUE(bet->currentText().startsWith(QStringLiteral("S2_02   0・2   ×18")));
+    // Named as the table's tooltips name the spot, never by its code.
+    EXPECT_EQ(bet->currentText(), QStringLiteral("スプリット 0・2 — 18倍"));
     EXPECT_TRUE(edge->text().contains(QStringLiteral("-2.70%"))) << edge->text().toStdString();
     EXPECT_LT(bet->findData(rules::kSpotA0), 0);
     EXPECT_LT(bet->findData(rules::kSpotA00), 0);
@@ -334,7 +340,9 @@ TEST_F(LabWindowTest, BetsFollowTheWheelAndShowTheirExpectedValue)
 
     choose(wheel, static_cast<int>(Wheel::American));
     EXPECT_EQ(bet->currentData().toInt(), *lab::namedBet("S2_02")) << "the bet stays chosen";
-    EXPECT_TRUE(bet->currentText().startsWith(QStringLiteral("S2_02   0・00・2   ×12")));
+    EXPECT_EQ(bet->currentText(), QStringLiteral("トリオ 0・00・2 — 12倍"));
+    for (int i = 0; i < bet->count(); ++i)
+        EXPECT_FALSE(bet->itemText(i).contains(QLatin1Char('_'))) << bet->itemText(i).toStdString();
     EXPECT_TRUE(edge->text().contains(QStringLiteral("-5.26%")));
     EXPECT_GE(bet->findData(rules::kSpotA0), 0);
     EXPECT_LT(bet->findData(rules::kSpotE0), 0);
@@ -488,6 +496,121 @@ TEST(LabReading, OneSentenceForEachKindOfOutcome)
         SCOPED_TRACE(k.name);
         EXPECT_EQ(LabWindow::reading(k.summary, c), k.reading);
     }
+    // Where sessions went bust, the sentence says what that means.
+    lab::Summary bust = summary(10'000, 9'700, 4'550, 455);
+    bust.busted = 10;
+    const QString reading = LabWindow::reading(bust, c);
+    EXPECT_TRUE(reading.startsWith(QStringLiteral("平均すると所持金は 1,000 から 455 に減り"))) << reading.toStdString();
+    EXPECT_TRUE(reading.contains(QStringLiteral("破産とは、所持金が次の賭け金に足りなくなり"))) << reading.toStdString();
+    EXPECT_TRUE(reading.contains(QStringLiteral("10 (100.0%)"))) << reading.toStdString();
+}
+
+// A cancelled run leaves no results of the run before it.
+TEST_F(LabWindowTest, ACancelClearsTheResultsBeforeIt)
+{
+    LabWindow* w = open();
+    lab::Config quick = martingaleOnRed(Wheel::European);
+    quick.sessions = 200;
+    setUp(w, quick);
+    runAndWait(w);
+    ASSERT_NE(row(w, 1), QStringLiteral("—"));
+    ASSERT_FALSE(find<QChartView>(w, "labPathChart")->chart()->series().isEmpty());
+    setUp(w, endlessFlat());
+    QSignalSpy shown(w, &LabWindow::resultsShown);
+    QTest::mouseClick(find<QPushButton>(w, "labRun"), Qt::LeftButton);
+    ASSERT_TRUE(w->isRunning());
+    QTest::mouseClick(find<QPushButton>(w, "labCancel"), Qt::LeftButton);
+    ASSERT_TRUE(shown.wait(5000) || shown.count() > 0);
+    for (int r = 1; r <= 9; ++r)
+        EXPECT_EQ(row(w, r), QStringLiteral("—")) << r;
+    EXPECT_TRUE(find<QChartView>(w, "labPathChart")->chart()->series().isEmpty());
+    EXPECT_TRUE(find<QChartView>(w, "labHistogram")->chart()->series().isEmpty());
+    EXPECT_TRUE(find<QLabel>(w, "labReading")->text().isEmpty());
+}
+
+// Escape and the window's close button ask before they stop a run; the
+// answer no keeps the run and the window.
+TEST_F(LabWindowTest, EscapeOrClosingAsksBeforeItEndsARun)
+{
+    struct Recording : app::Dialogs {
+        QList<bool> answers;
+        int asked = 0;
+        void message(QWidget*, const QString&) override {}
+        bool question(QWidget*, const QString&, const QString&) override
+        {
+            ++asked;
+            return answers.isEmpty() ? true : answers.takeFirst();
+        }
+        QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    } dialogs;
+    app::setDialogs(&dialogs);
+    struct Restore {
+        ~Restore() { app::setDialogs(nullptr); }
+    } restore;
+
+    LabWindow* w = open();
+    // No run: Escape closes at once.
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(dialogs.asked, 0);
+
+    w = open();
+    setUp(w, endlessFlat());
+    QSignalSpy shown(w, &LabWindow::resultsShown);
+    QTest::mouseClick(find<QPushButton>(w, "labRun"), Qt::LeftButton);
+    ASSERT_TRUE(w->isRunning());
+    dialogs.answers = {false, false};
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_EQ(dialogs.asked, 1);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->isRunning());
+    // The close button of the window's frame.
+    const bool closed =
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(w->windowHandle());
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(dialogs.asked, 2);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->isRunning());
+    dialogs.answers = {true};
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_EQ(dialogs.asked, 3);
+    EXPECT_FALSE(w->isVisible());
+    ASSERT_TRUE(shown.wait(5000) || shown.count() > 0);
+    EXPECT_FALSE(w->isRunning());
+}
+
+// Every axis of both charts goes up in whole, equal steps, however many
+// results the table has.
+TEST_F(LabWindowTest, EveryChartAxisHasEvenSteps)
+{
+    LabWindow* w = open();
+    auto even = [this, w](const char* when) {
+        SCOPED_TRACE(when);
+        for (const char* chart : {"labPathChart", "labHistogram"})
+            for (QAbstractAxis* a : find<QChartView>(w, chart)->chart()->axes()) {
+                auto* axis = qobject_cast<QValueAxis*>(a);
+                ASSERT_TRUE(axis);
+                ASSERT_GE(axis->tickCount(), 2);
+                const double step = (axis->max() - axis->min()) / (axis->tickCount() - 1);
+                EXPECT_GE(step, 1.0) << chart;
+                EXPECT_DOUBLE_EQ(step, std::round(step)) << chart << " " << axis->min() << ".." << axis->max();
+                EXPECT_DOUBLE_EQ(axis->min() / step, std::round(axis->min() / step)) << chart;
+            }
+    };
+    even("before any run");
+    setUp(w, martingaleOnRed(Wheel::European));
+    for (int n : {1, 3, 7, 13, 99}) {
+        spins.clear();
+        for (int i = 0; i < n; ++i)
+            spins.append({QString::number(i % 37), Wheel::European});
+        QTest::mouseClick(find<QPushButton>(w, "labTryTable"), Qt::LeftButton);
+        even(qPrintable(QStringLiteral("%1 results").arg(n)));
+    }
+    lab::Config quick = martingaleOnRed(Wheel::European);
+    quick.sessions = 300;
+    setUp(w, quick);
+    runAndWait(w);
+    even("a run");
 }
 
 // 10,000 Martingale sessions on red under each wheel. With
