@@ -169,6 +169,36 @@
     <message>
         <source>保存したゲーム…</source>
         <translation>Saved games…</translation>
+        <source>%1のベットは受け付けませんでした（ほかのメンバーは回転に参加）：</source>
+        <translation>%1&apos;s bets were not taken (the other players&apos; bets play):</translation>
+    </message>
+    <message>
+        <source>%1のベットで倍にできなかったもの：</source>
+        <translation>%1&apos;s bets that could not be doubled:</translation>
+    </message>
+    <message>
+        <source>%1: インサイドの最低額は%2です</source>
+        <translation>%1: the inside minimum is %2</translation>
+    </message>
+    <message>
+        <source>%1: アウトサイドの最低額は%2です</source>
+        <translation>%1: the outside minimum is %2</translation>
+    </message>
+    <message>
+        <source>%1: 1か所の最高額は%2です</source>
+        <translation>%1: the maximum per spot is %2</translation>
+    </message>
+    <message>
+        <source>%1: 所持金%2を超えます</source>
+        <translation>%1: more than the bankroll of %2</translation>
+    </message>
+    <message>
+        <source>倍にする</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <source>テーブル設定</source>
+        <translation>Table Rules</translation>
     </message>
 </context>
 <context>
@@ -196,6 +226,69 @@
     <message>
         <source>前回のゲームの続きから始めます（「前回の続きから」と同じ）。</source>
         <translation>Start by resuming the last game (as Resume Last Game does).</translation>
+    </message>
+</context>
+<context>
+    <name>app::TableRulesDialog</name>
+    <message>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>テーブル設定</source>
+        <translation>Table Rules</translation>
+    </message>
+    <message>
+        <source>ほかのベットと同じく負け</source>
+        <translation>Lose, like any other bet</translation>
+    </message>
+    <message>
+        <source>ラ・パルタージュ（半額戻し）</source>
+        <translation>La partage (half back)</translation>
+    </message>
+    <message>
+        <source>アン・プリズン（次の回転まで保留）</source>
+        <translation>En prison (held for the next spin)</translation>
+    </message>
+    <message>
+        <source>チップ1枚の額</source>
+        <translation>Chip value</translation>
+    </message>
+    <message>
+        <source>インサイドの最低額</source>
+        <translation>Inside minimum</translation>
+    </message>
+    <message>
+        <source>アウトサイドの最低額</source>
+        <translation>Outside minimum</translation>
+    </message>
+    <message>
+        <source>1か所の最高額</source>
+        <translation>Maximum per spot</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>1か所の最高額は最低額より小さくできません。</source>
+        <translation>The maximum per spot cannot be below a minimum.</translation>
+    </message>
+    <message>
+        <source>回転中はテーブル設定を変えられません。</source>
+        <translation>The table rules cannot change while the wheel turns.</translation>
+    </message>
+    <message>
+        <source>0での1:1のベット</source>
+        <translation>Even money on 0</translation>
+    </message>
+    <message>
+        <source>額は所持金の単位。カジノ式の進行でのみ有効です。</source>
+        <translation>Amounts in bankroll units; casino flow only.</translation>
     </message>
 </context>
 <context>
@@ -1275,6 +1368,17 @@ Settle pays on the number shown here. Playing with a real wheel, type the number
     <message>
         <source>ホイール</source>
         <translation>Wheel</translation>
+    </message>
+</context>
+<context>
+    <name>table::HeldMarks</name>
+    <message>
+        <source>保留%1</source>
+        <translation>Held %1</translation>
+    </message>
+    <message>
+        <source>%1の保留中のベット（アン・プリズン）: %2</source>
+        <translation>%1&apos;s bet held en prison: %2</translation>
     </message>
 </context>
 <context>

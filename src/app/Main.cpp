@@ -8,7 +8,11 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <optional>
+#include <utility>
+
 #include "app/About.h"
+#include "app/TableRules.h"
 #include "game/Speeds.h"
 #include "game/Table.h"
 #include "games/GamesWindow.h"
@@ -33,6 +37,8 @@
 #include "ui/Dialogs.h"
 #include "ui/Look.h"
 #include "ui/Placement.h"
+#include "ui/MemberLabel.h"
+#include "ui/Reader.h"
 #include "ui/Report.h"
 #include "ui/SideWindow.h"
 
@@ -152,6 +158,8 @@ void TfrmMain::connectHandlers()
         {undoAction_, &TfrmMain::Act_UndoExecute},
         {clearBetsAction_, &TfrmMain::Act_ClearBetsExecute},
         {gamesAction_, &TfrmMain::Act_GamesExecute},
+        {doubleAction_, &TfrmMain::Act_DoubleExecute},
+        {tableRulesAction_, &TfrmMain::Act_TableRulesExecute},
     };
     for (const auto& [action, fn] : actions)
         on(action, &QAction::triggered, this, [this, fn = fn] { (this->*fn)(); });
@@ -206,6 +214,8 @@ void TfrmMain::connectHandlers()
     // What the game turns away is heard; what it cannot take now shows so.
     connect(game_, &game::Table::refused, this, [] { ui::beep(); });
     connect(game_, &game::Table::stepFinished, this, &TfrmMain::followGame);
+    connect(game_, &game::Table::noticed, this, [this](const game::Notice& n) { notices_.push_back(n); });
+    connect(game_, &game::Table::stepFinished, this, &TfrmMain::tellNotices, Qt::QueuedConnection);
     connect(game_, &game::Table::restored, this, &TfrmMain::followGame);
     connect(game_, &game::Table::casinoFlowChanged, casinoFlowAction_, &QAction::setChecked);
 }
@@ -222,6 +232,7 @@ void TfrmMain::followGame()
         {rebetAction_, Step::Rebet},
         {undoAction_, Step::Undo},
         {clearBetsAction_, Step::ClearBets},
+        {doubleAction_, Step::Double},
         {menuBar()->findChild<QAction*>(QStringLiteral("N3")), Step::NewGame},
         {menuBar()->findChild<QAction*>(QStringLiteral("N4")), Step::LoadNames},
     };
@@ -240,6 +251,7 @@ void TfrmMain::FormClose() {}
 void TfrmMain::FormShow()
 {
     ui::stopOn(game_->firstShow());
+    game_->setHouseRules(app::keptHouseRules());
     if (settings::store().value(QLatin1String(kCasinoFlowKey), false).toBool())
         ui::stopOn(game_->setCasinoFlow(true));
     offerLastGame();
@@ -292,7 +304,10 @@ void TfrmMain::closeEvent(QCloseEvent* e)
 void TfrmMain::keyPressEvent(QKeyEvent* e)
 {
     const std::pair<const QAction*, game::Step> keyed[] = {
-        {rebetAction_, game::Step::Rebet}, {undoAction_, game::Step::Undo}, {clearBetsAction_, game::Step::ClearBets}};
+        {rebetAction_, game::Step::Rebet},
+        {undoAction_, game::Step::Undo},
+        {clearBetsAction_, game::Step::ClearBets},
+        {doubleAction_, game::Step::Double}};
     for (const auto& [action, step] : keyed) {
         if (action->isEnabled() || QKeySequence(e->keyCombination()) != action->shortcut())
             continue;
@@ -396,12 +411,20 @@ void TfrmMain::Act_LabExecute()
             spins.append({r.pocket, game::wheelInForce(r.wheel)});
         return spins;
     };
-    // It opens on the wheel kind the table plays.
-    ui::sideWindow<lab::LabWindow>(this, [this, &spins] {
-        auto* window = new lab::LabWindow(this, spins);
-        window->setWheel(game::wheelInForce(game_->wheel()));
-        return window;
+    auto* lab = ui::sideWindow<lab::LabWindow>(this, [this, &spins] {
+        auto* made = new lab::LabWindow(this, spins);
+        // It opens on the wheel kind the table plays.
+        made->setWheel(game::wheelInForce(game_->wheel()));
+        // The edges shown are those of the rules the table plays by now.
+        auto follow = [this, made] {
+            made->setZeroRule(game_->casinoFlow() ? game_->houseRules().zeroRule : rules::ZeroRule::Lose);
+        };
+        connect(game_, &game::Table::houseRulesChanged, made, follow);
+        connect(game_, &game::Table::casinoFlowChanged, made, follow);
+        connect(game_, &game::Table::restored, made, follow);
+        return made;
     });
+    lab->setZeroRule(game_->casinoFlow() ? game_->houseRules().zeroRule : rules::ZeroRule::Lose);
 }
 
 // The racetrack calls bets; the table lays their chips for the current
@@ -485,6 +508,39 @@ void TfrmMain::Act_CasinoFlowExecute()
 void TfrmMain::Act_RebetExecute() { ui::stopOn(game_->rebet()); }
 void TfrmMain::Act_UndoExecute() { ui::stopOn(game_->undo()); }
 void TfrmMain::Act_ClearBetsExecute() { ui::stopOn(game_->clearBets()); }
+void TfrmMain::Act_DoubleExecute() { ui::stopOn(game_->doubleBets()); }
+void TfrmMain::Act_TableRulesExecute() { app::openTableRules(*game_, this); }
+
+// One message for what the house rules kept a step from doing: per seat,
+// each spot with the limit it met.
+void TfrmMain::tellNotices()
+{
+    if (notices_.empty())
+        return;
+    const std::vector<game::Notice> notices = std::exchange(notices_, {});
+    using N = game::Notice;
+    QStringList lines;
+    std::optional<std::pair<N::Kind, int>> heading;
+    for (const N& n : notices) {
+        if (heading != std::pair(n.kind, n.seat)) {
+            heading = std::pair(n.kind, n.seat);
+            const QString who = ui::memberLabel(game_->memberName(n.seat), n.seat);
+            if (!lines.isEmpty())
+                lines << QString();
+            lines << (n.kind == N::Kind::BetsRefused ? tr("%1のベットは受け付けませんでした（ほかのメンバーは回転に参加）：").arg(who)
+                                                     : tr("%1のベットで倍にできなかったもの：").arg(who));
+        }
+        const QString spot = ui::spotAccessibleName(n.spot, game::wheelInForce(game_->wheel()));
+        const QString limit = QString::number(n.limit);
+        switch (n.why) {
+        case N::Why::InsideMinimum: lines << tr("%1: インサイドの最低額は%2です").arg(spot, limit); break;
+        case N::Why::OutsideMinimum: lines << tr("%1: アウトサイドの最低額は%2です").arg(spot, limit); break;
+        case N::Why::Maximum: lines << tr("%1: 1か所の最高額は%2です").arg(spot, limit); break;
+        case N::Why::Bankroll: lines << tr("%1: 所持金%2を超えます").arg(spot, limit); break;
+        }
+    }
+    app::dialogs().message(this, lines.join(QLatin1Char('\n')));
+}
 
 void TfrmMain::addChipExecute(int spot) { ui::stopOn(game_->addChip(spot)); }
 void TfrmMain::counterMouseUp(int spot) { ui::stopOn(game_->releaseOverCounter(spot)); }

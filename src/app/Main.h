@@ -10,7 +10,9 @@
 #include <QMainWindow>
 
 #include <array>
+#include <vector>
 
+#include "game/Outcome.h"
 #include "rules/Catalogue.h"
 
 class QAction;
@@ -123,6 +125,8 @@ public slots:
     void Act_UndoExecute();
     void Act_ClearBetsExecute();
     void Act_GamesExecute();
+    void Act_DoubleExecute();
+    void Act_TableRulesExecute();
 
     // The 159 add-chip handlers (Act_btn01Execute and its siblings) and the
     // 159 counter release handlers (RE1_01MouseUp ...) share one body each,
@@ -211,6 +215,12 @@ private:
     QAction* undoAction_ = nullptr;                // Act_Undo
     QAction* clearBetsAction_ = nullptr;           // Act_ClearBets
     QAction* gamesAction_ = nullptr;               // Act_Games, 保存したゲーム…
+    QAction* doubleAction_ = nullptr;              // Act_Double, 倍にする
+    QAction* tableRulesAction_ = nullptr;          // Act_TableRules, テーブル設定
 
     bool shownOnce_ = false;
+    // What the house rules kept the step under way from doing, told once
+    // it has finished.
+    std::vector<game::Notice> notices_;
+    void tellNotices();
 };

@@ -40,6 +40,7 @@ constexpr int kMenuBarKey = Qt::Key_F10;
 constexpr QKeyCombination kRebetKey = Qt::CTRL | Qt::Key_R;     // 同じベット
 constexpr QKeyCombination kUndoKey = Qt::CTRL | Qt::Key_Z;      // 1枚戻す
 constexpr QKeyCombination kClearBetsKey{Qt::Key_Delete};        // ベットを消す
+constexpr QKeyCombination kDoubleKey = Qt::CTRL | Qt::Key_D;    // 倍にする
 
 } // namespace
 
@@ -90,8 +91,11 @@ void TfrmMain::buildActions()
     clearBetsAction_ = make("Act_ClearBets", "基本動作", tr("ベットを消す"));
     clearBetsAction_->setShortcut(QKeySequence(kClearBetsKey));
     gamesAction_ = make("Act_Games", "基本動作", tr("保存したゲーム…"));
+    doubleAction_ = make("Act_Double", "基本動作", tr("倍にする"));
+    doubleAction_->setShortcut(QKeySequence(kDoubleKey));
+    tableRulesAction_ = make("Act_TableRules", "基本動作", tr("テーブル設定"));
     // The flow's bet actions wait for the flow to be turned on.
-    for (QAction* a : {rebetAction_, undoAction_, clearBetsAction_})
+    for (QAction* a : {rebetAction_, undoAction_, clearBetsAction_, doubleAction_})
         a->setEnabled(false);
     for (const rules::Spot& s : rules::spots()) {
         const table::SpotNames& names = table::spotNames(s.index);
@@ -127,16 +131,18 @@ void TfrmMain::buildMenus()
     game->addAction(rebetAction_);
     game->addAction(undoAction_);
     game->addAction(clearBetsAction_);
+    game->addAction(doubleAction_);
     game->addSeparator();
     // The switches.
     game->addAction(casinoFlowAction_);
+    game->addAction(tableRulesAction_);
     game->addAction(soundAction_);
     game->addAction(seedFromClockAction_);
     game->addAction(resumeAction_);
     game->addSeparator();
     item(game, "N7", tr("終了"));
     // Their keys work wherever the table has the focus, menu closed.
-    addActions({rebetAction_, undoAction_, clearBetsAction_});
+    addActions({rebetAction_, undoAction_, clearBetsAction_, doubleAction_});
     QMenu* help = bar->addMenu(tr("ヘルプ", "menu"));
     help->setObjectName(QStringLiteral("N2"));
     item(help, "N5", tr("ヘルプ", "menu item"));

@@ -64,6 +64,10 @@ public:
             return canUndo(s, seat) ? std::nullopt : std::optional(Reason::NothingToUndo);
         case Step::ClearBets:
             return hasChips(s, seat) ? std::nullopt : std::optional(Reason::NothingToClear);
+        case Step::Double:
+            if (!isMember(seat))
+                return Reason::NotSeated;
+            return hasCount(s, seat) ? std::nullopt : std::optional(Reason::NothingToDouble);
         default:
             return std::nullopt;
         }
@@ -74,12 +78,23 @@ public:
     const QString& halfStakeText(const State& s) const override { return s.drawn; }
 
     // Start books what every shown member has on the layout, as each one's
-    // confirm would, so that no chip is lost to a forgotten confirm.
+    // confirm would, so that no chip is lost to a forgotten confirm. A
+    // member whose bets break a table limit is not booked at all (each
+    // broken limit is told) and keeps the chips to put right; the others
+    // play.
     bool bookAtStart(Stepper& t, int) const override
     {
-        for (int k = 0; k < t.s.memberCount; ++k)
-            if (!t.confirm(k))
+        for (int k = 0; k < t.s.memberCount; ++k) {
+            bool broken = false;
+            for (int spot = 0; spot < rules::kSpotCount; ++spot) {
+                if (const auto b = rules::limitBreak(spot, t.chips(k, spot).count, t.s.house)) {
+                    broken = true;
+                    t.sink.noticed({Notice::Kind::BetsRefused, k, spot, whyOf(b->kind), b->limit});
+                }
+            }
+            if (!(broken ? t.unbook(k) : t.confirm(k)))
                 return false;
+        }
         return true;
     }
 
@@ -134,19 +149,55 @@ public:
     }
 
 private:
+    static Notice::Why whyOf(rules::LimitBreak::Kind kind)
+    {
+        switch (kind) {
+        case rules::LimitBreak::Kind::InsideMinimum: return Notice::Why::InsideMinimum;
+        case rules::LimitBreak::Kind::OutsideMinimum: return Notice::Why::OutsideMinimum;
+        case rules::LimitBreak::Kind::Maximum: break;
+        }
+        return Notice::Why::Maximum;
+    }
+
+    // Whether the seat has chips to play on the layout.
+    static bool hasCount(const State& s, int seat)
+    {
+        for (int spot = 0; spot < rules::kSpotCount; ++spot)
+            if (chipsOf(s, seat, spot).count > 0)
+                return true;
+        return false;
+    }
+
+    // Chips on the layout with nothing booked: Start turned them away. Start
+    // books every other seat's chips, and none are placed while the wheel
+    // turns.
+    static bool turnedAway(const State& s, int seat)
+    {
+        for (std::int32_t n : s.book.row(seat))
+            if (n != 0)
+                return false;
+        return hasCount(s, seat);
+    }
+
     // Settles the drawn pocket for every shown member, or nothing: a
     // bankroll that is no number, or a new one out of range, stops it with
     // the spin still due its settlement.
     static bool settleSpin(Stepper& t)
     {
         State& s = t.s;
-        const std::optional<rules::Settlement> settled = t.settle(s.memberCount, s.drawn, s.drawnWheel);
+        const std::optional<rules::Settlement> settled =
+            t.settle(s.memberCount, s.drawn, s.drawnWheel, s.house, s.prison);
         if (!settled)
             return false;
+        t.setPrison(settled->held);
         for (int k = 0; k < s.memberCount; ++k) {
             const auto i = static_cast<std::size_t>(k);
+            // Chips Start turned away for a broken limit stay for the
+            // member to put right; every other shown member's are in the
+            // book now, and played.
+            if (turnedAway(s, k))
+                continue;
             s.lastRows[i] = s.book.row(k);
-            // The shown members' chips are all in the book now, and played.
             t.emptyChips(k);
             s.placed[i].clear();
         }

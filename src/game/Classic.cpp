@@ -12,7 +12,7 @@ public:
     std::optional<Reason> refuses(const State& s, const Command& c) const override
     {
         const Step step = stepOf(c);
-        if (step == Step::Rebet || step == Step::Undo || step == Step::ClearBets)
+        if (step == Step::Rebet || step == Step::Undo || step == Step::ClearBets || step == Step::Double)
             return Reason::FlowOff;
         // One layout, one member at it.
         if (movesChips(step) && c.seat != seatOfCurrent(s.current))

@@ -46,6 +46,7 @@ enum class Step : std::uint8_t {
     Undo,
     ClearBets,
     CountLoaded,    // registration read the member count from its file
+    Double,         // every chip of the seat on the layout doubled
 };
 
 // Who a command acts for: a member's seat 0..4, the layout while no member
@@ -94,6 +95,7 @@ struct CountLoaded { QString count; };
 // The casino flow turned on or off; turned on, the draw is seeded from the
 // clock reading.
 struct CasinoFlow { bool on; std::uint64_t clock; };
+struct Double {};                        // 倍にする
 
 } // namespace cmd
 
@@ -103,7 +105,7 @@ using Act = std::variant<cmd::AddChip, cmd::SelectSpot, cmd::PickCount, cmd::Put
                          cmd::TypeBankroll, cmd::SwitchWheel, cmd::FirstShow, cmd::ChangeMember, cmd::Colour,
                          cmd::View, cmd::Activate, cmd::ApplyMemberCount, cmd::NewGame, cmd::LoadNames,
                          cmd::SeedFromClock, cmd::CasinoFlow, cmd::Rebet, cmd::Undo, cmd::ClearBets,
-                         cmd::CountLoaded>;
+                         cmd::CountLoaded, cmd::Double>;
 
 // A command: who it acts for, and what it asks.
 struct Command {

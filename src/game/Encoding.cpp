@@ -318,6 +318,34 @@ bool field(Io& io, RoundResult& round)
     return true;
 }
 
+// The posted rules, read back only as a table may post them.
+template <class Io>
+bool field(Io& io, rules::HouseRules& house)
+{
+    rules::HouseRules r = house;
+    if (!as<qint32>(io, r.chipValue, any, "a chip value") || !field(io, r.minInside) || !field(io, r.minOutside)
+        || !field(io, r.maxPerSpot)
+        || !as<quint8>(io, r.zeroRule, [](quint8 x) { return x <= static_cast<quint8>(rules::ZeroRule::EnPrison); },
+                       "a zero rule"))
+        return false;
+    if constexpr (Io::kReading) {
+        if (!rules::valid(r))
+            return io.fail(QStringLiteral("house rules"));
+        house = r;
+    }
+    return true;
+}
+
+// One member's held bets: units, never below none.
+template <class Io>
+bool field(Io& io, rules::HeldBets& held)
+{
+    for (std::int64_t& units : held)
+        if (!as<qint64>(io, units, [](qint64 x) { return x >= 0; }, "a held bet"))
+            return false;
+    return true;
+}
+
 // A flag, then the value when there is one.
 template <class Io, class T>
 bool field(Io& io, std::optional<T>& v)

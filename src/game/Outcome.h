@@ -27,7 +27,22 @@ enum class Reason : std::uint8_t {
     NothingToClear,
     NotSeated,       // the seat is not one of the members at the table
     NotAtLayout,     // the layout takes the chips of the member at it only
+    NothingToDouble,
 };
+
+// What the house rules did not let a step do for a seat on a spot: Start
+// did not book a seat whose bet broke a limit, or 倍にする left a bet short.
+struct Notice {
+    enum class Kind : std::uint8_t { BetsRefused, NotDoubled };
+    enum class Why : std::uint8_t { InsideMinimum, OutsideMinimum, Maximum, Bankroll };
+    Kind kind = Kind::BetsRefused;
+    int seat = 0;
+    int spot = 0;
+    Why why = Why::Maximum;
+    std::int64_t limit = 0;  // units: the limit, or the bankroll
+    friend bool operator==(const Notice&, const Notice&) = default;
+};
+using Notices = std::vector<Notice>;
 
 struct Refusal {
     Step step;
@@ -68,6 +83,8 @@ public:
     virtual void gameBegun(const rules::Bankrolls& bankrolls) = 0;
     // A casino spin was settled (State::lastRound holds it).
     virtual void roundSettled() = 0;
+    // What the house rules kept a step from doing.
+    virtual void noticed(const Notice&) {}
 };
 
 // One thing a step did, as a record.
@@ -100,6 +117,7 @@ struct Outcome : Result {
     QString settledOn;       // Settled
     rules::Bankrolls before{};  // Settled, GameBegun: of the members shown
     rules::Bankrolls after{};
+    Notices notices;
 };
 
 // A sink that records into an Outcome.
@@ -133,6 +151,7 @@ public:
         o_.events.push_back({Event::Kind::GameBegun});
     }
     void roundSettled() override { o_.events.push_back({Event::Kind::RoundSettled}); }
+    void noticed(const Notice& n) override { o_.notices.push_back(n); }
 
 private:
     Outcome& o_;

@@ -21,6 +21,7 @@
 
 #include "rules/BetBook.h"
 #include "rules/Catalogue.h"
+#include "rules/HouseRules.h"
 
 namespace game {
 
@@ -108,6 +109,8 @@ enum class Change : std::uint8_t {
     Sample,
     CasinoFlow,
     Round,
+    HouseRules,  // the table's posted rules
+    Held,        // bets held en prison
 };
 
 using Cells = std::array<bool, kCells>;
@@ -161,7 +164,10 @@ inline MemberTexts startingBankrolls()
     X(MemberChips, held, MemberChips{}, 2, SeatChips) /* each other member's chips */       \
     X(MemberPlacings, placed, MemberPlacings{}, 2, None) /* what undo takes back */        \
     X(MemberRows, lastRows, MemberRows{}, 2, None) /* what rebet puts back */               \
-    X(std::optional<RoundResult>, lastRound, std::nullopt, 2, None)
+    X(std::optional<RoundResult>, lastRound, std::nullopt, 2, None)                         \
+    /* house rules, played in the casino flow */                                            \
+    X(rules::HouseRules, house, rules::HouseRules{}, 3, HouseRules)                         \
+    X(rules::Prison, prison, rules::Prison{}, 3, Held) /* bets held en prison */
 
 // The version of the encoding: the highest version in the list above.
 inline constexpr int kStateVersion = [] {

@@ -86,8 +86,15 @@ public:
     void applyMemberCount(const QString& count);
     void seed(std::uint64_t clock);
     // Settles the first `members` members on the pocket; nothing changes
-    // when a bankroll does not read or a new one leaves the range.
-    std::optional<rules::Settlement> settle(int members, const QString& pocket, rules::Wheel wheel);
+    // when a bankroll does not read or a new one leaves the range. House
+    // rules and the bets they hold are the casino flow's; the classic table
+    // plays by none.
+    std::optional<rules::Settlement> settle(int members, const QString& pocket, rules::Wheel wheel,
+                                            const rules::HouseRules& house = {}, const rules::Prison& held = {});
+    // The bets held en prison, each member's change told.
+    void setPrison(const rules::Prison& prison);
+    // The seat's row of the book emptied: its chips are not played.
+    bool unbook(int seat);
 
     // The display text the half-stake rule compares: only "0" and "00"
     // matter, so nothing else is converted.
@@ -152,6 +159,7 @@ inline bool movesChips(Step step)
     case Step::Confirm:
     case Step::Undo:
     case Step::ClearBets:
+    case Step::Double:
         return true;
     default:
         return false;

@@ -8,6 +8,7 @@
 
 #include "game/Speeds.h"
 #include "game/Stepper.h"
+#include "rules/Decimal.h"
 #include "rules/Draw.h"
 
 namespace game {
@@ -297,7 +298,24 @@ void Stepper::seed(std::uint64_t clock)
     s.draw = draw.state();
 }
 
-std::optional<rules::Settlement> Stepper::settle(int members, const QString& pocket, rules::Wheel wheel)
+void Stepper::setPrison(const rules::Prison& prison)
+{
+    for (int k = 0; k < rules::kMembers; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (s.prison[i] == prison[i])
+            continue;
+        s.prison[i] = prison[i];
+        tell(Change::Held, k);
+    }
+}
+
+bool Stepper::unbook(int seat)
+{
+    return s.book.confirm(seat, [](int) { return std::int32_t{0}; }, zeroOrNothing(flow().halfStakeText(s)));
+}
+
+std::optional<rules::Settlement> Stepper::settle(int members, const QString& pocket, rules::Wheel wheel,
+                                                 const rules::HouseRules& house, const rules::Prison& held)
 {
     std::array<std::string, rules::kMembers> texts;
     std::array<std::string_view, rules::kMembers> views;
@@ -309,7 +327,7 @@ std::optional<rules::Settlement> Stepper::settle(int members, const QString& poc
     // Pocket texts are two characters at most; nothing longer pays.
     const std::string result = pocket.size() <= 2 ? pocket.toStdString() : std::string();
     rules::Settlement settled =
-        rules::settle(std::span(views).first(static_cast<std::size_t>(members)), result, wheel, s.book);
+        rules::settle(std::span(views).first(static_cast<std::size_t>(members)), result, wheel, s.book, house, held);
     if (settled.fault) {
         const rules::SettleFault& f = *settled.fault;
         if (f.kind == rules::SettleFault::Kind::NotWholeNumber)
@@ -574,6 +592,7 @@ struct Run {
             placed.clear();
         s.lastRows = {};
         s.lastRound.reset();
+        t.setPrison({});
         t.setRound(Round::Betting);
         const QString text = QString::number(rules::kStartingBankroll);
         for (int k = 0; k < rules::kMembers; ++k)
@@ -657,6 +676,49 @@ struct Run {
         s.placed[static_cast<std::size_t>(seat)].clear();
     }
     void operator()(const cmd::CountLoaded& c) { t.flow().countLoaded(t, c.count); }
+    // Each of the seat's bets as much again, in book order, as far as the
+    // table's maximum and the seat's bankroll let it; what falls short is
+    // told spot by spot. Only the casino flow takes it.
+    void operator()(const cmd::Double&)
+    {
+        const rules::HouseRules& house = s.house;
+        const QString& text = s.bankrolls[static_cast<std::size_t>(seat)];
+        std::int32_t bankroll = 0;
+        if (!rules::tryParseInt(text.toStdString(), bankroll)) {
+            t.fail({Fault::Kind::NotWholeNumber, text.toStdString(), seat});
+            return;
+        }
+        std::int64_t onTable = 0;
+        for (int spot = 0; spot < rules::kSpotCount; ++spot)
+            onTable += rules::units(t.chips(seat, spot).count, house.chipValue);
+        const std::int64_t most = std::min(rules::mostChips(house).value_or(kMaxEntry), kMaxEntry);
+        for (int spot = 0; spot < rules::kSpotCount; ++spot) {
+            Chips chips = t.chips(seat, spot);
+            if (chips.count <= 0)
+                continue;
+            std::int64_t add = chips.count;
+            std::optional<Notice> short_;
+            if (chips.count + add > most) {
+                add = std::max<std::int64_t>(0, most - chips.count);
+                short_ = Notice{Notice::Kind::NotDoubled, seat, spot, Notice::Why::Maximum,
+                                rules::mostChips(house) ? house.maxPerSpot : most};
+            }
+            const std::int64_t room = std::max<std::int64_t>(0, std::int64_t{bankroll} - onTable);
+            if (rules::units(add, house.chipValue) > room) {
+                add = room / house.chipValue;
+                short_ = Notice{Notice::Kind::NotDoubled, seat, spot, Notice::Why::Bankroll, bankroll};
+            }
+            if (add > 0) {
+                chips.count += add;
+                chips.shown = true;
+                onTable += rules::units(add, house.chipValue);
+                t.setChips(seat, spot, chips);
+                t.flow().placed(t, seat, spot, add);
+            }
+            if (short_)
+                t.sink.noticed(*short_);
+        }
+    }
 };
 
 template <std::size_t I>

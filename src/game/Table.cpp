@@ -25,7 +25,7 @@ std::uint32_t bitOf(Signal signal)
 }
 
 // The signal each kind of change is told by.
-const std::array<std::uint32_t, static_cast<std::size_t>(Change::Round) + 1> kChangeBits = {
+const std::array<std::uint32_t, static_cast<std::size_t>(Change::Held) + 1> kChangeBits = {
     0,
     bitOf(&Table::wheelChanged),
     bitOf(&Table::shownChanged),
@@ -45,6 +45,8 @@ const std::array<std::uint32_t, static_cast<std::size_t>(Change::Round) + 1> kCh
     bitOf(&Table::sampleChanged),
     bitOf(&Table::casinoFlowChanged),
     bitOf(&Table::roundChanged),
+    bitOf(&Table::houseRulesChanged),
+    bitOf(&Table::heldChanged),
 };
 const std::uint32_t kStepFinishedBit = bitOf(&Table::stepFinished);
 const std::uint32_t kSettledBit = bitOf(&Table::settled);
@@ -73,6 +75,7 @@ public:
         if (t_.state_.lastRound)
             emit t_.roundSettled(*t_.state_.lastRound);
     }
+    void noticed(const Notice& notice) override { emit t_.noticed(notice); }
 
 private:
     Table& t_;
@@ -180,6 +183,8 @@ void Table::tellChange(Change change, int index, int member)
     case Change::Sample: emit sampleChanged(); break;
     case Change::CasinoFlow: emit casinoFlowChanged(state_.casinoFlow); break;
     case Change::Round: emit roundChanged(state_.round); break;
+    case Change::HouseRules: emit houseRulesChanged(); break;
+    case Change::Held: emit heldChanged(index); break;
     }
 }
 
@@ -203,6 +208,10 @@ void Table::tellField(Change change)
     case Change::Bankroll:
         for (int k = 0; k < rules::kMembers; ++k)
             emit bankrollChanged(k);
+        break;
+    case Change::Held:
+        for (int k = 0; k < rules::kMembers; ++k)
+            emit heldChanged(k);
         break;
     case Change::SelectedSpot:
         if (state_.selected)
@@ -286,5 +295,17 @@ Result Table::rebet() { return apply({kWholeTable, cmd::Rebet{}}); }
 Result Table::undo() { return apply({seatAtLayout(), cmd::Undo{}}); }
 Result Table::clearBets() { return apply({seatAtLayout(), cmd::ClearBets{}}); }
 Result Table::countLoaded(const QString& count) { return apply({seatAtLayout(), cmd::CountLoaded{count}}); }
+Result Table::doubleBets() { return apply({seatAtLayout(), cmd::Double{}}); }
+
+bool Table::setHouseRules(const rules::HouseRules& house)
+{
+    if (!rules::valid(house) || spinLocked())
+        return false;
+    if (state_.house == house)
+        return true;
+    state_.house = house;
+    emit houseRulesChanged();
+    return true;
+}
 
 } // namespace game

@@ -137,6 +137,16 @@ public:
     // Whether every shown member's bankroll still reads the starting one.
     bool bankrollsAtStart() const { return game::bankrollsAtStart(state_); }
 
+    // ---- house rules ---------------------------------------------------------
+    // The rules the table posts; the casino flow plays by them, the classic
+    // table by none. Posting them is a setting of the table, not a play:
+    // it runs no step, and is taken only between spins (a spin is settled
+    // by the rules it was booked under) and only as a table may post them.
+    const rules::HouseRules& houseRules() const { return state_.house; }
+    bool setHouseRules(const rules::HouseRules& house);
+    // A member's (0..4) bets held en prison, in units per even-money spot.
+    const rules::HeldBets& heldBets(int member) const { return state_.prison.at(static_cast<std::size_t>(member)); }
+
 public slots:
     // ---- the player's steps, for the member at the layout -------------------
     Result addChip(int spot);             // a left click on a spot
@@ -174,6 +184,7 @@ public slots:
     Result clearBets();   // all of the current member's chips taken off
     // Registration read this count from its file; the flow applies it.
     Result countLoaded(const QString& count);
+    Result doubleBets();  // 倍にする: the current member's bets doubled
 
 signals:
     void wheelChanged(game::WheelChoice choice);
@@ -217,6 +228,12 @@ signals:
     // with the steps it ran inside it; emitted also when it stopped on a
     // fault, since what it did before stays done.
     void stepFinished(game::Step step);
+    // The posted house rules changed.
+    void houseRulesChanged();
+    // A member's bets held en prison changed.
+    void heldChanged(int member);
+    // The house rules kept a step from doing something for a seat.
+    void noticed(const game::Notice& notice);
 
 protected:
     void connectNotify(const QMetaMethod& signal) override;

@@ -225,6 +225,11 @@ Journal::Journal(game::Table& game, const QString& path, QObject* parent)
         pending_.append({game::Happening::Kind::NewGame, 0, 0, {}, QString(), game_.wheel(), seats});
     });
     connect(&game_, &game::Table::stepFinished, this, &Journal::stepFinished);
+    // The posted rules are no step, and are kept with the game all the same.
+    connect(&game_, &game::Table::houseRulesChanged, this, [this] {
+        if (!game_.restoringSnapshot() && trouble_ == Trouble::None)
+            write();
+    });
 }
 
 Journal::~Journal() = default;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <string>
 
 #include "lab/Lab.h"
@@ -59,6 +60,20 @@ std::optional<int> namedBet(std::string_view nameOrCode)
     return std::nullopt;
 }
 
+namespace {
+
+ExactEdge reduced(ExactEdge e)
+{
+    const std::int64_t g = std::gcd(e.loss < 0 ? -e.loss : e.loss, e.per);
+    if (g > 1) {
+        e.loss /= g;
+        e.per /= g;
+    }
+    return e;
+}
+
+} // namespace
+
 Edge edge(int spot, rules::Wheel wheel)
 {
     Edge e;
@@ -67,6 +82,31 @@ Edge edge(int spot, rules::Wheel wheel)
         ++e.pockets;
     }
     return e;
+}
+
+ExactEdge edge(int spot, rules::Wheel wheel, rules::ZeroRule rule)
+{
+    const Edge plain = edge(spot, wheel);
+    const std::int64_t n = plain.pockets;
+    if (rule == rules::ZeroRule::Lose || wheel != rules::Wheel::European || !rules::isEvenMoney(spot))
+        return reduced({n - plain.returned, n});
+    if (rule == rules::ZeroRule::LaPartage) {
+        // The zero's pocket returns half the bet instead of nothing.
+        return reduced({2 * (n - plain.returned) - 1, 2 * n});
+    }
+    // En prison. From "placed": a win (w pockets) gains 1, a loss (l)
+    // loses 1, the zero moves to "held". From "held": a win gives the bet
+    // back (0), the other n - w pockets lose 1. So the expected loss is
+    // (l - w) / n + (1 / n) * (n - w) / n.
+    std::int64_t wins = 0;
+    std::int64_t losses = 0;
+    for (std::string_view pocket : rules::pockets(wheel)) {
+        if (rules::multiplier(spot, pocket, wheel) > 0)
+            ++wins;
+        else if (pocket != "0")
+            ++losses;
+    }
+    return reduced({(losses - wins) * n + (n - wins), n * n});
 }
 
 std::optional<std::vector<int>> parseLine(std::string_view text)

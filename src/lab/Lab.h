@@ -13,6 +13,7 @@
 
 #include "rules/BetBook.h"
 #include "rules/Catalogue.h"
+#include "rules/HouseRules.h"
 
 namespace lab {
 
@@ -85,6 +86,21 @@ struct Edge {
     friend bool operator==(const Edge&, const Edge&) = default;
 };
 Edge edge(int spot, rules::Wheel wheel);
+
+// The house edge of a bet under the single zero's rule for even-money
+// bets, exactly: the expected loss per unit of the bet first placed, as a
+// fraction. La partage gives half back on the single zero; en prison holds
+// the bet for one more spin, where a win gives it back and anything else
+// (a second zero too) loses it: an absorbing chain of two states, the bet
+// placed and the bet held, solved in closed form. Any other bet, wheel or
+// rule has the edge of edge().
+struct ExactEdge {
+    std::int64_t loss = 0;  // expected loss per unit staked: loss / per
+    std::int64_t per = 1;
+    double houseEdge() const { return per ? 100.0 * static_cast<double>(loss) / static_cast<double>(per) : 0.0; }
+    friend bool operator==(const ExactEdge&, const ExactEdge&) = default;
+};
+ExactEdge edge(int spot, rules::Wheel wheel, rules::ZeroRule rule);
 
 // Labouchère's line as typed: whole numbers separated by blanks, commas,
 // "、" or "・". Nothing for an empty line, any other character, or numbers

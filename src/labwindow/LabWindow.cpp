@@ -454,11 +454,19 @@ void LabWindow::fillBets()
     updateEdge();
 }
 
+void LabWindow::setZeroRule(rules::ZeroRule rule)
+{
+    if (zeroRule_ == rule)
+        return;
+    zeroRule_ = rule;
+    updateEdge();
+}
+
 void LabWindow::updateEdge()
 {
     const auto wheel = static_cast<rules::Wheel>(wheel_->currentData().toInt());
-    const Edge e = edge(bet_->currentData().toInt(), wheel);
-    const QString ev = QLocale().toString(e.percent(), 'f', 2) + QLatin1Char('%');
+    const ExactEdge e = edge(bet_->currentData().toInt(), wheel, zeroRule_);
+    const QString ev = QLocale().toString(-e.houseEdge(), 'f', 2) + QLatin1Char('%');
     edge_->setText(tr("期待値 %1\n（賭け金100につき平均 %2 の損）").arg(ev, QLocale().toString(e.houseEdge(), 'f', 2)));
 }
 

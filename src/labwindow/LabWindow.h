@@ -49,6 +49,10 @@ public:
     // The wheel kind the lab plays, as the table's is (not during a run).
     void setWheel(rules::Wheel wheel);
 
+    // The rule the table posts for even-money bets on the single zero; the
+    // exact edge shown is the bet's under it.
+    void setZeroRule(rules::ZeroRule rule);
+
     // The sentence that reads a run for a player, and the one for a single
     // play over the table's results.
     static QString reading(const Summary& summary, const Config& config);
@@ -92,6 +96,7 @@ private:
     QComboBox* wheel_ = nullptr;
     QComboBox* bet_ = nullptr;
     QLabel* edge_ = nullptr;
+    rules::ZeroRule zeroRule_ = rules::ZeroRule::Lose;
     QComboBox* system_ = nullptr;
     QLineEdit* line_ = nullptr;
     QSpinBox* bankroll_ = nullptr;

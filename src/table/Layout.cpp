@@ -9,11 +9,13 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include <algorithm>
 #include <vector>
 
 #include "controls/ComOvalButton.h"
 #include "controls/TLabel.h"
 #include "keyboard/KeyboardPlay.h"
+#include "table/HeldMarks.h"
 #include "table/SpotNames.h"
 #include "ui/Colours.h"
 #include "ui/LiveTooltip.h"
@@ -102,6 +104,7 @@ Layout::Layout(game::Table& game, QWidget* client, QWidget* panel, QWidget* wind
     buildCells();
     buildMarkers();
     buildCounters();
+    held_ = new HeldMarks(game_, this);
     buildBoxes();
     showWheel();
     for (int cell = 0; cell < game::kCells; ++cell)
@@ -271,6 +274,10 @@ void Layout::buildBoxes()
                                      {2, 2, b.outerRect.width() - 4, b.outerRect.height() - b.shorter}, colours::kGreen,
                                      b.caption, b.captionColour, b.captionPixels);
         counter(spot, inner, b.counterRect);
+        const auto even = rules::evenMoneySpots();
+        if (const auto at = std::find(even.begin(), even.end(), spot); at != even.end())
+            held_->make(static_cast<std::size_t>(at - even.begin()), inner, QStringLiteral("Held"),
+                        {inner->width() - 38, inner->height() - 12, 37, 11}, 10);
     }
 }
 

@@ -25,6 +25,10 @@ class QWidget;
 class TComOvalButton;
 class TLabel;
 
+namespace table {
+class HeldMarks;
+}
+
 namespace keyboard {
 class KeyboardPlay;
 }
@@ -74,6 +78,7 @@ private:
     std::array<TLabel*, game::kCells> cellLabels_{};
     std::array<TLabel*, rules::kSpotCount> counters_{};  // RE..., book order
     keyboard::KeyboardPlay* keys_ = nullptr;
+    HeldMarks* held_ = nullptr;  // the bets held en prison on the even-money boxes
     bool popupsOpen_ = true;  // the counters carry the count popup
     // The markers' counters, made after every oval so they lie in front.
     std::vector<std::pair<int, QRect>> markerCounters_;

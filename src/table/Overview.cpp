@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/Table.h"
+#include "table/HeldMarks.h"
 #include "table/SpotNames.h"
 #include "ui/Colours.h"
 #include "ui/LiveTooltip.h"
@@ -111,6 +112,13 @@ Overview::Overview(game::Table& game, QWidget* panel, QAction* check, QObject* p
         l->hide();
         ui::describeSpot(l, ui::SpotPart::Overview, s.index, game);
         counters_[static_cast<std::size_t>(s.index)] = l;
+    }
+    // What the member at the layout has held en prison, over the even-money spots.
+    held_ = new HeldMarks(game_, this);
+    const auto even = rules::evenMoneySpots();
+    for (std::size_t j = 0; j < even.size(); ++j) {
+        const QPoint p = placeOf(rules::spot(even[j]));
+        held_->make(j, panel_, QStringLiteral("OverviewHeld"), {p.x() - 18, p.y() - 11, 36, 10}, 9);
     }
     // Whose chips these are, as of the member change that filled them.
     nameOwner();

@@ -15,6 +15,10 @@ class QFrame;
 class QLabel;
 class QWidget;
 
+namespace table {
+class HeldMarks;
+}
+
 namespace game {
 class Table;
 }
@@ -48,6 +52,7 @@ private:
     QLabel* europeanPicture_ = nullptr;  // Image8
     std::array<QLabel*, rules::kSpotCount> counters_{};  // LS..., book order
     QCheckBox* showToggle_ = nullptr;    // CheckBox1, ベットを見る
+    HeldMarks* held_ = nullptr;          // the member's bets held en prison
 };
 
 } // namespace table

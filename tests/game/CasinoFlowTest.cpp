@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -608,6 +609,203 @@ TEST(CasinoFlow, TurningItOnSeedsTheDrawFromTheClock)
     EXPECT_EQ(t.draw().state(), 0u);
     t.setCasinoFlow(true);
     EXPECT_NE(t.draw().state(), 0u);
+}
+
+
+// ---- house rules ----------------------------------------------------------------------
+
+std::vector<game::Notice> noticesOf(Table& t, const std::function<void()>& run)
+{
+    std::vector<game::Notice> heard;
+    const auto c = QObject::connect(&t, &Table::noticed, [&](const game::Notice& n) { heard.push_back(n); });
+    run();
+    QObject::disconnect(c);
+    return heard;
+}
+
+std::size_t heldSlot(const char* code)
+{
+    const auto list = rules::evenMoneySpots();
+    return static_cast<std::size_t>(std::find(list.begin(), list.end(), spotOf(code)) - list.begin());
+}
+
+// Start books every seat that keeps the limits and none of a seat that
+// breaks one, telling each broken limit; that seat's chips stay to be put
+// right, and the next spin plays them once they do.
+TEST(CasinoFlow, StartTurnsAwayOnlyTheSeatThatBreaksALimit)
+{
+    Flow f(2);
+    Table& t = f.t;
+    ASSERT_TRUE(t.setHouseRules({5, 10, 25, 100, rules::ZeroRule::Lose}));
+    t.switchWheel(Wheel::European);
+    chips(t, "S1_17", 1);   // 5 units: under the inside minimum of 10
+    chips(t, "S18_R", 5);   // 25: the outside minimum
+    chips(t, "S12_F", 21);  // 105: over the maximum of 100
+    t.changeMember(1);
+    chips(t, "S18_B", 20);  // 100: the maximum
+    t.setDraw(drawEndingOn(t, QStringLiteral("2")));
+    const auto heard = noticesOf(t, [&] { t.start(); });
+    using N = game::Notice;
+    EXPECT_EQ(heard, (std::vector<N>{{N::Kind::BetsRefused, 0, spotOf("S1_17"), N::Why::InsideMinimum, 10},
+                                     {N::Kind::BetsRefused, 0, spotOf("S12_F"), N::Why::Maximum, 100}}));
+    EXPECT_EQ(t.book().row(0), rules::BetBook::Row{});
+    EXPECT_EQ(t.book().entry(1, spotOf("S18_B")), 20);
+    finishSpin(t);
+    // Member 1 won 20 chips of 5 on black; member 0 played nothing.
+    EXPECT_EQ(bankrolls(t).mid(0, 2), (QStringList{"1000", "1100"}));
+    EXPECT_EQ(t.chipsOf(0, spotOf("S1_17")).count, 1);
+    EXPECT_EQ(t.chipsOf(0, spotOf("S12_F")).count, 21);
+    EXPECT_EQ(t.chipsOf(1, spotOf("S18_B")).count, 0);
+}
+
+// En prison and la partage through the flow's own spins, chips of 10: 0
+// first, then a win, a loss or a second 0 for a bet held.
+TEST(CasinoFlow, TheSingleZerosRuleOverTwoSpins)
+{
+    struct Case {
+        rules::ZeroRule rule;
+        const char* next;
+        const char* afterZero;
+        std::int64_t held;
+        const char* afterNext;
+    };
+    using rules::ZeroRule;
+    const Case cases[] = {
+        {ZeroRule::Lose, "1", "960", 0, "960"},
+        {ZeroRule::LaPartage, "1", "980", 0, "980"},
+        {ZeroRule::EnPrison, "1", "960", 40, "1000"},
+        {ZeroRule::EnPrison, "2", "960", 40, "960"},
+        {ZeroRule::EnPrison, "0", "960", 40, "960"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.next);
+        Flow f;
+        Table& t = f.t;
+        t.switchWheel(Wheel::European);
+        ASSERT_TRUE(t.setHouseRules({10, 0, 0, 0, c.rule}));
+        chips(t, "S18_R", 4);
+        t.setDraw(drawEndingOn(t, QStringLiteral("0")));
+        QSignalSpy held(&t, &Table::heldChanged);
+        t.start();
+        finishSpin(t);
+        EXPECT_EQ(t.bankroll(0), QLatin1String(c.afterZero));
+        EXPECT_EQ(t.heldBets(0)[heldSlot("S18_R")], c.held);
+        EXPECT_EQ(held.count(), c.held ? 1 : 0);
+        // The rules stay posted while a bet is held, and may not change mid-spin.
+        t.setDraw(drawEndingOn(t, QLatin1String(c.next)));
+        t.start();
+        EXPECT_FALSE(t.setHouseRules({}));
+        finishSpin(t);
+        EXPECT_EQ(t.bankroll(0), QLatin1String(c.afterNext));
+        EXPECT_EQ(t.heldBets(0), rules::HeldBets{});
+    }
+}
+
+TEST(CasinoFlow, HouseRulesPlayNoPartOffTheFlow)
+{
+    Table t;
+    ASSERT_TRUE(t.setHouseRules({100, 500, 500, 1000, rules::ZeroRule::LaPartage}));
+    t.switchWheel(Wheel::European);
+    t.changeMember(0);
+    t.typeShown(QStringLiteral("12"));
+    chips(t, "S1_17", 1);
+    chips(t, "S18_R", 2);
+    t.confirm();
+    t.typeShown(QStringLiteral("17"));
+    t.settle();
+    EXPECT_EQ(t.bankroll(0), QLatin1String("1033"));
+    EXPECT_EQ(t.refusal({0, game::cmd::Double{}}), game::Reason::FlowOff);
+}
+
+TEST(CasinoFlow, NewGameLetsHeldBetsGo)
+{
+    Flow f;
+    Table& t = f.t;
+    t.switchWheel(Wheel::European);
+    t.setHouseRules({1, 0, 0, 0, rules::ZeroRule::EnPrison});
+    chips(t, "S18_E", 6);
+    t.setDraw(drawEndingOn(t, QStringLiteral("0")));
+    t.start();
+    finishSpin(t);
+    ASSERT_EQ(t.heldBets(0)[heldSlot("S18_E")], 6);
+    t.newGame();
+    EXPECT_EQ(t.heldBets(0), rules::HeldBets{});
+    EXPECT_EQ(t.houseRules().zeroRule, rules::ZeroRule::EnPrison);
+}
+
+// 倍にする doubles each of the seat's bets as far as the maximum and the
+// bankroll let it, in book order, and tells each that falls short.
+TEST(CasinoFlow, DoubleKeepsWithinTheLimitAndTheBankroll)
+{
+    using N = game::Notice;
+    struct Bet {
+        const char* code;
+        int chips;
+        std::int64_t after;
+    };
+    struct Case {
+        const char* name;
+        rules::HouseRules house;
+        const char* bankroll;
+        std::vector<Bet> bets;
+        std::vector<N> told;
+    };
+    const Case cases[] = {
+        {"all doubled", {5, 0, 0, 0, rules::ZeroRule::Lose}, "1000", {{"S1_17", 4, 8}, {"S18_R", 8, 16}}, {}},
+        {"to the maximum",
+         {5, 0, 0, 50, rules::ZeroRule::Lose},
+         "1000",
+         {{"S1_17", 4, 8}, {"S18_R", 8, 10}, {"S12_F", 10, 10}},
+         {{N::Kind::NotDoubled, 0, spotOf("S12_F"), N::Why::Maximum, 50},
+          {N::Kind::NotDoubled, 0, spotOf("S18_R"), N::Why::Maximum, 50}}},
+        // 60 units on the table, 40 more fit a bankroll of 100: 30 and 10.
+        {"to the bankroll",
+         {10, 0, 0, 0, rules::ZeroRule::Lose},
+         "100",
+         {{"S1_17", 3, 6}, {"S18_R", 3, 4}},
+         {{N::Kind::NotDoubled, 0, spotOf("S18_R"), N::Why::Bankroll, 100}}},
+        {"exactly the bankroll", {10, 0, 0, 0, rules::ZeroRule::Lose}, "120", {{"S1_17", 6, 12}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Flow f;
+        Table& t = f.t;
+        ASSERT_TRUE(t.setHouseRules(c.house));
+        t.typeBankroll(0, QLatin1String(c.bankroll));
+        for (const Bet& b : c.bets)
+            chips(t, b.code, b.chips);
+        const auto heard = noticesOf(t, [&] { EXPECT_TRUE(t.doubleBets().done()); });
+        EXPECT_EQ(heard, c.told);
+        for (const Bet& b : c.bets)
+            EXPECT_EQ(t.chips(spotOf(b.code)).count, b.after) << b.code;
+    }
+}
+
+TEST(CasinoFlow, DoubleIsTheSeatsOwnAndUndoTakesItBackChipByChip)
+{
+    Flow f(2);
+    Table& t = f.t;
+    EXPECT_EQ(t.refusal({0, game::cmd::Double{}}), game::Reason::NothingToDouble);
+    chips(t, "S1_05", 2);
+    t.changeMember(1);
+    chips(t, "S1_06", 3);
+    // A phone's seat doubles its own chips, kept aside while another member is at the layout.
+    ASSERT_TRUE(t.apply({0, game::cmd::Double{}}).done());
+    EXPECT_EQ(t.chipsOf(0, spotOf("S1_05")).count, 4);
+    EXPECT_EQ(t.chips(spotOf("S1_06")).count, 3);
+    EXPECT_EQ(t.refusal({3, game::cmd::Double{}}), game::Reason::NotSeated);
+    t.doubleBets();
+    EXPECT_EQ(t.chips(spotOf("S1_06")).count, 6);
+    t.undo();
+    EXPECT_EQ(t.chips(spotOf("S1_06")).count, 5);
+    // A bankroll that is no number stops it before any chip moves.
+    t.typeBankroll(1, QStringLiteral("12a"));
+    const game::Result r = t.doubleBets();
+    EXPECT_TRUE(r.stopped());
+    EXPECT_EQ(t.chips(spotOf("S1_06")).count, 5);
+    t.typeBankroll(1, QStringLiteral("1000"));
+    t.start();
+    EXPECT_EQ(t.refusal({1, game::cmd::Double{}}), game::Reason::SpinUnderWay);
 }
 
 } // namespace

@@ -183,6 +183,19 @@ TEST(Snapshot, ACasinoRoundRoundTrips)
     EXPECT_EQ(fresh.shown(), t.shown());
 }
 
+// A game with posted house rules and a bet held en prison keeps both.
+TEST(Snapshot, HouseRulesAndAHeldBetRoundTrip)
+{
+    State s;
+    s.casinoFlow = true;
+    s.house = rules::HouseRules{25, 50, 100, 2500, rules::ZeroRule::EnPrison};
+    s.prison[2][4] = 75;
+    s.prison[0][0] = 1;
+    const auto back = game::decode(game::encode(s));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(game::differences(*back, s), QStringList());
+}
+
 // A journal written before the casino flow's state was kept reads on, the
 // flow off and its state at rest.
 TEST(Snapshot, BytesOfTheFirstVersionStillRead)
@@ -196,9 +209,11 @@ TEST(Snapshot, BytesOfTheFirstVersionStillRead)
     // The first version's bytes are these without the flow's fields at the
     // end, which at rest take: a flag, a round, a null text, a wheel, five
     // empty chip sets, five empty undo lists, five empty rows and no last
-    // round. The version follows the four bytes of the mark.
+    // round; nor the house rules after them (a chip value, three limits, a
+    // zero rule; five members' six held bets). The version follows the four
+    // bytes of the mark.
     QByteArray v1 = game::encode(atRest);
-    v1.chop(1 + 1 + 4 + 1 + 5 * 2 + 5 * 4 + 5 * 2 + 1);
+    v1.chop(1 + 1 + 4 + 1 + 5 * 2 + 5 * 4 + 5 * 2 + 1 + (4 + 3 * 8 + 1) + 5 * 6 * 8);
     v1[4] = 0;
     v1[5] = 1;
     QString why;
@@ -234,6 +249,17 @@ TEST(Snapshot, DecodeTurnsAwayWhatNoTableHolds)
         {"an overview entry below nothing", [](State& s) { s.overview[7] = -1; }},
         {"a last row entry below nothing", [](State& s) { s.lastRows[4][158] = -2; }},
         {"a placing below nothing", [](State& s) { s.placed[0].push_back({12, -1}); }},
+        // House rules are only those a table may post.
+        {"a chip of 3", [](State& s) { s.house.chipValue = 3; }},
+        {"a chip of nothing", [](State& s) { s.house.chipValue = 0; }},
+        {"a minimum below nothing", [](State& s) { s.house.minInside = -5; }},
+        {"a maximum under a minimum",
+         [](State& s) {
+             s.house.minOutside = 50;
+             s.house.maxPerSpot = 20;
+         }},
+        {"a fourth zero rule", [](State& s) { s.house.zeroRule = static_cast<rules::ZeroRule>(3); }},
+        {"a held bet below nothing", [](State& s) { s.prison[1][2] = -10; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -385,6 +411,31 @@ TEST_F(JournalTest, ResumesAfterANormalQuit)
     ASSERT_GE(resumable.count(), 1);
     EXPECT_TRUE(resumable.last().at(0).toBool());
     EXPECT_TRUE(j.canResume());
+}
+
+// A game with a bet held en prison and rules posted after its last step
+// comes back with both.
+TEST_F(JournalTest, ResumesAHeldBetAndThePostedRules)
+{
+    State played;
+    {
+        Table t;
+        Journal j(t, file());
+        State s;
+        s.casinoFlow = true;
+        s.wheel = rules::Wheel::European;
+        s.prison[0][4] = 50;
+        t.restoreSnapshot(s);
+        t.typeBankroll(0, QStringLiteral("950"));
+        ASSERT_TRUE(t.setHouseRules({25, 50, 100, 2500, rules::ZeroRule::EnPrison}));
+        played = t.snapshot();
+    }
+    Table t;
+    Journal j(t, file());
+    ASSERT_TRUE(j.resume());
+    EXPECT_EQ(game::differences(t.snapshot(), played), QStringList());
+    EXPECT_EQ(t.heldBets(0)[4], 50);
+    EXPECT_EQ(t.houseRules().chipValue, 25);
 }
 
 // A game brought back is the one played last: quit right after, the next

@@ -10,7 +10,7 @@ Answer judge(Play play, const Seen& seen)
     // Off the flow the table is the plain one: everything goes, and the
     // flow's own bet actions wait for it.
     if (!seen.flowOn) {
-        if (play == Play::Rebet || play == Play::Undo || play == Play::ClearBets)
+        if (play == Play::Rebet || play == Play::Undo || play == Play::ClearBets || play == Play::Double)
             return away("the casino flow is off");
         return taken("the casino flow is off");
     }
@@ -30,7 +30,7 @@ Answer judge(Play play, const Seen& seen)
     // Only the members at the table bet: chips of a member whose box does
     // not show would never be settled.
     if (seen.memberAway && (play == Play::Chips || play == Play::Confirm || play == Play::Undo
-                            || play == Play::ClearBets))
+                            || play == Play::ClearBets || play == Play::Double))
         return away("the current member is not one of the members at the table");
     switch (play) {
     case Play::Settle:
@@ -47,6 +47,11 @@ Answer judge(Play play, const Seen& seen)
     case Play::ClearBets:
         return seen.chipsOnLayout ? taken("the current member has chips on the layout")
                                   : away("no member's chips are on the layout");
+    // Only chips there are can be doubled; the house's limits and the
+    // bankroll bound how far, never whether.
+    case Play::Double:
+        return seen.chipCountOnLayout ? taken("the current member has chips on the layout to double")
+                                      : away("the current member has no chip on the layout to double");
     default:
         return taken("bets are open");
     }
@@ -81,6 +86,7 @@ Play playOf(game::Step step)
     case Step::Undo: return Play::Undo;
     case Step::ClearBets: return Play::ClearBets;
     case Step::CasinoFlow: return Play::FlowSwitch;
+    case Step::Double: return Play::Double;
     default:
         // The rest the table does by itself or only shows: the wheel's
         // ticks, a cell lit and put back, the first show, a member's colour
@@ -94,7 +100,7 @@ QString playName(Play play)
     static const char* const names[] = {
         "chips",      "the book's reset", "confirm", "Start",   "settle", "typing into the display",
         "typing into a bankroll", "the wheel kind", "a member change", "registration", "New Game",
-        "reseeding the draw", "rebet", "undo", "clear bets", "the table's own showing", "the casino flow's switch"};
+        "reseeding the draw", "rebet", "undo", "clear bets", "the table's own showing", "the casino flow's switch", "double"};
     const auto i = static_cast<std::size_t>(play);
     return i < std::size(names) ? QLatin1String(names[i]) : QStringLiteral("play %1").arg(i);
 }

@@ -33,6 +33,7 @@ enum class Play : std::uint8_t {
     ClearBets,     // ベットを消す
     Watch,         // what the table does by itself or only shows: the wheel's ticks, a lit cell, the overview
     FlowSwitch,    // カジノ式の進行 turned on or off
+    Double,        // 倍にする
 };
 
 // What the monkey saw that the answer turns on.
@@ -44,6 +45,7 @@ struct Seen {
     bool rowsToRebet = false;      // a shown member had a row in play when the last casino spin was settled
     bool chipToTakeBack = false;   // the current member has a chip they were seen to place still on the layout
     bool chipsOnLayout = false;    // a member is current and the layout holds chips
+    bool chipCountOnLayout = false;  // a member is current and a counter of the layout counts a chip
     bool memberAway = false;       // the current member is one past those whose boxes show
 };
 

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QSpinBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
@@ -23,6 +25,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <span>
+#include <string>
+#include <string_view>
 
 #include "app/About.h"
 #include "app/Main.h"
@@ -451,7 +456,8 @@ void TableMonkey::newGameSeen()
     ++stats_.newGames;
     rows_ = {};
     // A new game keeps only the count last picked and the wheel kind.
-    account_ = Account{.chosen = account_.chosen};
+    // The posted house rules are the table's: a new game keeps them too.
+    account_ = Account{.chosen = account_.chosen, .house = account_.house};
     forgetFlow();
     for (int k = 0; k < rules::kMembers; ++k)
         if (ui_.REditM[k]->text() != QLatin1String("1000"))
@@ -948,7 +954,8 @@ void TableMonkey::teachKinds()
     // its own Ctrl+Z and Delete.
     add("bet keys", 6, nullptr, [this, &r] {
         static const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys = {
-            {Qt::Key_R, Qt::ControlModifier}, {Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_Delete, Qt::NoModifier}};
+            {Qt::Key_R, Qt::ControlModifier}, {Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_Delete, Qt::NoModifier},
+            {Qt::Key_D, Qt::ControlModifier}};
         const auto& [key, mods] = r.pick(keys);
         QApplication::setActiveWindow(&f_);
         // The table's own activation, asked for now, comes before the key.
@@ -966,13 +973,18 @@ void TableMonkey::teachKinds()
             typedNow_[k] = typedNow_[k] || target == ui_.REditM[k];
         beforePay_ = snapshot();
         if (!editor(target) && tableHasKeys())
-            expectBetAction(key == Qt::Key_R ? ui_.Act_Rebet : key == Qt::Key_Z ? ui_.Act_Undo : ui_.Act_ClearBets, true);
+            expectBetAction(key == Qt::Key_R   ? ui_.Act_Rebet
+                            : key == Qt::Key_Z ? ui_.Act_Undo
+                            : key == Qt::Key_D ? ui_.Act_Double
+                                               : ui_.Act_ClearBets,
+                            true);
         QTest::keyClick(target, key, mods);
         return QStringLiteral("%1>%2").arg(target->objectName(), QKeySequence(key | mods).toString());
     });
     // The same from the Game menu.
     add("bet menu", 3, nullptr, [this, &r, menuAction] {
-        return menuAction("N1", r.pick(std::vector<QAction*>{ui_.Act_Rebet, ui_.Act_Undo, ui_.Act_ClearBets}));
+        return menuAction("N1",
+                          r.pick(std::vector<QAction*>{ui_.Act_Rebet, ui_.Act_Undo, ui_.Act_ClearBets, ui_.Act_Double}));
     });
     // Keyboard play on a spot of the layout: a chip by Space or Enter, a
     // count by a digit, the count popup by the menu key.
@@ -1051,6 +1063,53 @@ void TableMonkey::teachKinds()
     add("lab", 1, nullptr, [this] {
         ui_.Act_Lab->trigger();
         return QStringLiteral("lab");
+    });
+    // テーブル設定: opened from the menu, then answered with rules of the
+    // player's choosing, most of them such as a table posts.
+    add("table rules", 1, [this] { return casinoRun_; }, [menuAction, this] {
+        return menuAction("N1", ui_.Act_TableRules);
+    });
+    add("table rules answer", 4, [this] { return tableRules() && tableRules()->isVisible(); }, [this, &r] {
+        QDialog* d = tableRules();
+        auto* chip = d->findChild<QComboBox*>(QStringLiteral("cmbChipValue"));
+        auto* zero = d->findChild<QComboBox*>(QStringLiteral("cmbZeroRule"));
+        chip->setCurrentIndex(r.below(chip->count()));
+        zero->setCurrentIndex(r.below(zero->count()));
+        const char* const limits[] = {"spnMinInside", "spnMinOutside", "spnMaxPerSpot"};
+        std::array<int, 3> v{};
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            // Mostly none; small limits a few chips reach, now and then.
+            v[i] = r.percent(60) ? 0 : static_cast<int>(r.below(i == 2 ? 400 : 60));
+            d->findChild<QSpinBox*>(QLatin1String(limits[i]))->setValue(v[i]);
+        }
+        const rules::HouseRules chosen{chip->currentData().toInt(), v[0], v[1], v[2],
+                                       static_cast<rules::ZeroRule>(zero->currentData().toInt())};
+        if (r.percent(25)) {
+            QTest::keyClick(d, Qt::Key_Escape);
+            if (d->isVisible())
+                m_.fail(QStringLiteral("table rules: Escape left the dialog open"));
+            return QStringLiteral("escape");
+        }
+        const rules::HouseRules before = game().houseRules();
+        // Posted between spins only, and only as a table may post them.
+        const bool posts = rules::valid(chosen) && !account_.spinOpen;
+        auto* ok = d->findChild<QPushButton*>(QStringLiteral("btnOK"));
+        Monkey::click(ok, m_.somewhere(ok));
+        const rules::HouseRules now = game().houseRules();
+        if (posts && (now != chosen || d->isVisible()))
+            m_.fail(QStringLiteral("table rules: OK did not post the rules chosen"));
+        if (!posts && (now != before || !d->isVisible()))
+            m_.fail(QStringLiteral("table rules: OK posted rules the table must not take now"));
+        if (posts)
+            account_.house = chosen;
+        else
+            QTest::keyClick(d, Qt::Key_Escape);
+        return QStringLiteral("OK %1/%2/%3/%4/%5")
+            .arg(chosen.chipValue)
+            .arg(v[0])
+            .arg(v[1])
+            .arg(v[2])
+            .arg(static_cast<int>(chosen.zeroRule));
     });
     add("about answer", 4, [this] { return shown(ui_.AboutBox); }, [this, &r] {
         switch (r.below(3)) {
@@ -1350,10 +1409,16 @@ void TableMonkey::memberChangeSeen()
 void TableMonkey::flowStartSeen()
 {
     ++stats_.flowSpins;
+    turnedAway_ = {};
     for (int k = 0; k < game().memberCount(); ++k) {
         const Counters& chips = k == member_ ? lastCounters_ : held_[k];
         for (int spot = 0; spot < rules::kSpotCount; ++spot)
             rows_[k][spot] = chips[spot].first.isEmpty() ? 0 : countOf(chips[spot]);
+        // A member with a bet out of the posted limits plays nothing.
+        for (int spot = 0; spot < rules::kSpotCount; ++spot)
+            turnedAway_[k] = turnedAway_[k] || rules::limitBreak(spot, rows_[k][spot], account_.house).has_value();
+        if (turnedAway_[k])
+            rows_[k] = {};
     }
     const bool half = lastDrawn_ == QLatin1String("0") || lastDrawn_ == QLatin1String("00");
     for (int k = 0; k < rules::kMembers; ++k) {
@@ -1382,16 +1447,30 @@ void TableMonkey::flowSettlementSeen(const QString& result)
     rules::BetBook book;
     for (int k = 0; k < rules::kMembers; ++k)
         book.confirm(k, [this, k](int spot) { return rows_[k][spot]; }, {});
+    book.restore(book.rows(), stakesAtStart_);
     const rules::Wheel wheel = game::wheelInForce(game().wheel());
     const std::string pocket = result.toStdString();
     const int shown = game().memberCount();
+    // Chips are worth the posted value; the single zero holds or halves
+    // even-money bets as posted, and the bets held before are decided.
+    std::array<std::string, rules::kMembers> texts;
+    std::array<std::string_view, rules::kMembers> views;
+    for (int k = 0; k < shown; ++k) {
+        texts[k] = beforePay_.bankrolls[k].toStdString();
+        views[k] = texts[k];
+    }
+    const rules::Settlement settled = rules::settle(std::span(views).first(static_cast<std::size_t>(shown)), pocket,
+                                                    wheel, book, account_.house, account_.prison);
+    if (settled.fault)
+        m_.fail(QStringLiteral("settlement: a casino settlement the rules could not make"));
+    account_.prison = settled.held;
     for (int k = 0; k < rules::kMembers; ++k) {
         QString expected = beforePay_.bankrolls[k];
         if (k < shown) {
             std::int32_t old = 0;
             if (!rules::tryParseInt(beforePay_.bankrolls[k].toStdString(), old))
                 m_.fail(QStringLiteral("settlement: member %1 settled from %2").arg(k + 1).arg(quoted(expected)));
-            expected = QString::number(std::int64_t{old} + rules::payout(book, k, pocket, wheel) - stakesAtStart_[k]);
+            expected = QString::number(settled.after[static_cast<std::size_t>(k)]);
         }
         if (ui_.REditM[k]->text() != expected)
             m_.fail(QStringLiteral("settlement: casino pocket %1: member %2 had %3 and now has %4, not %5")
@@ -1402,12 +1481,15 @@ void TableMonkey::flowSettlementSeen(const QString& result)
     // Nothing repeats by itself: the book is clear and the players' chips
     // are off the layout.
     for (int k = 0; k < shown; ++k) {
+        // A member turned away at Start keeps the chips to put right.
+        if (turnedAway_[k])
+            continue;
         account_.lastRows[k] = rows_[k];
         account_.placed[k].clear();
         held_[k] = {};
     }
     rows_ = {};
-    if (member_ < shown && game::Table::isMember(member_))
+    if (member_ < shown && game::Table::isMember(member_) && !turnedAway_[member_])
         for (int spot = 0; spot < rules::kSpotCount; ++spot)
             if (ui_.counters[spot]->isVisible()) {
                 m_.fail(QStringLiteral("settlement: %1 still shows chips after the casino settlement")
@@ -1514,6 +1596,8 @@ Seen TableMonkey::seen(const Counters& layout) const
         s.rowsToRebet = s.rowsToRebet || !emptyRow(account_.lastRows[k]);
     s.chipToTakeBack = takeBackSpot(layout).has_value();
     s.chipsOnLayout = chipsOnLayout(layout);
+    s.chipCountOnLayout = game::Table::isMember(member_)
+                          && std::any_of(layout.begin(), layout.end(), [](const auto& c) { return countOf(c) > 0; });
     s.memberAway = game::Table::isMember(member_) && member_ >= shown;
     return s;
 }
@@ -1548,7 +1632,8 @@ void TableMonkey::accountStep(game::Step step)
     case Step::AddChip:
     case Step::SelectSpot:
     case Step::PickCount:
-    case Step::Put: {
+    case Step::Put:
+    case Step::Double: {
         const Counters now = counters();
         for (int spot = 0; spot < rules::kSpotCount; ++spot) {
             const std::int64_t more = std::int64_t{countOf(now[spot])} - countOf(lastCounters_[spot]);
@@ -1786,6 +1871,8 @@ void TableMonkey::expectBetAction(QAction* action, bool byKey)
     const QString how = byKey ? QStringLiteral("by its key") : QStringLiteral("from the menu");
     if (action == ui_.Act_Rebet) {
         expect(Play::Rebet, QStringLiteral("rebet %1").arg(how), sound, {Step::Rebet}, nullptr, true);
+    } else if (action == ui_.Act_Double) {
+        expect(Play::Double, QStringLiteral("double %1").arg(how), sound, {Step::Double}, nullptr, true);
     } else if (action == ui_.Act_ClearBets) {
         expect(Play::ClearBets, QStringLiteral("clear bets %1").arg(how), sound, {Step::ClearBets}, nullptr, true);
     } else {
@@ -1834,7 +1921,7 @@ void TableMonkey::expectListOpens(QComboBox* box)
 void TableMonkey::expectMenuItem(QAction* a)
 {
     using game::Step;
-    if (a == ui_.Act_Rebet || a == ui_.Act_Undo || a == ui_.Act_ClearBets) {
+    if (a == ui_.Act_Rebet || a == ui_.Act_Undo || a == ui_.Act_ClearBets || a == ui_.Act_Double) {
         expectBetAction(a, false);
     } else if (a == ui_.Act_CasinoFlow) {
         const bool was = a->isChecked();

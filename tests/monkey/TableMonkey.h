@@ -25,6 +25,7 @@
 class QAbstractButton;
 class QAction;
 class QComboBox;
+class QDialog;
 class QWidget;
 class TfrmMain;
 
@@ -151,6 +152,10 @@ private:
         // The chips each member was seen to place in the flow since, newest last.
         std::array<std::vector<Placed>, rules::kMembers> placed;
         int chosen = -1;  // the count last picked from the popup; -1 before any
+        // The house rules the monkey posted (or the game brought back had),
+        // and the bets its spins left held en prison.
+        rules::HouseRules house;
+        rules::Prison prison{};
     };
     // How a player tries something, and so how a table that turns it away
     // answers: a refused step is heard, a control that cannot be used now
@@ -185,6 +190,8 @@ private:
     bool chipsOnLayout(const Counters& layout) const;
     int shownMembers() const;  // the members whose bankroll boxes show
     bool tableHasKeys() const;
+    // The table rules dialog once opened; none before.
+    QDialog* tableRules() const { return f_.findChild<QDialog*>(QStringLiteral("frmTableRules")); }
     bool wheelKindNamed() const;
     std::optional<int> spotOf(const QWidget* w, bool* counter = nullptr) const;
     std::optional<int> selectedSpot() const;
@@ -229,6 +236,8 @@ private:
     QList<QByteArray> savedNames_, savedCounts_;
     bool outsideWrite_ = false;
     std::array<bool, rules::kMembers> typedNow_{};
+    // The members whose bets the last casino Start turned away for a limit.
+    std::array<bool, rules::kMembers> turnedAway_{};
     bool wasSpinning_ = false;
     // The member files as last seen; nullopt when absent.
     std::optional<QByteArray> names_, count_;

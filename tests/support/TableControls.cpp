@@ -191,6 +191,8 @@ TableControls::TableControls(QWidget& window)
     BY_NAME(Act_Rebet);
     BY_NAME(Act_Undo);
     BY_NAME(Act_ClearBets);
+    BY_NAME(Act_Double);
+    BY_NAME(Act_TableRules);
 
     BY_NAME(Banner);
     BY_NAME(BannerResult);

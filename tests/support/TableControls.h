@@ -125,6 +125,8 @@ struct TableControls {
     QAction* Act_Rebet = nullptr;
     QAction* Act_Undo = nullptr;
     QAction* Act_ClearBets = nullptr;
+    QAction* Act_Double = nullptr;
+    QAction* Act_TableRules = nullptr;
 
     // ---- the banner of a casino spin's result ----------------------------
     QWidget* Banner = nullptr;

@@ -8,6 +8,9 @@
 #include <QCheckBox>
 #include <QInputMethodEvent>
 #include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QSpinBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -21,6 +24,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/TableRules.h"
 #include "controls/ComOvalButton.h"
 #include "controls/TLabel.h"
 #include "game/Table.h"
@@ -663,6 +667,95 @@ TEST_F(CasinoFlowTest, NewGameAsksOnceBankrollsHaveMoved)
     menuItem("N3");
     EXPECT_EQ(dialogs.questions.size(), 2);
     EXPECT_EQ(bankrolls()[0], "1000");
+}
+
+} // namespace
+
+// ---- house rules -------------------------------------------------------------------------
+
+namespace {
+
+// Saves what the player sees of a widget when a folder for pictures is given.
+void shoot(QWidget* w, const char* name)
+{
+    const QByteArray dir = qgetenv("ORVALLE_SHOTS");
+    if (!dir.isEmpty())
+        w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(name));
+}
+
+TEST_F(CasinoFlowTest, TheTableRulesDialogPostsAndKeepsTheRules)
+{
+    // In the Game menu after the flow's switch; 倍にする after the bet actions.
+    QStringList names;
+    for (QAction* a : form->menuBar()->findChild<QMenu*>(QStringLiteral("N1"))->actions())
+        names << a->objectName();
+    EXPECT_EQ(names.indexOf("Act_Double"), names.indexOf("Act_ClearBets") + 1);
+    EXPECT_EQ(names.indexOf("Act_TableRules"), names.indexOf("Act_CasinoFlow") + 1);
+
+    menuItem("Act_TableRules");
+    auto* dialog = form->findChild<QDialog*>(QStringLiteral("frmTableRules"));
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->parentWidget(), form.get());
+    pick(dialog->findChild<QComboBox*>(QStringLiteral("cmbChipValue")), 2);
+    dialog->findChild<QSpinBox*>(QStringLiteral("spnMinInside"))->setValue(20);
+    dialog->findChild<QSpinBox*>(QStringLiteral("spnMaxPerSpot"))->setValue(500);
+    pick(dialog->findChild<QComboBox*>(QStringLiteral("cmbZeroRule")), 2);
+    shoot(dialog, "table-rules.png");
+    click(dialog->findChild<QPushButton*>(QStringLiteral("btnOK")));
+    const rules::HouseRules posted{10, 20, 0, 500, rules::ZeroRule::EnPrison};
+    EXPECT_EQ(game().houseRules(), posted);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(app::keptHouseRules(), posted);
+
+    // A maximum under a minimum is no rule a table posts: said, and the
+    // dialog stays with nothing posted.
+    menuItem("Act_TableRules");
+    ASSERT_TRUE(dialog->isVisible());
+    dialog->findChild<QSpinBox*>(QStringLiteral("spnMaxPerSpot"))->setValue(10);
+    click(dialog->findChild<QPushButton*>(QStringLiteral("btnOK")));
+    EXPECT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(game().houseRules(), posted);
+    click(dialog->findChild<QPushButton*>(QStringLiteral("btnCancel")));
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(game().houseRules(), posted);
+}
+
+TEST_F(CasinoFlowTest, CtrlDDoublesTheCurrentMembersBetsAndSaysWhatItCouldNot)
+{
+    const int spot = spotIndex("S1_17");
+    chips("S1_17", 2);
+    keyOn("S1_17", K::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(game().chips(spot).count, 4);
+    ASSERT_TRUE(game().setHouseRules({1, 0, 0, 5, rules::ZeroRule::Lose}));
+    keyOn("S1_17", K::Key_D, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(game().chips(spot).count, 5);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("1か所の最高額は5"))) << dialogs.messages[0].toStdString();
+    // Off the flow it is no action.
+    ui->Act_CasinoFlow->trigger();
+    EXPECT_FALSE(ui->Act_Double->isEnabled());
+}
+
+TEST_F(CasinoFlowTest, AHeldBetShowsOnTheLayoutAndTheOverview)
+{
+    pick(ui->ComboBox1, 1);  // the European wheel
+    ASSERT_TRUE(game().setHouseRules({1, 0, 0, 0, rules::ZeroRule::EnPrison}));
+    chips("S18_R", 3);
+    spinTo("0");
+    auto* onLayout = w<QLabel>(QStringLiteral("HeldS18_R"));
+    auto* onOverview = w<QLabel>(QStringLiteral("OverviewHeldS18_R"));
+    EXPECT_TRUE(onLayout->isVisible());
+    EXPECT_EQ(onLayout->text(), QStringLiteral("保留3"));
+    EXPECT_TRUE(onOverview->isVisibleTo(ui->PLScore1));
+    EXPECT_EQ(ui->REditM[0]->text(), QLatin1String("997"));
+    shoot(form.get(), "held-bet.png");
+    spinTo("1");
+    EXPECT_FALSE(onLayout->isVisible());
+    EXPECT_FALSE(onOverview->isVisibleTo(ui->PLScore1));
+    EXPECT_EQ(ui->REditM[0]->text(), QLatin1String("1000"));
 }
 
 } // namespace

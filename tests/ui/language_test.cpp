@@ -321,6 +321,7 @@ TEST_F(EnglishTableTest, NoJapaneseOutsideMemberNamesAnywhere)
     ui->Act_Racetrack->trigger();
     ui->Act_Wheel->trigger();
     ui->Act_Lab->trigger();
+    ui->Act_TableRules->trigger();
     form->N5Click();
     help::GuideWindow* guide = ui::findSideWindow<help::GuideWindow>(form.get());
     ASSERT_TRUE(guide);
@@ -486,6 +487,8 @@ int captionRoom(QWidget* w)
 TEST_F(EnglishTableTest, EveryCaptionFitsItsControlInTheSameFont)
 {
     menu("N4");  // the registration panel shown
+    ui->Act_TableRules->trigger();  // the table rules dialog, laid out
+    QCoreApplication::processEvents();
     QList<QWidget*> controls = form->findChildren<QWidget*>();
     controls += ui->AboutBox->findChildren<QWidget*>();
     int checked = 0;
