@@ -170,6 +170,10 @@
         <source>保存したゲーム…</source>
         <translation>Saved games…</translation>
     </message>
+    <message>
+        <source>音を出せる機器が見つかりません。サウンドは使えません。</source>
+        <translation>No audio device was found: sound cannot be played.</translation>
+    </message>
 </context>
 <context>
     <name>app::Application</name>
