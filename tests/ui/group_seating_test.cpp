@@ -59,16 +59,9 @@ protected:
         ASSERT_TRUE(target);
         QTest::keyClick(target, k, mods);
     }
-    // The window closes as at a quit, and a new one opens on the same
-    // journal and settings.
     void reopen()
     {
-        ui.reset();
-        form.reset();
-        form = std::make_unique<TfrmMain>();
-        form->showCentred();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        ui = std::make_unique<TableControls>(*form);
+        FormTest::reopen();
         ui->Timer2->setInterval(std::chrono::hours(1));
     }
     void spinTo(const char* pocket)

@@ -535,12 +535,7 @@ TEST_F(EnglishTableTest, TheSavedGamesAndTheStartOfferInEnglish)
     for (int i = 0; i < 50 && ui->Timer2->isActive(); ++i)
         form->Timer2Timer();
     // The next run offers it.
-    ui.reset();
-    form.reset();
-    form = std::make_unique<TfrmMain>();
-    form->showCentred();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    ui = std::make_unique<TableControls>(*form);
+    reopen();
     auto* bar = form->findChild<QWidget*>(QStringLiteral("StartBar"));
     ASSERT_TRUE(bar && bar->isVisible());
     QList<Seen> seen = texts();
