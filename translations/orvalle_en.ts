@@ -200,6 +200,10 @@
         <source>テーブル設定</source>
         <translation>Table Rules</translation>
     </message>
+    <message>
+        <source>音を出せる機器が見つかりません。サウンドは使えません。</source>
+        <translation>No audio device was found: sound cannot be played.</translation>
+    </message>
 </context>
 <context>
     <name>app::Application</name>

@@ -93,6 +93,10 @@ TfrmMain::TfrmMain(QWidget* parent)
             sounds_->chipPlaced();
     });
     connect(game_, &game::Table::spinStarted, sounds_, &sound::Sounds::spinStarted);
+    connect(sounds_, &sound::Sounds::noDevice, this, [this] {
+        soundAction_->setChecked(false);
+        app::dialogs().message(this, tr("音を出せる機器が見つかりません。サウンドは使えません。"));
+    });
     connect(game_, &game::Table::spinEnded, sounds_, &sound::Sounds::spinEnded);
     connect(game_, &game::Table::settled, sounds_, &sound::Sounds::settled);
     // Watches the game from here on; the file opens at the first step worth
@@ -399,7 +403,14 @@ void TfrmMain::Act_WheelExecute()
     window->showBesideTable();
 }
 
-void TfrmMain::Act_SoundExecute() { sounds_->setEnabled(soundAction_->isChecked()); }
+// Turned on, the sounds look for a device to play on; with none the player
+// is told, and the item goes off again.
+void TfrmMain::Act_SoundExecute()
+{
+    sounds_->setEnabled(soundAction_->isChecked());
+    if (soundAction_->isChecked())
+        sounds_->checkDevice();
+}
 
 // The lab tries a system on this game's finished spins, as the history
 // recorded them; a spin ended on a selector holding typed text ran as European.

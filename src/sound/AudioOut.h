@@ -19,6 +19,8 @@ public:
     virtual bool play(int voice, const QByteArray& pcm) = 0;
     virtual void stop(int voice) = 0;
     virtual void stopAll() = 0;
+    // Whether the desktop has an output device to play on now.
+    virtual bool hasDevice() = 0;
 };
 
 // The module's root object.
@@ -36,5 +38,5 @@ inline constexpr const char* kAudioModuleFile = "orvalle-audio.so";
 
 } // namespace sound
 
-#define ORVALLE_AUDIO_OUT_IID "example.orvalle_game.AudioOutFactory/1.0"
+#define ORVALLE_AUDIO_OUT_IID "example.orvalle_game.AudioOutFactory/1.1"
 Q_DECLARE_INTERFACE(sound::AudioOutFactory, ORVALLE_AUDIO_OUT_IID)

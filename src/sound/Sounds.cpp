@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPluginLoader>
+#include <QPointer>
 #include <QThread>
 
 #include <algorithm>
@@ -22,6 +23,11 @@ class Player : public QObject {
 public:
     void play(Cue cue, bool stopRoll);
     void stopAll();
+    bool hasDevice()
+    {
+        AudioOut* out = output();
+        return out && out->hasDevice();
+    }
 
     Sounds::Tally tally;
 
@@ -140,19 +146,40 @@ void Sounds::settled(const QString&, const game::Seats& seats)
         play(Cue::Win);
 }
 
+void Sounds::startThread()
+{
+    if (thread_)
+        return;
+    // Not a child of this object: see the destructor.
+    thread_ = new QThread;
+    thread_->setObjectName(QStringLiteral("orvalle-sound"));
+    player_ = new Player;
+    player_->moveToThread(thread_);
+    connect(thread_, &QThread::finished, player_, &QObject::deleteLater);
+    thread_->start();
+}
+
+void Sounds::checkDevice()
+{
+    startThread();
+    QPointer<Sounds> self(this);
+    QMetaObject::invokeMethod(player_, [p = player_, self] {
+        if (p->hasDevice())
+            return;
+        QMetaObject::invokeMethod(qApp, [self] {
+            if (!self || !self->enabled_)
+                return;
+            self->setEnabled(false);
+            emit self->noDevice();
+        }, Qt::QueuedConnection);
+    }, Qt::QueuedConnection);
+}
+
 void Sounds::play(Cue cue, bool stopRoll)
 {
     if (!enabled_)
         return;
-    if (!thread_) {
-        // Not a child of this object: see the destructor.
-        thread_ = new QThread;
-        thread_->setObjectName(QStringLiteral("orvalle-sound"));
-        player_ = new Player;
-        player_->moveToThread(thread_);
-        connect(thread_, &QThread::finished, player_, &QObject::deleteLater);
-        thread_->start();
-    }
+    startThread();
     QMetaObject::invokeMethod(player_, [p = player_, cue, stopRoll] { p->play(cue, stopRoll); }, Qt::QueuedConnection);
 }
 

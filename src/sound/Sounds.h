@@ -8,7 +8,8 @@
 // it, see sound/AudioOut.h), makes the sounds and opens the device there,
 // and every later sound is only posted to it. So a step of the game never
 // waits for audio, and a machine without a sound device, or with a sound
-// server that does not answer, plays nothing and says nothing.
+// server that does not answer, plays nothing. The player who turns the
+// sound on is told when there is no device (checkDevice).
 
 #include <QObject>
 #include <QString>
@@ -52,6 +53,10 @@ public slots:
     // The switch, as the menu's "サウンド" sets it. Off stops what plays.
     void setEnabled(bool enabled);
 
+    // Looks for an output device on the audio thread, starting it; returns
+    // at once. With none, the sound goes off and noDevice is emitted.
+    void checkDevice();
+
     // What the game tells; each returns at once.
     void chipPlaced();
     void spinStarted();
@@ -61,9 +66,12 @@ public slots:
 
 signals:
     void enabledChanged(bool enabled);
+    // checkDevice found no device to play on.
+    void noDevice();
 
 private:
     void play(Cue cue, bool stopRoll = false);
+    void startThread();
 
     bool enabled_ = false;
     QThread* thread_ = nullptr;

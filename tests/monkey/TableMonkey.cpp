@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QTimerEvent>
 #include <QUrl>
 
@@ -35,6 +36,7 @@
 #include "controls/REdit.h"
 #include "controls/Selector.h"
 #include "controls/TLabel.h"
+#include "games/GamesWindow.h"
 #include "members/MemberFiles.h"
 #include "monkey/Monkey.h"
 #include "rules/Decimal.h"
@@ -344,6 +346,13 @@ void TableMonkey::hook()
         displayBefore_ = ui_.REdit1->text();
         paid_ = newGame_ = resumed_ = outsideWrite_ = false;
         gameAtStart_ = game_access::game(f_).snapshot();
+        questionsAtEvent_ = dialogs_ ? dialogs_->questions : 0;
+        listed_.clear();
+        if (auto* window = f_.findChild<games::GamesWindow*>()) {
+            auto* list = window->findChild<QTreeWidget*>(QStringLiteral("gamesList"));
+            for (int i = 0; i < list->topLevelItemCount(); ++i)
+                listed_ << list->topLevelItem(i)->data(0, Qt::UserRole).toLongLong();
+        }
         savedNames_.clear();
         savedCounts_.clear();
         typedNow_ = {};
@@ -372,6 +381,30 @@ void TableMonkey::hook()
     // A New Game that ran: in the casino flow the player may answer No.
     connect(&game(), &game::Table::gameBegun, this, [this] { newGameSeen(); });
     connect(ui_.Act_Resume, &QAction::triggered, this, [this] { resumeSeen(); });
+    // Which game the journal keeps as played: one with a step that changed
+    // it since it began (the table setting itself up before anything was
+    // kept is where a game starts, not a step of it).
+    afterStep_ = lastKept_ = game().snapshot();
+    connect(&game(), &game::Table::spinEnded, this, [this] { told_ = true; });
+    connect(&game(), &game::Table::settled, this, [this] { told_ = true; });
+    connect(&game(), &game::Table::stepFinished, this, [this](game::Step step) {
+        const game::State now = game().snapshot();
+        const bool setUp = step == game::Step::CasinoFlow || step == game::Step::SeedFromClock
+                           || step == game::Step::FirstShow || step == game::Step::Tick || step == game::Step::Hit
+                           || step == game::Step::Restore;
+        if (now != afterStep_ && step != game::Step::NewGame && !(setUp && !anyKept_)) {
+            played_ = true;
+            anyKept_ = true;
+        }
+        if (step == game::Step::NewGame)
+            anyKept_ = true;
+        const bool spinShows = step == game::Step::FirstShow || step == game::Step::Tick || step == game::Step::Hit
+                               || step == game::Step::Restore;
+        if (!spinShows || told_)
+            lastKept_ = now;
+        told_ = false;
+        afterStep_ = now;
+    });
     connect(ui_.Act_Hide, &QAction::triggered, this, [this] {
         // The same event may change the panel afterwards (a double click
         // whose second press lands on what the closed panel uncovers).
@@ -452,6 +485,10 @@ void TableMonkey::settlementSeen()
 
 void TableMonkey::newGameSeen()
 {
+    // The game left stays kept, as its last step left it, if it had one.
+    if (played_)
+        kept_.emplace_back(lastKept_, accountAtStart_);
+    played_ = false;
     newGame_ = true;
     ++stats_.newGames;
     rows_ = {};
@@ -468,17 +505,33 @@ void TableMonkey::newGameSeen()
 // A game brought back holds the money the journal kept for it: every
 // bankroll, every booked row and stake, every chip on the layout. The game
 // it replaced is the one the next resume brings back.
-void TableMonkey::resumeSeen()
+void TableMonkey::resumeSeen(std::optional<int> row)
 {
     const game::State now = game_access::game(f_).snapshot();
-    if (now == gameAtStart_ && !earlier_)
+    // A game whose money moved is left only on the player's yes.
+    const bool refusedToLeave = dialogs_ && dialogs_->questions > questionsAtEvent_ && !dialogs_->lastAnswer;
+    // The list shows the game on the table first when it is kept.
+    std::optional<std::size_t> at;
+    if (!row) {
+        if (!kept_.empty())
+            at = kept_.size() - 1;
+    } else {
+        const int r = *row - (played_ ? 1 : 0);
+        if (r < 0)
+            return;  // the game on the table: nothing to bring back
+        if (static_cast<std::size_t>(r) < kept_.size())
+            at = kept_.size() - 1 - static_cast<std::size_t>(r);
+    }
+    if (refusedToLeave && now == gameAtStart_)
+        return;
+    if (now == gameAtStart_ && !at)
         return;
     resumed_ = true;
     ++stats_.resumes;
-    if (!earlier_) {
+    if (!at) {
         m_.fail(QStringLiteral("resume: a game came back where the journal held none"));
     } else {
-        const game::State& want = *earlier_;
+        const game::State& want = kept_[*at].first;
         for (int k = 0; k < rules::kMembers; ++k)
             if (now.bankrolls[k] != want.bankrolls[k])
                 m_.fail(QStringLiteral("resume: bankroll %1 came back as %2, not %3")
@@ -491,7 +544,17 @@ void TableMonkey::resumeSeen()
         if (const QStringList other = game::differences(now, want); !other.isEmpty())
             m_.fail(QStringLiteral("resume: %1 came back other than kept").arg(other.join(QStringLiteral(", "))));
     }
-    earlier_ = gameAtStart_;
+    // The game left stays kept if it had a step; the one brought back is
+    // played from now on.
+    Account broughtAccount;
+    if (at) {
+        broughtAccount = kept_[*at].second;
+        kept_.erase(kept_.begin() + static_cast<std::ptrdiff_t>(*at));
+    }
+    if (played_)
+        kept_.emplace_back(gameAtStart_, accountAtStart_);
+    played_ = true;
+    afterStep_ = lastKept_ = now;
     // The monkey's own account goes on from the game brought back.
     for (int k = 0; k < rules::kMembers; ++k) {
         rows_[k] = now.book.row(k);
@@ -501,8 +564,33 @@ void TableMonkey::resumeSeen()
     displayBefore_ = ui_.REdit1->text();
     resyncFlow();
     // What the monkey saw of the game brought back came back with it.
-    account_ = earlierAccount_;
-    earlierAccount_ = accountAtStart_;
+    account_ = broughtAccount;
+}
+
+// A game deleted from the saved games window is kept no more.
+void TableMonkey::forgetSeen(int row)
+{
+    if (dialogs_ && dialogs_->questions > questionsAtEvent_ && !dialogs_->lastAnswer)
+        return;
+    const int r = row - (played_ ? 1 : 0);
+    if (r >= 0 && static_cast<std::size_t>(r) < kept_.size())
+        kept_.erase(kept_.end() - 1 - r);
+}
+
+// The saved games window, once open: its continue and delete are followed
+// by the row picked.
+void TableMonkey::watchGamesWindow()
+{
+    auto* window = f_.findChild<games::GamesWindow*>();
+    if (gamesWatched_ || !window)
+        return;
+    gamesWatched_ = true;
+    // After the table acted on the click: the row is read from the list as
+    // the event found it.
+    connect(window, &games::GamesWindow::continueAsked, this,
+            [this](qint64 id) { resumeSeen(static_cast<int>(listed_.indexOf(id))); });
+    connect(window, &games::GamesWindow::forgetAsked, this,
+            [this](qint64 id) { forgetSeen(static_cast<int>(listed_.indexOf(id))); });
 }
 
 // The casino flow's account, taken afresh from the game brought back: each
@@ -1110,6 +1198,13 @@ void TableMonkey::teachKinds()
             .arg(v[1])
             .arg(v[2])
             .arg(static_cast<int>(chosen.zeroRule));
+    });
+    // The saved games: once open, its list and buttons get clicks as every
+    // window of the table does.
+    add("saved games", 1, nullptr, [menuAction, this] {
+        const QString item = menuAction("N1", f_.findChild<QAction*>(QStringLiteral("Act_Games")));
+        watchGamesWindow();
+        return item;
     });
     add("about answer", 4, [this] { return shown(ui_.AboutBox); }, [this, &r] {
         switch (r.below(3)) {

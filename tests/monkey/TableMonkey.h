@@ -96,7 +96,7 @@ public:
 
     // The game the journal holds besides the one on the table, as it was
     // last kept: what 前回の続きから must bring back.
-    void setEarlierGame(const game::State& earlier) { earlier_ = earlier; }
+    void setEarlierGame(const game::State& earlier) { kept_ = {{earlier, Account{}}}; }
 
 private:
     struct Snapshot {
@@ -213,7 +213,12 @@ private:
     void confirmSeen(const QString& display);
     void settlementSeen();
     void newGameSeen();
-    void resumeSeen();
+    // A kept game brought back: by 前回の続きから (the one played last
+    // besides the table's), or from the saved games window (`row` of its
+    // list, the one played last first).
+    void resumeSeen(std::optional<int> row = std::nullopt);
+    void forgetSeen(int row);
+    void watchGamesWindow();
 
     Monkey& m_;
     TfrmMain& f_;
@@ -230,7 +235,21 @@ private:
     bool paid_ = false;
     bool newGame_ = false;
     bool resumed_ = false;
-    std::optional<game::State> earlier_;
+    // The games the journal keeps besides the one on the table, with the
+    // account the monkey kept of each, the one played last at the back;
+    // whether the game on the table has a step since it began (only such
+    // a game is kept to come back); the game after the last step.
+    std::vector<std::pair<game::State, Account>> kept_;
+    bool played_ = false;
+    bool anyKept_ = false;
+    game::State afterStep_;
+    // The game as the journal last kept it: a spin's ticks are not kept
+    // until the step that ends it.
+    game::State lastKept_;
+    bool told_ = false;
+    bool gamesWatched_ = false;
+    long questionsAtEvent_ = 0;  // questions asked before this event
+    QList<qint64> listed_;       // the saved games window's rows as the event began
     game::State gameAtStart_;  // the game on the table as the event began
     // What each save of this event wrote, taken from the panel as it was then.
     QList<QByteArray> savedNames_, savedCounts_;
@@ -252,7 +271,6 @@ private:
     std::array<std::int64_t, rules::kMembers> stakesAtStart_{};
     Account account_;
     Account accountAtStart_;  // as the event began
-    Account earlierAccount_;  // kept with the game the journal holds besides
     std::optional<game::Step> refused_;
     std::optional<QString> settledOn_;  // a casino settlement in the step under way
     GameLook lastLook_;

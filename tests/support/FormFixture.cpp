@@ -80,6 +80,16 @@ void FormTest::TearDown()
     journal::setLocation(journalBefore_);
 }
 
+void FormTest::reopen()
+{
+    ui.reset();
+    form.reset();
+    form = std::make_unique<TfrmMain>();
+    form->showCentred();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ui = std::make_unique<TableControls>(*form);
+}
+
 void FormTest::click(QWidget* widget, Qt::MouseButton button, QPoint at)
 {
     ASSERT_TRUE(widget);

@@ -62,6 +62,10 @@ protected:
         return found;
     }
 
+    // The window closes as at a quit, and a new one opens on the same
+    // journal and settings.
+    void reopen();
+
     // A real left (or other) click at a point of the widget, default its centre.
     static void click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton, QPoint at = {});
     // Press on one widget, release at a point of another (a drag).

@@ -12,6 +12,7 @@
 
 #include <functional>
 
+#include "game/Encoding.h"
 #include "game/Table.h"
 #include "keyboard_support.h"
 #include "rules/Draw.h"
@@ -57,6 +58,11 @@ protected:
         QWidget* target = QApplication::focusWidget();
         ASSERT_TRUE(target);
         QTest::keyClick(target, k, mods);
+    }
+    void reopen()
+    {
+        FormTest::reopen();
+        ui->Timer2->setInterval(std::chrono::hours(1));
     }
     void spinTo(const char* pocket)
     {
@@ -218,6 +224,60 @@ TEST_F(GroupSeatingTest, BetKeysWorkStraightAfterAPick)
         key(c.key, c.mods);
         c.check();
     }
+}
+
+// A group's first evening at the casino table, from registration to the
+// next day's game and back to the first one.
+TEST_F(GroupSeatingTest, AGroupsFirstEvening)
+{
+    const QStringList names{QStringLiteral("Alice"), QStringLiteral("Bob"), QStringLiteral("千代")};
+    registerNames(names);
+    ASSERT_EQ(entries(ui->CmbMember), names);
+
+    // Each picks themself, bets, and takes the last chip back by key at once.
+    for (int m = 0; m < 3; ++m) {
+        pickMember(m);
+        chips("S1_17", 1 + m);
+        chips("S18_R", 2);
+        pickMember(m);
+        key(K::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(counterText("S18_R"), "1") << m;
+        EXPECT_EQ(counterText("S1_17"), QString::number(1 + m)) << m;
+    }
+    // Three rounds, the same bets again by key after the first.
+    const char* pockets[] = {"17", "2", "17"};
+    for (int round = 0; round < 3; ++round) {
+        if (round > 0) {
+            pickMember(round);
+            key(K::Key_R, Qt::ControlModifier);
+        }
+        spinTo(pockets[round]);
+    }
+    const game::State evening = game().snapshot();
+    const QStringList bankrollsThen = bankrolls();
+    EXPECT_NE(bankrollsThen[0], QStringLiteral("1000"));
+
+    // The next day: the table offers the evening's game, and takes it up.
+    reopen();
+    auto* offer = form->findChild<QWidget*>(QStringLiteral("StartBar"));
+    ASSERT_TRUE(offer && offer->isVisible());
+    click(offer->findChild<QPushButton*>(QStringLiteral("startBarContinue")));
+    EXPECT_EQ(game::differences(game().snapshot(), evening), QStringList());
+    EXPECT_EQ(entries(ui->CmbMember), names);
+    EXPECT_EQ(bankrolls(), bankrollsThen);
+
+    // A new game and a round of it; then the evening's game comes back whole.
+    form->N3Click();
+    EXPECT_EQ(bankrolls()[0], QStringLiteral("1000"));
+    pickMember(0);
+    chips("S1_01", 1);
+    spinTo("1");
+    const int asked = static_cast<int>(dialogs.questions.size());
+    ui->Act_Resume->trigger();
+    EXPECT_EQ(dialogs.questions.size(), asked + 1);  // the new game's money has moved
+    EXPECT_EQ(game::differences(game().snapshot(), evening), QStringList());
+    EXPECT_EQ(bankrolls(), bankrollsThen);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 
 } // namespace

@@ -47,12 +47,7 @@ protected:
     // The window closes as at a quit, and a new one opens on the same journal.
     void reopen()
     {
-        ui.reset();
-        form.reset();
-        form = std::make_unique<TfrmMain>();
-        form->showCentred();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        ui = std::make_unique<TableControls>(*form);
+        FormTest::reopen();
         ui->Timer2->setInterval(std::chrono::hours(1));
     }
 

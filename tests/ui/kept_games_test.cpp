@@ -48,12 +48,7 @@ protected:
     }
     void reopen()
     {
-        ui.reset();
-        form.reset();
-        form = std::make_unique<TfrmMain>();
-        form->showCentred();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        ui = std::make_unique<TableControls>(*form);
+        FormTest::reopen();
         ui->Timer2->setInterval(std::chrono::hours(1));
     }
     games::GamesWindow* openGames()

@@ -18,6 +18,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTextBrowser>
+#include <QTimer>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,6 +36,8 @@
 #include "history/History.h"
 #include "history/HistoryWindow.h"
 #include "member_support.h"
+#include "game/Table.h"
+#include "games/GamesWindow.h"
 #include "rules/Decimal.h"
 #include "rules/Settlement.h"
 #include "support/Language.h"
@@ -243,6 +247,13 @@ QList<Seen> textsOf(QWidget* window, const std::function<bool(const QWidget*)>& 
                 add(out, at + "/entry" + QString::number(i), c->itemText(i));
         if (auto* m = qobject_cast<QMenu*>(w))
             add(out, at + "/title", m->title());
+        if (auto* t = qobject_cast<QTreeWidget*>(w)) {
+            for (int c = 0; c < t->columnCount(); ++c)
+                add(out, at + "/header", t->headerItem()->text(c));
+            for (int i = 0; i < t->topLevelItemCount(); ++i)
+                for (int c = 0; c < t->columnCount(); ++c)
+                    add(out, at + "/row", t->topLevelItem(i)->text(c));
+        }
         for (const QAction* a : w->actions())
             addAction(out, at, a);
     }
@@ -513,6 +524,40 @@ TEST_F(EnglishTableTest, EveryCaptionFitsItsControlInTheSameFont)
         }
     }
     EXPECT_GE(checked, 15);
+}
+
+// The saved games window and the casino table's offer at its start, in
+// English, each caption within its control.
+TEST_F(EnglishTableTest, TheSavedGamesAndTheStartOfferInEnglish)
+{
+    ui->Act_CasinoFlow->trigger();
+    game_access::game(*form).applyMemberCount(QStringLiteral("2"));
+    chips("S1_17", 1);
+    ui->Timer2->setInterval(std::chrono::hours(1));
+    click(ui->btnStart);
+    for (int i = 0; i < 50 && ui->Timer2->isActive(); ++i)
+        form->Timer2Timer();
+    // The next run offers it.
+    reopen();
+    auto* bar = form->findChild<QWidget*>(QStringLiteral("StartBar"));
+    ASSERT_TRUE(bar && bar->isVisible());
+    QList<Seen> seen = texts();
+    form->findChild<QAction*>(QStringLiteral("Act_Games"))->trigger();
+    auto* games = form->findChild<games::GamesWindow*>();
+    ASSERT_TRUE(games && games->isVisible());
+    seen += texts();
+    const QStringList left = japanese(seen, {});
+    EXPECT_TRUE(left.isEmpty()) << left.join('\n').toStdString();
+    auto has = [&](const char* text) {
+        return std::any_of(seen.cbegin(), seen.cend(), [&](const Seen& s) { return s.text.startsWith(QLatin1String(text)); });
+    };
+    for (const char* text : {"Saved games", "Continue", "Close", "Players and bankrolls", "Continue the last game"})
+        EXPECT_TRUE(has(text)) << text;
+    for (QWidget* parent : {bar, static_cast<QWidget*>(games)})
+        for (QPushButton* b : parent->findChildren<QPushButton*>()) {
+            const int width = b->fontMetrics().horizontalAdvance(b->text());
+            EXPECT_LE(width, captionRoom(b)) << b->objectName().toStdString();
+        }
 }
 
 } // namespace

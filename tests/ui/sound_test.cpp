@@ -1,6 +1,7 @@
 // The table's sounds: what the program makes of each cue, the switch and
 // its keeping, and a machine with no audio device, where every step runs
 // and nothing is shown.
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QSignalSpy>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 
 #include "settings/Settings.h"
+#include "support/FormFixture.h"
 #include "sound/Sounds.h"
 #include "sound/Synth.h"
 
@@ -179,6 +181,44 @@ TEST_F(SoundsTest, WithADeviceEveryCuePlaysAndTheSoundsGoAwayCleanly)
     EXPECT_EQ(t.played, 8);
     EXPECT_EQ(t.silent, 0);
     // Going away now, with the roll and the win still sounding.
+}
+
+} // namespace
+
+namespace {
+
+class SoundItemTest : public FormTest {
+protected:
+    void SetUp() override
+    {
+        qputenv("PULSE_SERVER", "unix:/nonexistent/orvalle-test/native");
+        FormTest::SetUp();
+    }
+    void TearDown() override
+    {
+        FormTest::TearDown();
+        settings::store().remove(QLatin1String(Sounds::kEnabledKey));
+    }
+};
+
+// With no device, turning サウンド on says so once, and the item goes off.
+TEST_F(SoundItemTest, WithNoAudioDeviceTurningItOnSaysSoAndItStaysOff)
+{
+    QAction* item = ui->Act_Sound;
+    item->trigger();
+    ASSERT_TRUE(item->isChecked() || !dialogs.messages.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs.messages.size(), 1, 10000);
+    EXPECT_EQ(dialogs.messages.front(), QStringLiteral("音を出せる機器が見つかりません。サウンドは使えません。"));
+    EXPECT_FALSE(item->isChecked());
+    EXPECT_FALSE(settings::store().value(QLatin1String(Sounds::kEnabledKey)).toBool());
+    // Play goes on silently: no word at each sound.
+    chips("S1_17", 1);
+    QTest::qWait(50);
+    EXPECT_EQ(dialogs.messages.size(), 1);
+    // Tried again, told again, once.
+    item->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs.messages.size(), 2, 10000);
+    EXPECT_FALSE(item->isChecked());
 }
 
 } // namespace

@@ -74,6 +74,8 @@ public:
             voices_[static_cast<std::size_t>(voice)].sink->stop();
     }
 
+    bool hasDevice() override { return !QMediaDevices::defaultAudioOutput().isNull(); }
+
     void stopAll() override
     {
         for (int k = 0; k < static_cast<int>(voices_.size()); ++k)
