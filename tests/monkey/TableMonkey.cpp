@@ -1558,6 +1558,11 @@ bool TableMonkey::tableHasKeys() const
     return QApplication::activeWindow() == &f_ && QGuiApplication::focusWindow() == f_.windowHandle();
 }
 
+QDialog* TableMonkey::tableRules() const
+{
+    return f_.findChild<QDialog*>(QStringLiteral("frmTableRules"));
+}
+
 // Whether the wheel selector names one of its kinds, as the player sees it.
 bool TableMonkey::wheelKindNamed() const
 {

@@ -191,7 +191,7 @@ private:
     int shownMembers() const;  // the members whose bankroll boxes show
     bool tableHasKeys() const;
     // The table rules dialog once opened; none before.
-    QDialog* tableRules() const { return f_.findChild<QDialog*>(QStringLiteral("frmTableRules")); }
+    QDialog* tableRules() const;
     bool wheelKindNamed() const;
     std::optional<int> spotOf(const QWidget* w, bool* counter = nullptr) const;
     std::optional<int> selectedSpot() const;
