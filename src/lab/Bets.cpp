@@ -187,6 +187,9 @@ ConfigError check(const Config& c)
         && (c.line.empty() || static_cast<int>(c.line.size()) > kMaxLineLength
             || std::any_of(c.line.begin(), c.line.end(), [](int n) { return n < 1 || n > kMaxLineNumber; })))
         return ConfigError::Line;
+    if (!rules::isChipValue(c.chipValue) || c.zeroRule > rules::ZeroRule::EnPrison || c.stake % c.chipValue != 0
+        || c.limit % c.chipValue != 0)
+        return ConfigError::House;
     return ConfigError::None;
 }
 

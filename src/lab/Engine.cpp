@@ -16,11 +16,38 @@ namespace {
 
 constexpr std::int64_t kNoTarget = std::numeric_limits<std::int64_t>::max();
 
+// In a pay table, the pocket the zero's rule takes: the chip is lost
+// unless the rule gives some or all of it back.
+constexpr int kTaken = -2;
+
+// The zero rule a bet is played under: the config's for an even-money bet,
+// Lose for every other bet (the rule does not touch it).
+rules::ZeroRule zeroRuleOf(const Config& c)
+{
+    return rules::isEvenMoney(c.spot) ? c.zeroRule : rules::ZeroRule::Lose;
+}
+
+// What a bet pays beyond the chip on `pocket` of `wheel`: the multiplier
+// less one, -1 where the chip is lost, kTaken where the zero's rule takes
+// the pocket.
+int netOf(const Config& c, std::string_view pocket, rules::Wheel wheel)
+{
+    if (rules::zeroRuleTakes(zeroRuleOf(c), pocket, wheel))
+        return kTaken;
+    return rules::multiplier(c.spot, pocket, wheel) - 1;
+}
+
+// The house edge a config's stakes meet on `wheel`, in percent.
+double houseEdgeOf(const Config& c, rules::Wheel wheel)
+{
+    const rules::ZeroRule rule = zeroRuleOf(c);
+    return rule == rules::ZeroRule::Lose ? edge(c.spot, wheel).houseEdge() : edge(c.spot, wheel, rule).houseEdge();
+}
+
 // What every session of a config shares, worked out once.
 struct Plan {
     // What the bet pays beyond the chip on each pocket of the config's
-    // wheel, by its place in rules::pockets(): the multiplier less one,
-    // -1 where the chip is lost.
+    // wheel, by its place in rules::pockets(): see netOf().
     std::array<int, rules::kPocketCount> net{};
     std::uint64_t pockets = 0;
     std::uint64_t threshold = 0;
@@ -29,18 +56,20 @@ struct Plan {
     std::int64_t limit = 0;
     std::int64_t target = kNoTarget;
     std::vector<std::int64_t> line;  // Labouchère's line in money
+    rules::ZeroRule zeroRule = rules::ZeroRule::Lose;  // as the bet is played
 
     explicit Plan(const Config& c)
         : bankroll(c.bankroll)
         , base(c.stake)
         , limit(c.limit)
         , target(c.target > 0 ? c.target : kNoTarget)
+        , zeroRule(zeroRuleOf(c))
     {
         const auto wheelPockets = rules::pockets(c.wheel);
         pockets = wheelPockets.size();
         threshold = Mapping64::threshold(pockets);
         for (std::size_t p = 0; p < wheelPockets.size(); ++p)
-            net[p] = rules::multiplier(c.spot, wheelPockets[p], c.wheel) - 1;
+            net[p] = netOf(c, wheelPockets[p], c.wheel);
         for (int n : c.line)
             line.push_back(n * c.stake);
     }
@@ -145,12 +174,16 @@ struct Outcome {
     std::int64_t wagered = 0;
     std::int64_t returned = 0;
     int longestLosingRun = 0;
+    std::int64_t held = 0;
 };
 
 // One session, played a stretch of spins at a time. netOf() gives what
 // the next spin pays per chip beyond the chip itself (-1: the chip is
-// lost), onStep sees every spin played.
-template <System S>
+// lost; kTaken: lost, and the zero rule Z gives back half of it or holds
+// it), onStep(stake, multiplier, back, bankroll) sees every spin played.
+// En prison, a held bet rides beside the next stake: that spin gives it
+// back when it wins the bet and keeps it otherwise.
+template <System S, rules::ZeroRule Z>
 class Session {
 public:
     explicit Session(const Plan& plan)
@@ -173,6 +206,7 @@ public:
         std::int64_t wagered = wagered_;
         int run = run_;
         int longest = longest_;
+        std::int64_t held = held_;
         End end = end_;
         const std::int64_t target = plan_.target;
         auto played = static_cast<int>(spins_);
@@ -185,14 +219,25 @@ public:
                     end = End::Busted;
                     break;
                 }
-                const int net = netOf();
-                bankroll += placed * net;
+                int net = netOf();
+                std::int64_t back = 0;
+                if constexpr (Z == rules::ZeroRule::LaPartage) {
+                    const bool taken = net == kTaken;
+                    net = taken ? -1 : net;
+                    back = taken ? rules::partageBack(placed) : 0;
+                } else if constexpr (Z == rules::ZeroRule::EnPrison) {
+                    const bool taken = net == kTaken;
+                    net = taken ? -1 : net;
+                    back = net >= 0 ? held : 0;
+                    held = taken ? placed : 0;
+                }
+                bankroll += placed * net + back;
                 wagered += placed;
                 const bool won = net >= 0;
                 run = (run + 1) & -static_cast<int>(!won);
                 longest = std::max(longest, run);
                 progression_.settle(won, placed);
-                onStep(placed, net + 1, bankroll);
+                onStep(placed, net + 1, back, bankroll);
                 if (bankroll >= target) {
                     end = End::Target;
                     --left;
@@ -208,6 +253,7 @@ public:
         wagered_ = wagered;
         run_ = run;
         longest_ = longest;
+        held_ = held;
         end_ = end;
         spins_ = played;
     }
@@ -216,7 +262,7 @@ public:
     {
         // Every chip staked came back or was lost: what came back is the
         // stakes plus the change of the bankroll.
-        return {end_, spins_, bankroll_, wagered_, wagered_ + bankroll_ - plan_.bankroll, longest_};
+        return {end_, spins_, bankroll_, wagered_, wagered_ + bankroll_ - plan_.bankroll, longest_, held_};
     }
 
 private:
@@ -228,6 +274,7 @@ private:
     std::int64_t wagered_ = 0;
     int run_ = 0;
     int longest_ = 0;
+    std::int64_t held_ = 0;  // en prison: the bet held for the next spin
 };
 
 // Calls f with the system as a compile-time constant, so that each
@@ -246,20 +293,37 @@ decltype(auto) withSystem(System s, F&& f)
     return f(std::integral_constant<System, System::Labouchere>{});
 }
 
+// Calls f with the zero rule as a compile-time constant.
+template <class F>
+decltype(auto) withZeroRule(rules::ZeroRule z, F&& f)
+{
+    switch (z) {
+    case rules::ZeroRule::LaPartage: return f(std::integral_constant<rules::ZeroRule, rules::ZeroRule::LaPartage>{});
+    case rules::ZeroRule::EnPrison: return f(std::integral_constant<rules::ZeroRule, rules::ZeroRule::EnPrison>{});
+    case rules::ZeroRule::Lose: break;
+    }
+    return f(std::integral_constant<rules::ZeroRule, rules::ZeroRule::Lose>{});
+}
+
 Play playWithSteps(const Config& config, int spins, const std::function<int()>& netOf)
 {
     const Plan plan(config);
     Play result;
     result.steps.reserve(static_cast<std::size_t>(spins));
     const Outcome o = withSystem(config.system, [&](auto system) {
-        Session<decltype(system)::value> session(plan);
-        const int ends[] = {spins};
-        session.play(
-            ends, netOf,
-            [&](std::int64_t stake, int m, std::int64_t bankroll) { result.steps.push_back({stake, m, bankroll}); },
-            [](std::size_t, std::int64_t) {});
-        return session.outcome();
+        return withZeroRule(plan.zeroRule, [&](auto zero) {
+            Session<decltype(system)::value, decltype(zero)::value> session(plan);
+            const int ends[] = {spins};
+            session.play(
+                ends, netOf,
+                [&](std::int64_t stake, int m, std::int64_t back, std::int64_t bankroll) {
+                    result.steps.push_back({stake, m, bankroll, back});
+                },
+                [](std::size_t, std::int64_t) {});
+            return session.outcome();
+        });
     });
+    result.held = o.held;
     result.end = o.end;
     result.finalBankroll = o.bankroll;
     result.wagered = o.wagered;
@@ -344,21 +408,24 @@ Play playOver(const Config& config, std::span<const Spin> spins)
 {
     if (!validForOneSession(config))
         return {};
-    // The pay of each wheel, a pocket that is not on its wheel paying nothing.
+    // The pay of each wheel beyond the chip, a pocket that is not on its
+    // wheel losing the chip.
     std::array<std::array<int, rules::kPocketCount>, 2> pay{};
+    for (auto& wheelPay : pay)
+        wheelPay.fill(-1);
     std::array<double, 2> houseEdge{};
     for (rules::Wheel wheel : {rules::Wheel::American, rules::Wheel::European}) {
         const auto w = static_cast<std::size_t>(wheel);
         for (std::string_view pocket : rules::pockets(wheel))
-            pay[w][static_cast<std::size_t>(rules::pocketOf(pocket))] = rules::multiplier(config.spot, pocket, wheel);
-        houseEdge[w] = edge(config.spot, wheel).houseEdge();
+            pay[w][static_cast<std::size_t>(rules::pocketOf(pocket))] = netOf(config, pocket, wheel);
+        houseEdge[w] = houseEdgeOf(config, wheel);
     }
     std::size_t next = 0;
     const auto netOf = [&] {
         const Spin& s = spins[next++];
         if (s.pocket < 0 || s.pocket >= rules::kPocketCount)
             return -1;
-        return pay[static_cast<std::size_t>(s.wheel)][static_cast<std::size_t>(s.pocket)] - 1;
+        return pay[static_cast<std::size_t>(s.wheel)][static_cast<std::size_t>(s.pocket)];
     };
     Play result = playWithSteps(config, static_cast<int>(spins.size()), netOf);
     for (std::size_t i = 0; i < result.steps.size(); ++i)
@@ -375,7 +442,7 @@ Play replay(const Config& config, int session)
     Play result = playWithSteps(config, config.spins, [&] {
         return plan.net[static_cast<std::size_t>(stream.below(plan.pockets, plan.threshold))];
     });
-    result.expectedLoss = static_cast<double>(result.wagered) * edge(config.spot, config.wheel).houseEdge() / 100.0;
+    result.expectedLoss = static_cast<double>(result.wagered) * houseEdgeOf(config, config.wheel) / 100.0;
     return result;
 }
 
@@ -422,8 +489,9 @@ Summary simulate(const Config& config, int threads, Control* control)
         // The pay table on this thread's own stack, where the session loop
         // reaches it without a register of its own.
         const std::array<int, rules::kPocketCount> net = plan.net;
-        withSystem(config.system, [&](auto system) {
+        withSystem(config.system, [&](auto system) { withZeroRule(plan.zeroRule, [&](auto zero) {
             constexpr System S = decltype(system)::value;
+            constexpr rules::ZeroRule Z = decltype(zero)::value;
             for (;;) {
                 const int first = nextSession.fetch_add(kChunk, std::memory_order_relaxed);
                 if (first >= sessions)
@@ -439,9 +507,10 @@ Summary simulate(const Config& config, int threads, Control* control)
                     const auto column = static_cast<std::size_t>(s);
                     float* mark = &marks[column * rows];
                     mark[0] = static_cast<float>(plan.bankroll);
-                    Session<S> session(plan);
+                    Session<S, Z> session(plan);
                     session.play(
-                        std::span<const int>(checkpoints).subspan(1), draw, [](std::int64_t, int, std::int64_t) {},
+                        std::span<const int>(checkpoints).subspan(1), draw,
+                        [](std::int64_t, int, std::int64_t, std::int64_t) {},
                         [mark](std::size_t k, std::int64_t bankroll) { mark[k + 1] = static_cast<float>(bankroll); });
                     const Outcome o = session.outcome();
                     finals[column] = o.bankroll;
@@ -453,7 +522,7 @@ Summary simulate(const Config& config, int threads, Control* control)
                     ctl.done.fetch_add(1, std::memory_order_relaxed);
                 }
             }
-        });
+        }); });
     });
     if (ctl.cancel.load()) {
         summary.cancelled = true;
@@ -462,6 +531,7 @@ Summary simulate(const Config& config, int threads, Control* control)
 
     summary.sessions = sessions;
     summary.edge = edge(config.spot, config.wheel);
+    summary.ruled = edge(config.spot, config.wheel, config.zeroRule);
     for (const Totals& t : totals) {
         summary.spinsPlayed += t.spins;
         summary.wagered += t.wagered;

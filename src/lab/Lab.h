@@ -53,15 +53,22 @@ struct Config {
     int spins = 1000;           // per session
     int sessions = 10'000;
     std::uint64_t seed = 1;
+    // The table's posted rules, played as the table settles them: what a
+    // chip is worth in units (the stake and the limit are whole chips) and
+    // what the single zero does to an even-money bet.
+    int chipValue = 1;
+    rules::ZeroRule zeroRule = rules::ZeroRule::Lose;
 };
 
-enum class ConfigError { None, Spot, Bankroll, Stake, Limit, Target, Spins, Sessions, Line };
+enum class ConfigError { None, Spot, Bankroll, Stake, Limit, Target, Spins, Sessions, Line, House };
 // The first input out of its range: the spot is no book index; bankroll,
 // stake or limit below 1 or above kMaxMoney; the limit below the stake;
 // a target not above the bankroll (0 is no target); spins or sessions
 // below 1 or above their maximum, or more than kMaxTotalSpins spins in
 // all (reported as Sessions); Labouchère without a line of 1 to
-// kMaxLineLength numbers of 1 to kMaxLineNumber.
+// kMaxLineLength numbers of 1 to kMaxLineNumber; a chip value not of
+// rules::kChipValues, a zero rule none of the three, or a stake or limit
+// that is no whole number of chips (House).
 ConfigError check(const Config& config);
 
 // ---- bets -------------------------------------------------------------------
@@ -119,6 +126,9 @@ struct Step {
     std::int64_t stake = 0;  // placed on the spin
     int multiplier = 0;      // what the spin paid per chip, chip included; 0 lost
     std::int64_t bankroll = 0;  // after the spin
+    // Given back by the zero's rule on the spin (within the bankroll after
+    // it): half the stake on la partage, en prison a held bet the spin won.
+    std::int64_t back = 0;
     friend bool operator==(const Step&, const Step&) = default;
 };
 
@@ -137,14 +147,18 @@ struct Play {
     std::int64_t returned = 0;  // payouts, chips included
     int longestLosingRun = 0;
     // What the house keeps on average of these stakes, each at the edge of
-    // its spin's wheel: sum of stake * house edge / 100.
+    // its spin's wheel and the zero rule: sum of stake * house edge / 100.
     double expectedLoss = 0;
+    // A bet still held en prison when the session ended: it left the
+    // bankroll with its stake and counts as lost.
+    std::int64_t held = 0;
 };
 
 // The system played once over fixed results (config.spins, config.sessions,
 // config.seed and config.wheel are not used: each spin pays by its own
-// wheel). Stops at bust or target like a session of a run. A spin whose
-// pocket is no pocket of its wheel loses the stake.
+// wheel, and the zero rule takes the single zero of the single-zero wheel
+// only). Stops at bust or target like a session of a run. A spin whose
+// pocket is no pocket of its wheel loses the stake (and a held bet).
 Play playOver(const Config& config, std::span<const Spin> spins);
 
 // ---- a run ------------------------------------------------------------------
@@ -174,6 +188,7 @@ struct Summary {
     std::int64_t totalFinal = 0;  // the final bankrolls summed
     int longestLosingRun = 0;     // over every session
     Edge edge;                    // of the bet under the run's wheel
+    ExactEdge ruled;              // of the bet under the run's wheel and zero rule
     std::vector<std::int64_t> finals;  // final bankroll of each session, by number
     // The 10%, 50% and 90% points of the final bankrolls, exact.
     struct Points {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "rules/BetBook.h"
 
@@ -29,6 +30,17 @@ enum class ZeroRule : std::uint8_t {
     LaPartage,  // half of it comes back
     EnPrison,   // it stays, held, for the next spin
 };
+
+// Whether the zero's rule takes a spin's pocket for the even-money bets:
+// the single zero on the single-zero wheel, under la partage or en prison.
+constexpr bool zeroRuleTakes(ZeroRule rule, std::string_view pocket, Wheel wheel)
+{
+    return rule != ZeroRule::Lose && wheel == Wheel::European && pocket == "0";
+}
+
+// What la partage gives back of an even-money bet that cost `cost` units:
+// half, rounded down to a unit.
+constexpr std::int64_t partageBack(std::int64_t cost) { return cost / 2; }
 
 struct HouseRules {
     int chipValue = 1;

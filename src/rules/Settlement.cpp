@@ -30,7 +30,7 @@ std::int64_t heldReturned(const HeldBets& held, std::string_view pocket, Wheel w
 std::int64_t zeroRule(const BetBook& book, int member, std::string_view pocket, Wheel wheel, const HouseRules& house,
                       HeldBets& hold)
 {
-    if (house.zeroRule == ZeroRule::Lose || wheel != Wheel::European || pocket != "0")
+    if (!zeroRuleTakes(house.zeroRule, pocket, wheel))
         return 0;
     const BetBook::Row& row = book.row(member);
     std::int64_t chips = 0;
@@ -45,7 +45,7 @@ std::int64_t zeroRule(const BetBook& book, int member, std::string_view pocket, 
         const auto cost = static_cast<std::int64_t>(static_cast<__int128>(units(n, house.chipValue))
                                                     * book.stake(member) / chips);
         if (house.zeroRule == ZeroRule::LaPartage)
-            back += cost / 2;
+            back += partageBack(cost);
         else
             hold[j] = cost;
     }

@@ -1042,8 +1042,7 @@ void TableMonkey::teachKinds()
     // its own Ctrl+Z and Delete.
     add("bet keys", 6, nullptr, [this, &r] {
         static const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys = {
-            {Qt::Key_R, Qt::ControlModifier}, {Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_Delete, Qt::NoModifier},
-            {Qt::Key_D, Qt::ControlModifier}};
+            {Qt::Key_R, Qt::ControlModifier}, {Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_Delete, Qt::NoModifier}};
         const auto& [key, mods] = r.pick(keys);
         QApplication::setActiveWindow(&f_);
         // The table's own activation, asked for now, comes before the key.
@@ -1068,6 +1067,24 @@ void TableMonkey::teachKinds()
                             true);
         QTest::keyClick(target, key, mods);
         return QStringLiteral("%1>%2").arg(target->objectName(), QKeySequence(key | mods).toString());
+    });
+    // 倍にする by its key, from the layout mostly.
+    add("double key", 2, nullptr, [this, &r] {
+        QApplication::setActiveWindow(&f_);
+        QCoreApplication::processEvents();
+        if (r.percent(60)) {
+            std::vector<QWidget*> stops;
+            for (int spot = 0; spot < rules::kSpotCount; ++spot)
+                if (QWidget* stop = stopOf(spot); shown(stop))
+                    stops.push_back(stop);
+            r.pick(stops)->setFocus(Qt::TabFocusReason);
+        }
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &f_;
+        beforePay_ = snapshot();
+        if (!editor(target) && tableHasKeys())
+            expectBetAction(ui_.Act_Double, true);
+        QTest::keyClick(target, Qt::Key_D, Qt::ControlModifier);
+        return QStringLiteral("%1>Ctrl+D").arg(target->objectName());
     });
     // The same from the Game menu.
     add("bet menu", 3, nullptr, [this, &r, menuAction] {
@@ -1157,17 +1174,19 @@ void TableMonkey::teachKinds()
     add("table rules", 1, [this] { return casinoRun_; }, [menuAction, this] {
         return menuAction("N1", ui_.Act_TableRules);
     });
-    add("table rules answer", 4, [this] { return tableRules() && tableRules()->isVisible(); }, [this, &r] {
+    add("table rules answer", 2, [this] { return tableRules() && tableRules()->isVisible(); }, [this, &r] {
         QDialog* d = tableRules();
         auto* chip = d->findChild<QComboBox*>(QStringLiteral("cmbChipValue"));
         auto* zero = d->findChild<QComboBox*>(QStringLiteral("cmbZeroRule"));
-        chip->setCurrentIndex(r.below(chip->count()));
+        // Mostly chips of one unit and no limits, so that spins still move
+        // money most of the time.
+        chip->setCurrentIndex(r.percent(50) ? 0 : r.below(chip->count()));
         zero->setCurrentIndex(r.below(zero->count()));
         const char* const limits[] = {"spnMinInside", "spnMinOutside", "spnMaxPerSpot"};
         std::array<int, 3> v{};
         for (std::size_t i = 0; i < v.size(); ++i) {
             // Mostly none; small limits a few chips reach, now and then.
-            v[i] = r.percent(60) ? 0 : static_cast<int>(r.below(i == 2 ? 400 : 60));
+            v[i] = r.percent(85) ? 0 : static_cast<int>(r.below(i == 2 ? 400 : 60));
             d->findChild<QSpinBox*>(QLatin1String(limits[i]))->setValue(v[i]);
         }
         const rules::HouseRules chosen{chip->currentData().toInt(), v[0], v[1], v[2],
@@ -1653,6 +1672,11 @@ bool TableMonkey::tableHasKeys() const
     return QApplication::activeWindow() == &f_ && QGuiApplication::focusWindow() == f_.windowHandle();
 }
 
+QDialog* TableMonkey::tableRules() const
+{
+    return f_.findChild<QDialog*>(QStringLiteral("frmTableRules"));
+}
+
 // Whether the wheel selector names one of its kinds, as the player sees it.
 bool TableMonkey::wheelKindNamed() const
 {
@@ -1720,7 +1744,24 @@ void TableMonkey::accountStep(game::Step step)
     if (step == Step::PickCount)
         if (const std::optional<int> spot = selectedSpot())
             account_.chosen = countOf({ui_.counters[*spot]->text(), true});
-    if (!ui_.Act_CasinoFlow->isChecked() || !game::Table::isMember(member_))
+    if (!ui_.Act_CasinoFlow->isChecked())
+        return;
+    // 同じベット puts back every shown member's last row, whoever is at the
+    // layout, no member included.
+    if (step == Step::Rebet) {
+        for (int k = 0; k < shownMembers(); ++k) {
+            const rules::BetBook::Row& row = account_.lastRows[k];
+            if (emptyRow(row))
+                continue;
+            auto& theirs = account_.placed[static_cast<std::size_t>(k)];
+            theirs.clear();
+            for (int spot = 0; spot < rules::kSpotCount; ++spot)
+                if (row[spot] != 0)
+                    theirs.push_back({spot, row[spot]});
+        }
+        return;
+    }
+    if (!game::Table::isMember(member_))
         return;
     auto& placed = account_.placed[static_cast<std::size_t>(member_)];
     switch (step) {
@@ -1755,19 +1796,6 @@ void TableMonkey::accountStep(game::Step step)
         break;
     case Step::ClearBets:
         placed.clear();
-        break;
-    case Step::Rebet:
-        // Each shown member with a settled row has placed it afresh.
-        for (int k = 0; k < shownMembers(); ++k) {
-            const rules::BetBook::Row& row = account_.lastRows[k];
-            if (emptyRow(row))
-                continue;
-            auto& theirs = account_.placed[static_cast<std::size_t>(k)];
-            theirs.clear();
-            for (int spot = 0; spot < rules::kSpotCount; ++spot)
-                if (row[spot] != 0)
-                    theirs.push_back({spot, row[spot]});
-        }
         break;
     default:
         break;

@@ -27,6 +27,7 @@
 #include <optional>
 
 #include "app/About.h"
+#include "game/Table.h"
 #include "app/Application.h"
 #include "ui/Report.h"
 #include "app/Language.h"
@@ -463,6 +464,20 @@ TEST_F(EnglishTableTest, EveryMessageOfTheTableInEnglish)
 
     ui::reportUnknownError();
     EXPECT_EQ(dialogs.messages, QStringList{"An unexpected error occurred."});
+    dialogs.messages.clear();
+
+    // What the house rules turn away at Start, in the casino flow.
+    typeInto(ui->REditM[0], "1000");
+    ui->Act_CasinoFlow->trigger();
+    game::Table& game = game_access::game(*form);
+    ASSERT_TRUE(game.setHouseRules({5, 100, 0, 0, rules::ZeroRule::Lose}));
+    chips("S1_17", 1);
+    click(ui->btnStart);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith("Player 1's bets were not taken")) << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(dialogs.messages[0].contains(": the inside minimum is 100")) << dialogs.messages[0].toStdString();
+    ui->Act_CasinoFlow->trigger();
 }
 
 // The width a control gives its caption, at its place and size.

@@ -214,7 +214,7 @@ TEST_F(WindowTest, NamesAreUniqueAndComplete)
     // 39 cells and 85 markers, CobC00 included.
     EXPECT_EQ(ui->PLBase->findChildren<TComOvalButton*>().size(), 124);
     EXPECT_EQ(ui->PLBase->findChildren<TLabel*>(QRegularExpression(QStringLiteral("^RE"))).size(), 159);
-    EXPECT_EQ(ui->ActionList1->findChildren<QAction*>().size(), 159 + 29);
+    EXPECT_EQ(ui->ActionList1->findChildren<QAction*>().size(), 159 + 31);
 }
 
 struct ActionRow {
@@ -274,7 +274,8 @@ TEST_F(WindowTest, MenusAndPopupHoldTheirItems)
                                 QStringLiteral("Act_Wheel=ホイール"), QStringLiteral("Act_Racetrack=レーストラック"),
                                 QStringLiteral("Act_Lab=戦略ラボ"), QStringLiteral("="), QStringLiteral("Act_Rebet=同じベット"),
                                 QStringLiteral("Act_Undo=1枚戻す"), QStringLiteral("Act_ClearBets=ベットを消す"),
-                                QStringLiteral("="), QStringLiteral("Act_CasinoFlow=カジノ式の進行"),
+                                QStringLiteral("Act_Double=倍にする"), QStringLiteral("="),
+                                QStringLiteral("Act_CasinoFlow=カジノ式の進行"), QStringLiteral("Act_TableRules=テーブル設定"),
                                 QStringLiteral("Act_Sound=サウンド"), QStringLiteral("Act_Randomize=乱数を時刻で初期化"),
                                 QStringLiteral("Act_Resume=前回の続きから"), QStringLiteral("="),
                                 QStringLiteral("N7=終了"), QStringLiteral("ヘルプ"), QStringLiteral("N5=ヘルプ"),
