@@ -154,6 +154,14 @@
         <source>所持金が%1から動いています。新しいゲームを始めますか？</source>
         <translation>The bankrolls have moved from %1. Start a new game?</translation>
     </message>
+    <message>
+        <source>画面に合わせる</source>
+        <translation>Fit to Window</translation>
+    </message>
+    <message>
+        <source>全画面</source>
+        <translation>Full Screen</translation>
+    </message>
 </context>
 <context>
     <name>app::Application</name>

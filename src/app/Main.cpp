@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,6 +30,7 @@
 #include "table/WheelSelector.h"
 #include "ui/Beep.h"
 #include "ui/Dialogs.h"
+#include "ui/Fit.h"
 #include "ui/Look.h"
 #include "ui/Report.h"
 #include "ui/SideWindow.h"
@@ -45,6 +47,8 @@ void on(Sender* sender, Signal signal, TfrmMain* form, Fn fn)
 
 // Where the player's choice of the casino flow is kept between runs.
 constexpr char kCasinoFlowKey[] = "table/casinoFlow";
+// And whether the table fits its window.
+constexpr char kFitWindowKey[] = "window/fit";
 
 } // namespace
 
@@ -70,7 +74,16 @@ TfrmMain::TfrmMain(QWidget* parent)
     client->setPalette(pal);
     client->setMinimumSize(727, 548);
     setCentralWidget(client);
+    // Made before the rooms, which place what they show later through it.
+    fit_ = new ui::ScaledArea(client, client->minimumSize());
     buildRooms(client);
+    fit_->spanWidth(topPanel_);
+    if (auto* popup = findChild<QMenu*>(QStringLiteral("PopupMenu1")))
+        fit_->follow(popup);
+    fullScreen_ = new ui::FullScreenSwitch(this, fullScreenAction_);
+    fitWindowAction_->setChecked(settings::store().value(QLatin1String(kFitWindowKey), false).toBool());
+    connect(fullScreen_, &ui::FullScreenSwitch::changed, this, &TfrmMain::followFit);
+    followFit();
     aboutBox_ = new TAboutBox(this);
     history_ = new history::History(*game_, this);
     history_->setObjectName(QStringLiteral("History"));
@@ -142,6 +155,7 @@ void TfrmMain::connectHandlers()
         {rebetAction_, &TfrmMain::Act_RebetExecute},
         {undoAction_, &TfrmMain::Act_UndoExecute},
         {clearBetsAction_, &TfrmMain::Act_ClearBetsExecute},
+        {fitWindowAction_, &TfrmMain::Act_FitWindowExecute},
     };
     for (const auto& [action, fn] : actions)
         on(action, &QAction::triggered, this, [this, fn = fn] { (this->*fn)(); });
@@ -338,6 +352,14 @@ void TfrmMain::Act_WheelExecute()
     }
     window->showBesideTable();
 }
+
+void TfrmMain::Act_FitWindowExecute()
+{
+    settings::store().setValue(QLatin1String(kFitWindowKey), fitWindowAction_->isChecked());
+    followFit();
+}
+
+void TfrmMain::followFit() { fit_->setFitting(fitWindowAction_->isChecked() || isFullScreen()); }
 
 void TfrmMain::Act_SoundExecute() { sounds_->setEnabled(soundAction_->isChecked()); }
 

@@ -42,6 +42,10 @@ class Sounds;
 namespace spin {
 class Display;
 }
+namespace ui {
+class FullScreenSwitch;
+class ScaledArea;
+}
 namespace table {
 class Layout;
 class Overview;
@@ -119,6 +123,7 @@ public slots:
     void Act_RebetExecute();
     void Act_UndoExecute();
     void Act_ClearBetsExecute();
+    void Act_FitWindowExecute();
 
     // The 159 add-chip handlers (Act_btn01Execute and its siblings) and the
     // 159 counter release handlers (RE1_01MouseUp ...) share one body each,
@@ -140,6 +145,8 @@ private:
     void pickCount(int k);
     // The actions and buttons follow what the game takes now.
     void followGame();
+    // The table fits the window while 画面に合わせる is on or it is full screen.
+    void followFit();
 
     game::Table* game_ = nullptr;
 
@@ -198,6 +205,12 @@ private:
     QAction* rebetAction_ = nullptr;               // Act_Rebet
     QAction* undoAction_ = nullptr;                // Act_Undo
     QAction* clearBetsAction_ = nullptr;           // Act_ClearBets
+    QAction* fitWindowAction_ = nullptr;           // Act_FitWindow
+    QAction* fullScreenAction_ = nullptr;          // Act_FullScreen
+
+    // The table drawn at the window's size, and the window's full screen.
+    ui::ScaledArea* fit_ = nullptr;
+    ui::FullScreenSwitch* fullScreen_ = nullptr;
 
     bool shownOnce_ = false;
 };

@@ -39,6 +39,7 @@ constexpr int kMenuBarKey = Qt::Key_F10;
 constexpr QKeyCombination kRebetKey = Qt::CTRL | Qt::Key_R;     // 同じベット
 constexpr QKeyCombination kUndoKey = Qt::CTRL | Qt::Key_Z;      // 1枚戻す
 constexpr QKeyCombination kClearBetsKey{Qt::Key_Delete};        // ベットを消す
+constexpr QKeyCombination kFullScreenKey{Qt::Key_F11};          // 全画面
 
 } // namespace
 
@@ -88,6 +89,11 @@ void TfrmMain::buildActions()
     undoAction_->setShortcut(QKeySequence(kUndoKey));
     clearBetsAction_ = make("Act_ClearBets", "基本動作", tr("ベットを消す"));
     clearBetsAction_->setShortcut(QKeySequence(kClearBetsKey));
+    fitWindowAction_ = make("Act_FitWindow", "基本動作", tr("画面に合わせる"));
+    fitWindowAction_->setCheckable(true);
+    fullScreenAction_ = make("Act_FullScreen", "基本動作", tr("全画面"));
+    fullScreenAction_->setCheckable(true);
+    fullScreenAction_->setShortcut(QKeySequence(kFullScreenKey));
     // The flow's bet actions wait for the flow to be turned on.
     for (QAction* a : {rebetAction_, undoAction_, clearBetsAction_})
         a->setEnabled(false);
@@ -128,12 +134,14 @@ void TfrmMain::buildMenus()
     // The switches.
     game->addAction(casinoFlowAction_);
     game->addAction(soundAction_);
+    game->addAction(fitWindowAction_);
+    game->addAction(fullScreenAction_);
     game->addAction(seedFromClockAction_);
     game->addAction(resumeAction_);
     game->addSeparator();
     item(game, "N7", tr("終了"));
     // Their keys work wherever the table has the focus, menu closed.
-    addActions({rebetAction_, undoAction_, clearBetsAction_});
+    addActions({rebetAction_, undoAction_, clearBetsAction_, fullScreenAction_});
     QMenu* help = bar->addMenu(tr("ヘルプ", "menu"));
     help->setObjectName(QStringLiteral("N2"));
     item(help, "N5", tr("ヘルプ", "menu item"));
