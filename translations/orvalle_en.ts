@@ -1416,5 +1416,9 @@ Settle pays on the number shown here. Playing with a real wheel, type the number
         <source>動きを減らす</source>
         <translation>Reduce motion</translation>
     </message>
+    <message>
+        <source>全画面</source>
+        <translation>Full Screen</translation>
+    </message>
 </context>
 </TS>

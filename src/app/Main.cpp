@@ -27,6 +27,7 @@
 #include "spin/Display.h"
 #include "table/Layout.h"
 #include "table/Overview.h"
+#include "table/SpotNames.h"
 #include "table/WheelSelector.h"
 #include "ui/Beep.h"
 #include "ui/Dialogs.h"
@@ -80,6 +81,11 @@ TfrmMain::TfrmMain(QWidget* parent)
     fit_->spanWidth(topPanel_);
     if (auto* popup = findChild<QMenu*>(QStringLiteral("PopupMenu1")))
         fit_->follow(popup);
+    // Read from across the room on a large screen: the number shown and
+    // the chips on each spot.
+    fit_->emphasise(client->findChild<QWidget*>(QStringLiteral("REdit1")));
+    for (int spot = 0; spot < rules::kSpotCount; ++spot)
+        fit_->emphasise(client->findChild<QWidget*>(table::spotNames(spot).counter));
     fullScreen_ = new ui::FullScreenSwitch(this, fullScreenAction_);
     fitWindowAction_->setChecked(settings::store().value(QLatin1String(kFitWindowKey), false).toBool());
     connect(fullScreen_, &ui::FullScreenSwitch::changed, this, &TfrmMain::followFit);

@@ -94,6 +94,8 @@ void TfrmMain::buildActions()
     fullScreenAction_ = make("Act_FullScreen", "基本動作", tr("全画面"));
     fullScreenAction_->setCheckable(true);
     fullScreenAction_->setShortcut(QKeySequence(kFullScreenKey));
+    // The table's own: its tool windows (the wheel) take F11 for themselves.
+    fullScreenAction_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     // The flow's bet actions wait for the flow to be turned on.
     for (QAction* a : {rebetAction_, undoAction_, clearBetsAction_})
         a->setEnabled(false);

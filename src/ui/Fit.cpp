@@ -170,13 +170,24 @@ void ScaledArea::relayout()
     emit rescaled(scale_);
 }
 
+void ScaledArea::emphasise(QWidget* w)
+{
+    emphasised_.insert(w);
+}
+
+double ScaledArea::fontScale(const QWidget* w, double s) const
+{
+    constexpr double kEmphasis = 0.08;
+    return s > 1.0 && emphasised_.contains(w) ? s + kEmphasis * (s - 1.0) : s;
+}
+
 void ScaledArea::fontOf(QWidget* w, Entry& e, double previous)
 {
     if (!w->testAttribute(Qt::WA_SetFont))
         return;
     if (!e.fontKnown || w->font() != e.fontSet)
-        e.fontBase = fontSize(w->font(), previous);
-    const QFont f = resized(w->font(), e.fontBase, scale_);
+        e.fontBase = fontSize(w->font(), fontScale(w, previous));
+    const QFont f = resized(w->font(), e.fontBase, fontScale(w, scale_));
     if (f != w->font())
         w->setFont(f);
     e.fontSet = w->font();

@@ -24,6 +24,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QSet>
 #include <QSize>
 #include <QWidget>
 
@@ -62,6 +63,11 @@ public:
     // follows the factor.
     void follow(QWidget* popup);
 
+    // A control whose text is read from across a room (a number, a count):
+    // above a factor of 1 its font grows a little faster than the table,
+    // twice its size by the time the table is shown at about 1.9.
+    void emphasise(QWidget* w);
+
     // A control that spans the root's whole width at a factor of 1 when the
     // root is wider than the area.
     void spanWidth(QWidget* w)
@@ -92,6 +98,7 @@ private:
     void lay(QWidget* parent, QPointF parentBase, QPoint parentShown, double previous, QPoint previousOrigin);
     QRect shownRect(const QRectF& baseAbs) const;
     void fontOf(QWidget* w, Entry& e, double previous);
+    double fontScale(const QWidget* w, double s) const;
 
     QWidget* root_;
     QSize described_;
@@ -104,6 +111,7 @@ private:
     QHash<QWidget*, Entry> entries_;
     QList<QPointer<QWidget>> popups_;
     QHash<QWidget*, double> popupFonts_;
+    QSet<const QWidget*> emphasised_;
 };
 
 // Places a control of a scaled area at a described place (in its parent) at

@@ -114,7 +114,9 @@ TEST_F(FitTest, FontsGrowWithTheTable)
     const QFont bar = form->menuBar()->font();
     action("Act_FitWindow")->trigger();
     clientSize({1454, 1096});
-    EXPECT_EQ(w(QStringLiteral("REdit1"))->font().pixelSize(), 2 * number);
+    // The number is read from afar: a little more than the table.
+    EXPECT_GE(w(QStringLiteral("REdit1"))->font().pixelSize(), 2 * number);
+    EXPECT_LE(w(QStringLiteral("REdit1"))->font().pixelSize(), 2 * number + 2);
     EXPECT_EQ(w(QStringLiteral("LL17"))->font().pixelSize(), 2 * cell);
     EXPECT_EQ(client->font().pixelSize(), 2 * window);
     EXPECT_EQ(ui->PopupMenu1->font().pixelSize() > 0 ? ui->PopupMenu1->font().pixelSize()
@@ -190,6 +192,9 @@ TEST_F(FitTest, WithFittingOffAResizeMovesNothingButWidensTheTopPanel)
 
 TEST_F(FitTest, EndingTheFitGivesBackTheDescribedWindowPixelForPixel)
 {
+    // A text cursor that blinks would make two pictures of one window differ.
+    const int flash = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
     const QImage before = client->grab().toImage();
     action("Act_FitWindow")->trigger();
     clientSize({1300, 1000});
@@ -198,7 +203,14 @@ TEST_F(FitTest, EndingTheFitGivesBackTheDescribedWindowPixelForPixel)
     clientSize({727, 548});
     for (const auto& [name, now] : places())
         EXPECT_EQ(now, described.at(name)) << name.toStdString();
-    EXPECT_EQ(client->grab().toImage(), before);
+    const QImage after = client->grab().toImage();
+    QApplication::setCursorFlashTime(flash);
+    ASSERT_EQ(after.size(), before.size());
+    int differing = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            differing += after.pixel(x, y) != before.pixel(x, y);
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(FitTest, TheChoiceIsKeptBetweenRuns)
