@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QLayout>
 #include <QScreen>
+#include <QWindow>
 #include <QVariant>
 #include <QWidget>
 
@@ -268,9 +269,13 @@ void FullScreenSwitch::setFullScreen(bool on)
         wasMaximized_ = window_->isMaximized();
         normal_ = window_->geometry();
         window_->showFullScreen();
-        // A desktop with no window manager leaves the window as it was.
-        if (QScreen* screen = window_->screen())
-            window_->setGeometry(screen->geometry());
+        // A desktop with no window manager leaves the window as it was. The
+        // platform window is sized, not the widget, whose own geometry call
+        // would end its full-screen state.
+        QScreen* screen = window_->screen();
+        QWindow* handle = window_->windowHandle();
+        if (screen && handle && handle->geometry() != screen->geometry())
+            handle->setGeometry(screen->geometry());
     } else if (wasMaximized_) {
         window_->showMaximized();
     } else {
