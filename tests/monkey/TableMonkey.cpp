@@ -1051,12 +1051,13 @@ void TableMonkey::teachKinds()
         if (fitted && (std::abs(top.left() - (client->width() - top.right() - 1)) > 1 || board.bottom() >= client->height()))
             m_.fail(after + QStringLiteral(": the fitted table is not whole in the middle of the window"));
     };
-    add("fit", 2, nullptr, [this, menuAction, tableInPlace] {
+    // In the classic run: the casino run's seeds keep the events they had.
+    add("fit", 1, [this] { return !casinoRun_; }, [this, menuAction, tableInPlace] {
         const QString what = menuAction("N1", ui_.Act_FitWindow);
         tableInPlace(QStringLiteral("画面に合わせる"));
         return what;
     });
-    add("full screen", 2, [] { return !QApplication::activePopupWidget(); }, [this, tableInPlace] {
+    add("full screen", 1, [this] { return !casinoRun_ && !QApplication::activePopupWidget(); }, [this, tableInPlace] {
         const bool was = f_.isFullScreen();
         QApplication::setActiveWindow(&f_);
         QWidget* target = QApplication::focusWidget() && QApplication::focusWidget()->window() == &f_
