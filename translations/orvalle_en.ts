@@ -203,6 +203,12 @@
     <message>
         <source>音を出せる機器が見つかりません。サウンドは使えません。</source>
         <translation>No audio device was found: sound cannot be played.</translation>
+        <source>画面に合わせる</source>
+        <translation>Fit to Window</translation>
+    </message>
+    <message>
+        <source>全画面</source>
+        <translation>Full Screen</translation>
     </message>
 </context>
 <context>
@@ -1602,6 +1608,10 @@ Settle pays on the number shown here. Playing with a real wheel, type the number
     <message>
         <source>動きを減らす</source>
         <translation>Reduce motion</translation>
+    </message>
+    <message>
+        <source>全画面</source>
+        <translation>Full Screen</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -32,9 +33,11 @@
 #include "spin/Display.h"
 #include "table/Layout.h"
 #include "table/Overview.h"
+#include "table/SpotNames.h"
 #include "table/WheelSelector.h"
 #include "ui/Beep.h"
 #include "ui/Dialogs.h"
+#include "ui/Fit.h"
 #include "ui/Look.h"
 #include "ui/Placement.h"
 #include "ui/MemberLabel.h"
@@ -54,6 +57,8 @@ void on(Sender* sender, Signal signal, TfrmMain* form, Fn fn)
 
 // Where the player's choice of the casino flow is kept between runs.
 constexpr char kCasinoFlowKey[] = "table/casinoFlow";
+// And whether the table fits its window.
+constexpr char kFitWindowKey[] = "window/fit";
 
 } // namespace
 
@@ -79,7 +84,21 @@ TfrmMain::TfrmMain(QWidget* parent)
     client->setPalette(pal);
     client->setMinimumSize(727, 548);
     setCentralWidget(client);
+    // Made before the rooms, which place what they show later through it.
+    fit_ = new ui::ScaledArea(client, client->minimumSize());
     buildRooms(client);
+    fit_->spanWidth(topPanel_);
+    if (auto* popup = findChild<QMenu*>(QStringLiteral("PopupMenu1")))
+        fit_->follow(popup);
+    // Read from across the room on a large screen: the number shown and
+    // the chips on each spot.
+    fit_->emphasise(client->findChild<QWidget*>(QStringLiteral("REdit1")));
+    for (int spot = 0; spot < rules::kSpotCount; ++spot)
+        fit_->emphasise(client->findChild<QWidget*>(table::spotNames(spot).counter));
+    fullScreen_ = new ui::FullScreenSwitch(this, fullScreenAction_);
+    fitWindowAction_->setChecked(settings::store().value(QLatin1String(kFitWindowKey), false).toBool());
+    connect(fullScreen_, &ui::FullScreenSwitch::changed, this, &TfrmMain::followFit);
+    followFit();
     aboutBox_ = new TAboutBox(this);
     history_ = new history::History(*game_, this);
     history_->setObjectName(QStringLiteral("History"));
@@ -164,6 +183,7 @@ void TfrmMain::connectHandlers()
         {gamesAction_, &TfrmMain::Act_GamesExecute},
         {doubleAction_, &TfrmMain::Act_DoubleExecute},
         {tableRulesAction_, &TfrmMain::Act_TableRulesExecute},
+        {fitWindowAction_, &TfrmMain::Act_FitWindowExecute},
     };
     for (const auto& [action, fn] : actions)
         on(action, &QAction::triggered, this, [this, fn = fn] { (this->*fn)(); });
@@ -402,6 +422,14 @@ void TfrmMain::Act_WheelExecute()
     }
     window->showBesideTable();
 }
+
+void TfrmMain::Act_FitWindowExecute()
+{
+    settings::store().setValue(QLatin1String(kFitWindowKey), fitWindowAction_->isChecked());
+    followFit();
+}
+
+void TfrmMain::followFit() { fit_->setFitting(fitWindowAction_->isChecked() || isFullScreen()); }
 
 // Turned on, the sounds look for a device to play on; with none the player
 // is told, and the item goes off again.

@@ -47,6 +47,10 @@ class Sounds;
 namespace spin {
 class Display;
 }
+namespace ui {
+class FullScreenSwitch;
+class ScaledArea;
+}
 namespace table {
 class Layout;
 class Overview;
@@ -127,6 +131,7 @@ public slots:
     void Act_GamesExecute();
     void Act_DoubleExecute();
     void Act_TableRulesExecute();
+    void Act_FitWindowExecute();
 
     // The 159 add-chip handlers (Act_btn01Execute and its siblings) and the
     // 159 counter release handlers (RE1_01MouseUp ...) share one body each,
@@ -155,6 +160,8 @@ private:
     void offerLastGame();
     // The actions and buttons follow what the game takes now.
     void followGame();
+    // The table fits the window while 画面に合わせる is on or it is full screen.
+    void followFit();
 
     game::Table* game_ = nullptr;
 
@@ -217,6 +224,12 @@ private:
     QAction* gamesAction_ = nullptr;               // Act_Games, 保存したゲーム…
     QAction* doubleAction_ = nullptr;              // Act_Double, 倍にする
     QAction* tableRulesAction_ = nullptr;          // Act_TableRules, テーブル設定
+    QAction* fitWindowAction_ = nullptr;           // Act_FitWindow
+    QAction* fullScreenAction_ = nullptr;          // Act_FullScreen
+
+    // The table drawn at the window's size, and the window's full screen.
+    ui::ScaledArea* fit_ = nullptr;
+    ui::FullScreenSwitch* fullScreen_ = nullptr;
 
     bool shownOnce_ = false;
     // What the house rules kept the step under way from doing, told once

@@ -41,6 +41,7 @@ constexpr QKeyCombination kRebetKey = Qt::CTRL | Qt::Key_R;     // 同じベッ�
 constexpr QKeyCombination kUndoKey = Qt::CTRL | Qt::Key_Z;      // 1枚戻す
 constexpr QKeyCombination kClearBetsKey{Qt::Key_Delete};        // ベットを消す
 constexpr QKeyCombination kDoubleKey = Qt::CTRL | Qt::Key_D;    // 倍にする
+constexpr QKeyCombination kFullScreenKey{Qt::Key_F11};          // 全画面
 
 } // namespace
 
@@ -94,6 +95,13 @@ void TfrmMain::buildActions()
     doubleAction_ = make("Act_Double", "基本動作", tr("倍にする"));
     doubleAction_->setShortcut(QKeySequence(kDoubleKey));
     tableRulesAction_ = make("Act_TableRules", "基本動作", tr("テーブル設定"));
+    fitWindowAction_ = make("Act_FitWindow", "基本動作", tr("画面に合わせる"));
+    fitWindowAction_->setCheckable(true);
+    fullScreenAction_ = make("Act_FullScreen", "基本動作", tr("全画面"));
+    fullScreenAction_->setCheckable(true);
+    fullScreenAction_->setShortcut(QKeySequence(kFullScreenKey));
+    // The table's own: its tool windows (the wheel) take F11 for themselves.
+    fullScreenAction_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     // The flow's bet actions wait for the flow to be turned on.
     for (QAction* a : {rebetAction_, undoAction_, clearBetsAction_, doubleAction_})
         a->setEnabled(false);
@@ -137,12 +145,14 @@ void TfrmMain::buildMenus()
     game->addAction(casinoFlowAction_);
     game->addAction(tableRulesAction_);
     game->addAction(soundAction_);
+    game->addAction(fitWindowAction_);
+    game->addAction(fullScreenAction_);
     game->addAction(seedFromClockAction_);
     game->addAction(resumeAction_);
     game->addSeparator();
     item(game, "N7", tr("終了"));
     // Their keys work wherever the table has the focus, menu closed.
-    addActions({rebetAction_, undoAction_, clearBetsAction_, doubleAction_});
+    addActions({rebetAction_, undoAction_, clearBetsAction_, doubleAction_, fullScreenAction_});
     QMenu* help = bar->addMenu(tr("ヘルプ", "menu"));
     help->setObjectName(QStringLiteral("N2"));
     item(help, "N5", tr("ヘルプ", "menu item"));

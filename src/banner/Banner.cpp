@@ -15,6 +15,7 @@
 #include "game/Table.h"
 #include "rules/Catalogue.h"
 #include "ui/Colours.h"
+#include "ui/Fit.h"
 #include "ui/Look.h"
 #include "ui/MemberLabel.h"
 
@@ -181,7 +182,7 @@ void Banner::showResult(const game::RoundResult& result)
     const int height = kMargin + kResultHeight + 10 + shown * kRowHeight + kMargin - 4;
     const int half = area_.width() / 2;
     const int left = area_.x() + (onTheLeft(result.pocket) ? half : 0) + (half - kWidth) / 2;
-    card_->setGeometry(left, area_.y() + (area_.height() - height) / 2, kWidth, height);
+    ui::placeScaled(card_, QRect(left, area_.y() + (area_.height() - height) / 2, kWidth, height));
     const QString said = tr("出目 %1。", "what a reader hears first").arg(pocket)
                          + heard.join(tr("、", "between members in what a reader hears"));
     card_->setAccessibleName(said);

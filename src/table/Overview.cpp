@@ -15,6 +15,7 @@
 #include "ui/Colours.h"
 #include "ui/LiveTooltip.h"
 #include "ui/MemberLabel.h"
+#include "ui/Fit.h"
 #include "ui/Look.h"
 #include "ui/Pictures.h"
 #include "ui/Reader.h"
@@ -69,16 +70,24 @@ QPoint placeOf(const rules::Spot& s)
     }
 }
 
+// The width of a counter before its first count.
+constexpr int kMadeWidth = 6;
+
 // A counter is as wide as its caption and keeps its right edge, so a wider
 // count grows to the left over the picture, not onto the next spot.
+void fitCaption(QLabel* counter)
+{
+    ui::placeRightAligned(counter, counter->property("rightEdge").toInt(),
+                          counter->fontMetrics().horizontalAdvance(counter->text()));
+}
+
 void setCaption(QLabel* counter, const QString& caption)
 {
     if (counter->text() == caption)
         return;
     counter->setText(caption);
-    const int width = counter->fontMetrics().horizontalAdvance(caption);
-    const int right = counter->property("rightEdge").toInt();
-    counter->setGeometry(right - width, counter->y(), width, counter->height());
+    counter->setProperty("captioned", true);
+    fitCaption(counter);
 }
 
 } // namespace
@@ -107,8 +116,8 @@ Overview::Overview(game::Table& game, QWidget* panel, QAction* check, QObject* p
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         const QPoint p = placeOf(s);
         // The right edge stays put: a wider count grows to the left.
-        l->setProperty("rightEdge", p.x() + 6);
-        l->setGeometry(p.x(), p.y(), 6, 12);
+        l->setProperty("rightEdge", p.x() + kMadeWidth);
+        l->setGeometry(p.x(), p.y(), kMadeWidth, 12);
         l->hide();
         ui::describeSpot(l, ui::SpotPart::Overview, s.index, game);
         counters_[static_cast<std::size_t>(s.index)] = l;
@@ -124,6 +133,19 @@ Overview::Overview(game::Table& game, QWidget* panel, QAction* check, QObject* p
     nameOwner();
     ui::liveTooltip(panel_, [this] { return panel_->accessibleName(); }, false);
     panel_->hide();
+
+    // At another scale the counters' font has other metrics.
+    if (ui::ScaledArea* area = ui::ScaledArea::of(panel))
+        connect(area, &ui::ScaledArea::rescaled, this, [this](double scale) {
+            for (QLabel* counter : counters_) {
+                // One never given a count keeps the width it was made with
+                // at the described size.
+                if (scale == 1.0 && !counter->property("captioned").toBool())
+                    ui::placeRightAligned(counter, counter->property("rightEdge").toInt(), kMadeWidth);
+                else
+                    fitCaption(counter);
+            }
+        });
 
     showToggle_ = ui::place(new QCheckBox(check->text(), panel), "CheckBox1", {376, 75, 97, 17});
     showToggle_->setFont(ui::tableFont(15));

@@ -148,6 +148,21 @@ QPixmap picture(Picture p)
     return QPixmap::fromImage(*slot);
 }
 
+QPixmap pictureAt(Picture p, QSize size, qreal ratio)
+{
+    const QSize pixels = (QSizeF(size) * ratio).toSize();
+    if (pixels.isEmpty())
+        return QPixmap();
+    QFile file(picturePath(p, hasDoubleSize(p) && pixels.width() > picture(p).deviceIndependentSize().width()));
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const QImage source = decodeJpeg(bytes);
+    if (source.isNull())
+        return QPixmap();
+    QImage image = source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image.setDevicePixelRatio(ratio);
+    return QPixmap::fromImage(image);
+}
+
 Picture wheelPicture(int frame, rules::Wheel wheel)
 {
     const int first = static_cast<int>(wheel == rules::Wheel::American ? Picture::Wheel0 : Picture::WheelEuropean0);
@@ -175,23 +190,33 @@ public:
         if (!label_->isVisible())
             return;
         const Picture now = which_();
-        if (shown_ == now)
+        const QSize size = label_->size();
+        const qreal ratio = label_->devicePixelRatioF();
+        if (shown_ == now && shownSize_ == size && shownRatio_ == ratio)
             return;
-        label_->setPixmap(picture(now));
+        // At the size of its place the picture is shown as decoded; a place
+        // drawn larger or smaller (the table fitted to its window) takes
+        // the picture from the copy nearest that many device pixels.
+        label_->setPixmap(size == drawnSize_ ? picture(now) : pictureAt(now, size, ratio));
         shown_ = now;
+        shownSize_ = size;
+        shownRatio_ = ratio;
     }
 
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::Show)
+        if (e->type() == QEvent::Show || e->type() == QEvent::Resize)
             update();
         return false;
     }
 
 private:
     QLabel* label_;
+    QSize drawnSize_{label_->size()};
     std::function<Picture()> which_;
     std::optional<Picture> shown_;
+    QSize shownSize_;
+    qreal shownRatio_ = 0;
 };
 
 } // namespace

@@ -48,6 +48,11 @@ QString picturePath(Picture p, bool doubleSize);
 // cannot be decoded comes back null (and is reported once).
 QPixmap picture(Picture p);
 
+// A picture shown over `size` logical pixels at a device pixel ratio:
+// from the copy with at least as many pixels where there is one, resampled
+// to exactly the device pixels it covers.
+QPixmap pictureAt(Picture p, QSize size, qreal ratio);
+
 // The wheel picture of a spin frame (0 the rest picture, 1 to 3 the turning
 // ones) for a wheel kind: Wheel0 ... for the American wheel, WheelEuropean0
 // ... for the European one.

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "settings/Settings.h"
+#include "ui/Fit.h"
 #include "wheel/WheelView.h"
 
 namespace wheel {
@@ -31,6 +32,13 @@ WheelWindow::WheelWindow(QWidget* table)
         settings::store().setValue(QLatin1String(kReducedMotionKey), on);
     });
     addAction(reduceMotion_);
+    // Full screen the wheel is drawn at the screen's size, as the table is.
+    auto* fullScreen = new QAction(tr("全画面"), this);
+    fullScreen->setObjectName(QStringLiteral("Act_WheelFullScreen"));
+    fullScreen->setShortcut(QKeySequence(Qt::Key_F11));
+    fullScreen->setShortcutContext(Qt::WindowShortcut);
+    new ui::FullScreenSwitch(this, fullScreen);
+    addAction(fullScreen);
     setContextMenuPolicy(Qt::ActionsContextMenu);
 
     resize(view_->sizeHint());

@@ -1153,6 +1153,41 @@ void TableMonkey::teachKinds()
             Monkey::click(ui_.ComboBox1, arrow);
             return ui_.ComboBox1->currentText();
         });
+    // The table fitted to the window, and full screen by its key: either
+    // way the table lies whole in the window, in the middle, and without
+    // either it stands at its described place.
+    auto tableInPlace = [this](const QString& after) {
+        const QWidget* client = f_.centralWidget();
+        const QRect top(ui_.PLBord->pos(), ui_.PLBord->size());
+        const QRect board(ui_.PLBase->pos(), ui_.PLBase->size());
+        const bool fitted = ui_.Act_FitWindow->isChecked() || f_.isFullScreen();
+        if (ui_.Act_FullScreen->isChecked() != f_.isFullScreen())
+            m_.fail(after + QStringLiteral(": 全画面's check mark does not follow the window"));
+        if (!fitted && (top.topLeft() != QPoint(0, 0) || board != QRect(1, 167, 724, 380)))
+            m_.fail(after + QStringLiteral(": the table left its place with fitting off"));
+        if (fitted && (std::abs(top.left() - (client->width() - top.right() - 1)) > 1 || board.bottom() >= client->height()))
+            m_.fail(after + QStringLiteral(": the fitted table is not whole in the middle of the window"));
+    };
+    // In the classic run: the casino run's seeds keep the events they had.
+    add("fit", 1, [this] { return !casinoRun_; }, [this, menuAction, tableInPlace] {
+        const QString what = menuAction("N1", ui_.Act_FitWindow);
+        tableInPlace(QStringLiteral("画面に合わせる"));
+        return what;
+    });
+    add("full screen", 1, [this] { return !casinoRun_ && !QApplication::activePopupWidget(); }, [this, tableInPlace] {
+        const bool was = f_.isFullScreen();
+        QApplication::setActiveWindow(&f_);
+        QWidget* target = QApplication::focusWidget() && QApplication::focusWidget()->window() == &f_
+                              ? QApplication::focusWidget()
+                              : ui_.ComboBox1;
+        if (!QApplication::focusWidget() || QApplication::focusWidget()->window() != &f_)
+            target->setFocus();
+        QTest::keyClick(target, Qt::Key_F11);
+        if (f_.isFullScreen() == was)
+            m_.fail(QStringLiteral("F11 left full screen %1").arg(was ? "on" : "off"));
+        tableInPlace(QStringLiteral("F11"));
+        return was ? QStringLiteral("off") : QStringLiteral("on");
+    });
     add("about", 1, nullptr, [menuItem] { return menuItem("N2", "N6"); });
     add("help", 1, nullptr, [menuItem] { return menuItem("N2", "N5"); });
     // The racetrack: once open, its pockets and sectors get clicks and keys

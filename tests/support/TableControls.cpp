@@ -184,6 +184,8 @@ TableControls::TableControls(QWidget& window)
     BY_NAME(Act_Racetrack);
     BY_NAME(Act_Wheel);
     BY_NAME(Act_Sound);
+    BY_NAME(Act_FitWindow);
+    BY_NAME(Act_FullScreen);
     BY_NAME(Act_Lab);
     BY_NAME(Act_Randomize);
     BY_NAME(Act_Resume);

@@ -118,6 +118,8 @@ struct TableControls {
     QAction* Act_Racetrack = nullptr;
     QAction* Act_Wheel = nullptr;
     QAction* Act_Sound = nullptr;
+    QAction* Act_FitWindow = nullptr;
+    QAction* Act_FullScreen = nullptr;
     QAction* Act_Lab = nullptr;
     QAction* Act_Randomize = nullptr;
     QAction* Act_Resume = nullptr;

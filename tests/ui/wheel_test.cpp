@@ -611,7 +611,9 @@ TEST_F(WheelWindowTest, ReducedMotionIsInTheContextMenuAndKept)
     {
         WheelWindow win(form.get());
         EXPECT_EQ(win.contextMenuPolicy(), Qt::ActionsContextMenu);
-        ASSERT_EQ(win.actions().size(), 1);
+        // 動きを減らす, then 全画面 (F11).
+        ASSERT_EQ(win.actions().size(), 2);
+        EXPECT_EQ(win.actions().back()->objectName(), QStringLiteral("Act_WheelFullScreen"));
         QAction* reduce = win.actions().front();
         EXPECT_EQ(reduce, win.reduceMotionAction());
         EXPECT_EQ(reduce->text(), QStringLiteral("動きを減らす"));

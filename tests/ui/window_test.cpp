@@ -214,7 +214,7 @@ TEST_F(WindowTest, NamesAreUniqueAndComplete)
     // 39 cells and 85 markers, CobC00 included.
     EXPECT_EQ(ui->PLBase->findChildren<TComOvalButton*>().size(), 124);
     EXPECT_EQ(ui->PLBase->findChildren<TLabel*>(QRegularExpression(QStringLiteral("^RE"))).size(), 159);
-    EXPECT_EQ(ui->ActionList1->findChildren<QAction*>().size(), 159 + 31);
+    EXPECT_EQ(ui->ActionList1->findChildren<QAction*>().size(), 159 + 33);
 }
 
 struct ActionRow {
@@ -243,6 +243,7 @@ TEST_F(WindowTest, ActionsCarryCaptionAndCategory)
         {"Act_btn2Y13", "btn2YClick", "Act_btn2Y13"}, {"Act_btn18_R", "btn18Click", "Act_btn18_R"},
         {"Act_CasinoFlow", "基本動作", "カジノ式の進行"}, {"Act_Rebet", "基本動作", "同じベット"},
         {"Act_Undo", "基本動作", "1枚戻す"},        {"Act_ClearBets", "基本動作", "ベットを消す"},
+        {"Act_FitWindow", "基本動作", "画面に合わせる"}, {"Act_FullScreen", "基本動作", "全画面"},
     };
     for (const ActionRow& r : rows) {
         SCOPED_TRACE(r.name);
@@ -276,7 +277,8 @@ TEST_F(WindowTest, MenusAndPopupHoldTheirItems)
                                 QStringLiteral("Act_Undo=1枚戻す"), QStringLiteral("Act_ClearBets=ベットを消す"),
                                 QStringLiteral("Act_Double=倍にする"), QStringLiteral("="),
                                 QStringLiteral("Act_CasinoFlow=カジノ式の進行"), QStringLiteral("Act_TableRules=テーブル設定"),
-                                QStringLiteral("Act_Sound=サウンド"), QStringLiteral("Act_Randomize=乱数を時刻で初期化"),
+                                QStringLiteral("Act_Sound=サウンド"), QStringLiteral("Act_FitWindow=画面に合わせる"),
+                                QStringLiteral("Act_FullScreen=全画面"), QStringLiteral("Act_Randomize=乱数を時刻で初期化"),
                                 QStringLiteral("Act_Resume=前回の続きから"), QStringLiteral("="),
                                 QStringLiteral("N7=終了"), QStringLiteral("ヘルプ"), QStringLiteral("N5=ヘルプ"),
                                 QStringLiteral("N6=バージョン情報")}));

@@ -1,0 +1,124 @@
+// Whole-process start-up: the game's program and a bare window built as a
+// program of its own (bench/bare_window.cpp), each started afresh from
+// exec to its first painted frame, in turn, under the same display (run it
+// under Xvfb). Prints the medians of wall time, CPU time and peak memory of
+// both, their ratios, and the shared libraries each has mapped by its
+// first frame.
+//
+//   orvalle_startup_process GAME BARE [rounds]
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Run {
+    double ms = 0;     // exec to the first frame, wall
+    double cpuMs = 0;  // user and system time of the whole process
+    long peakKb = 0;
+    std::set<std::string> libs;
+    bool ok = false;
+};
+
+Run start(const char* program, bool maps)
+{
+    Run run;
+    int out[2];
+    if (pipe(out) != 0)
+        return run;
+    const auto begin = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        setenv("ORVALLE_FIRST_FRAME", maps ? "maps" : "1", 1);
+        execl(program, program, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    std::string text;
+    char buf[4096];
+    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) {
+        text.append(buf, static_cast<std::size_t>(n));
+        if (text.find("frame\n") != std::string::npos) {
+            run.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+            run.ok = true;
+            break;
+        }
+    }
+    close(out[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    run.cpuMs = usage.ru_utime.tv_sec * 1e3 + usage.ru_utime.tv_usec / 1e3 + usage.ru_stime.tv_sec * 1e3
+                + usage.ru_stime.tv_usec / 1e3;
+    run.peakKb = usage.ru_maxrss;
+    for (std::size_t at = 0; (at = text.find("lib ", at)) != std::string::npos;) {
+        const std::size_t end = text.find('\n', at);
+        run.libs.insert(text.substr(at + 4, end - at - 4));
+        at = end;
+    }
+    return run;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s GAME BARE [rounds]\n", argv[0]);
+        return 2;
+    }
+    const int rounds = argc > 3 ? std::atoi(argv[3]) : 15;
+    // One round of each first, not counted: it warms the page cache and
+    // lists the libraries.
+    const Run gameMaps = start(argv[1], true);
+    const Run bareMaps = start(argv[2], true);
+    if (!gameMaps.ok || !bareMaps.ok) {
+        std::fprintf(stderr, "a program showed no frame (is there a display?)\n");
+        return 1;
+    }
+    std::vector<double> ms[2], cpu[2], kb[2];
+    for (int r = 0; r < rounds; ++r)
+        for (int which = 0; which < 2; ++which) {
+            const Run run = start(argv[1 + which], false);
+            if (!run.ok)
+                return 1;
+            ms[which].push_back(run.ms);
+            cpu[which].push_back(run.cpuMs);
+            kb[which].push_back(static_cast<double>(run.peakKb));
+        }
+    std::printf("medians of %d runs each   %10s %10s %8s\n", rounds, "game", "bare", "ratio");
+    auto row = [](const char* what, double game, double bare) {
+        std::printf("%-28s %10.1f %10.1f %7.2fx\n", what, game, bare, game / bare);
+    };
+    row("exec to first frame, ms", median(ms[0]), median(ms[1]));
+    row("CPU time, ms", median(cpu[0]), median(cpu[1]));
+    row("peak memory, MiB", median(kb[0]) / 1024, median(kb[1]) / 1024);
+    std::printf("\nlibraries mapped by the first frame: game %zu, bare %zu\n", gameMaps.libs.size(),
+                bareMaps.libs.size());
+    for (const std::string& lib : gameMaps.libs)
+        if (!bareMaps.libs.count(lib))
+            std::printf("  game only: %s\n", lib.c_str());
+    for (const std::string& lib : bareMaps.libs)
+        if (!gameMaps.libs.count(lib))
+            std::printf("  bare only: %s\n", lib.c_str());
+    return 0;
+}
