@@ -17,6 +17,7 @@
 #include "game/Table.h"
 #include "rules/Draw.h"
 #include "seats/Server.h"
+#include "ForcePocket.h"
 
 namespace seatstest {
 
@@ -119,21 +120,6 @@ private:
     bool closed_ = false;
     QWebSocketProtocol::CloseCode closeCode_ = QWebSocketProtocol::CloseCodeNormal;
 };
-
-// Sets the draw so that the next spin stops on the pocket.
-inline bool forcePocket(game::Table& table, const QString& pocket)
-{
-    for (std::uint32_t state = 1; state < 200'000; ++state) {
-        table.setDraw(rules::Draw::atState(state));
-        // The spin Start begins from here, its ticks counted afresh.
-        const auto f = game::forecast(game::next(table.snapshot(), {game::kWholeTable, game::cmd::Start{}}).first);
-        if (!f)
-            return false;
-        if (f->result == pocket)
-            return true;
-    }
-    return false;
-}
 
 // Plays a spin on the table from Start to its settlement.
 inline void spin(game::Table& table, const QString& pocket)

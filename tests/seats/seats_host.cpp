@@ -36,6 +36,7 @@
 #include "journal/Journal.h"
 #include "rules/Draw.h"
 #include "seats/Server.h"
+#include "ForcePocket.h"
 
 namespace {
 
@@ -56,22 +57,6 @@ QJsonObject seatsEvent(const game::Table& table, const seats::Server& server)
                                 {QStringLiteral("phone"), seats::statusWord(server.status(k))},
                                 {QStringLiteral("bankroll"), table.bankroll(k)}});
     return QJsonObject{{QStringLiteral("event"), QStringLiteral("seats")}, {QStringLiteral("seats"), list}};
-}
-
-// Sets the draw so that the next spin stops on the pocket; false when no
-// draw of those tried does.
-bool forcePocket(game::Table& table, const QString& pocket)
-{
-    for (std::uint32_t state = 1; state < 200'000; ++state) {
-        table.setDraw(rules::Draw::atState(state));
-        // The spin Start begins from here, its ticks counted afresh.
-        const auto f = game::forecast(game::next(table.snapshot(), {game::kWholeTable, game::cmd::Start{}}).first);
-        if (!f)
-            return false;
-        if (f->result == pocket)
-            return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -159,7 +144,7 @@ int main(int argc, char** argv)
             const game::Result r = table.start();
             r.done() ? ok() : error(QStringLiteral("refused"));
         } else if (what == QLatin1String("spin")) {
-            if (words.size() > 1 && table.round() == game::Round::Betting && !forcePocket(table, words[1])) {
+            if (words.size() > 1 && table.round() == game::Round::Betting && !seatstest::forcePocket(table, words[1])) {
                 error(QStringLiteral("pocket"));
                 return;
             }

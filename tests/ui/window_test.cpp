@@ -214,7 +214,7 @@ TEST_F(WindowTest, NamesAreUniqueAndComplete)
     // 39 cells and 85 markers, CobC00 included.
     EXPECT_EQ(ui->PLBase->findChildren<TComOvalButton*>().size(), 124);
     EXPECT_EQ(ui->PLBase->findChildren<TLabel*>(QRegularExpression(QStringLiteral("^RE"))).size(), 159);
-    EXPECT_EQ(ui->ActionList1->findChildren<QAction*>().size(), 159 + 28);
+    EXPECT_EQ(ui->ActionList1->findChildren<QAction*>().size(), 159 + 29);
 }
 
 struct ActionRow {
@@ -243,6 +243,7 @@ TEST_F(WindowTest, ActionsCarryCaptionAndCategory)
         {"Act_btn2Y13", "btn2YClick", "Act_btn2Y13"}, {"Act_btn18_R", "btn18Click", "Act_btn18_R"},
         {"Act_CasinoFlow", "基本動作", "カジノ式の進行"}, {"Act_Rebet", "基本動作", "同じベット"},
         {"Act_Undo", "基本動作", "1枚戻す"},        {"Act_ClearBets", "基本動作", "ベットを消す"},
+        {"Act_PhoneSeats", "基本動作", "スマホで参加"},
     };
     for (const ActionRow& r : rows) {
         SCOPED_TRACE(r.name);
@@ -272,7 +273,8 @@ TEST_F(WindowTest, MenusAndPopupHoldTheirItems)
     EXPECT_EQ(bar, (QStringList{QStringLiteral("ゲーム"), QStringLiteral("N3=新規ゲーム"),
                                 QStringLiteral("N4=メンバー登録"), QStringLiteral("="), QStringLiteral("Act_History=履歴"),
                                 QStringLiteral("Act_Wheel=ホイール"), QStringLiteral("Act_Racetrack=レーストラック"),
-                                QStringLiteral("Act_Lab=戦略ラボ"), QStringLiteral("="), QStringLiteral("Act_Rebet=同じベット"),
+                                QStringLiteral("Act_Lab=戦略ラボ"), QStringLiteral("Act_PhoneSeats=スマホで参加"),
+                                QStringLiteral("="), QStringLiteral("Act_Rebet=同じベット"),
                                 QStringLiteral("Act_Undo=1枚戻す"), QStringLiteral("Act_ClearBets=ベットを消す"),
                                 QStringLiteral("="), QStringLiteral("Act_CasinoFlow=カジノ式の進行"),
                                 QStringLiteral("Act_Sound=サウンド"), QStringLiteral("Act_Randomize=乱数を時刻で初期化"),
