@@ -2,6 +2,8 @@
 #include "app/FirstFrame.h"
 #include "app/Main.h"
 
+#include <QAction>
+
 int main(int argc, char** argv)
 {
     if (app::answerWithoutWindow(argc, argv))
@@ -12,5 +14,8 @@ int main(int argc, char** argv)
     window.showCentred();
     if (application.commandLine().resume)
         window.Act_ResumeExecute();
+    window.setSeatsPort(application.commandLine().seatsPort);
+    if (application.commandLine().seats)
+        window.findChild<QAction*>(QStringLiteral("Act_PhoneSeats"))->trigger();
     return application.exec();
 }

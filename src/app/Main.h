@@ -8,6 +8,7 @@
 // slot here, and forwards to the game or a room.
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <vector>
@@ -132,6 +133,10 @@ public slots:
     void Act_DoubleExecute();
     void Act_TableRulesExecute();
     void Act_FitWindowExecute();
+    // スマホで参加: seats on (listening, the seats window open) or off.
+    void Act_PhoneSeatsExecute();
+    // The port seats listen on (--seats-port); 48620 unless set.
+    void setSeatsPort(quint16 port) { seatsPort_ = port; }
 
     // The 159 add-chip handlers (Act_btn01Execute and its siblings) and the
     // 159 counter release handlers (RE1_01MouseUp ...) share one body each,
@@ -230,6 +235,10 @@ private:
     // The table drawn at the window's size, and the window's full screen.
     ui::ScaledArea* fit_ = nullptr;
     ui::FullScreenSwitch* fullScreen_ = nullptr;
+    QAction* phoneSeatsAction_ = nullptr;          // Act_PhoneSeats
+    // The seats window while seats are on; it owns their server.
+    QPointer<QWidget> seatsWindow_;
+    quint16 seatsPort_ = 48620;
 
     bool shownOnce_ = false;
     // What the house rules kept the step under way from doing, told once

@@ -167,7 +167,11 @@ inline MemberTexts startingBankrolls()
     X(std::optional<RoundResult>, lastRound, std::nullopt, 2, None)                         \
     /* house rules, played in the casino flow */                                            \
     X(rules::HouseRules, house, rules::HouseRules{}, 3, HouseRules)                         \
-    X(rules::Prison, prison, rules::Prison{}, 3, Held) /* bets held en prison */
+    X(rules::Prison, prison, rules::Prison{}, 3, Held) /* bets held en prison */            \
+    /* phone seats: the SHA-256 of each seat's token as hex (empty for none), */           \
+    /* and the name its phone gave */                                                       \
+    X(MemberTexts, phoneKeys, MemberTexts{}, 4, None)                                       \
+    X(MemberTexts, phoneNames, MemberTexts{}, 4, None)
 
 // The version of the encoding: the highest version in the list above.
 inline constexpr int kStateVersion = [] {

@@ -230,6 +230,12 @@ Journal::Journal(game::Table& game, const QString& path, QObject* parent)
         if (!game_.restoringSnapshot() && trouble_ == Trouble::None)
             write();
     });
+    // A phone seated or freed is kept at once: a table killed before the
+    // next step still knows its seats when the game is brought back.
+    connect(&game_, &game::Table::phonesChanged, this, [this] {
+        if (trouble_ == Trouble::None)
+            write();
+    });
 }
 
 Journal::~Journal() = default;

@@ -210,10 +210,11 @@ TEST(Snapshot, BytesOfTheFirstVersionStillRead)
     // end, which at rest take: a flag, a round, a null text, a wheel, five
     // empty chip sets, five empty undo lists, five empty rows and no last
     // round; nor the house rules after them (a chip value, three limits, a
-    // zero rule; five members' six held bets). The version follows the four
-    // bytes of the mark.
+    // zero rule; five members' six held bets); nor the phone seats' fields,
+    // two sets of five null texts. The version follows the four bytes of
+    // the mark.
     QByteArray v1 = game::encode(atRest);
-    v1.chop(1 + 1 + 4 + 1 + 5 * 2 + 5 * 4 + 5 * 2 + 1 + (4 + 3 * 8 + 1) + 5 * 6 * 8);
+    v1.chop(1 + 1 + 4 + 1 + 5 * 2 + 5 * 4 + 5 * 2 + 1 + (4 + 3 * 8 + 1) + 5 * 6 * 8 + 2 * 5 * 4);
     v1[4] = 0;
     v1[5] = 1;
     QString why;

@@ -795,9 +795,11 @@ void TableMonkey::teachKinds()
             for (QAction* a : menu->actions())
                 // Quitting ends the run; seeding the draw from the clock
                 // would make it impossible to replay.
-                // The flow is turned on and off by kinds of its own.
+                // The flow and phone seats are turned on and off by kinds
+                // of their own.
                 if (a->isVisible() && !a->isSeparator() && a->objectName() != QLatin1String("N7")
-                    && a != ui_.Act_Randomize && a != ui_.Act_CasinoFlow)
+                    && a != ui_.Act_Randomize && a != ui_.Act_CasinoFlow
+                    && a->objectName() != QLatin1String("Act_PhoneSeats"))
                     items.push_back(a);
             if (items.empty()) {
                 QTest::keyClick(p, Qt::Key_Escape);
@@ -1140,7 +1142,20 @@ void TableMonkey::teachKinds()
         menuAction("N1", ui_.Act_CasinoFlow);
         return game().casinoFlow() ? QStringLiteral("on") : QStringLiteral("off");
     };
-    add("flow off", 1, [this] { return casinoRun_ && game().casinoFlow(); }, flowItem);
+    // Phone seats keep the flow on: its item cannot be picked meanwhile.
+    auto seatsOn = [this] { return f_.findChild<QAction*>(QStringLiteral("Act_PhoneSeats"))->isChecked(); };
+    add("flow off", 1, [this, seatsOn] { return casinoRun_ && game().casinoFlow() && !seatsOn(); }, flowItem);
+    // Phone seats, on any free port: the seats window opens with no phone
+    // in it (its buttons wait for one), and closes again.
+    add("seats on", 1, [this, seatsOn] { return casinoRun_ && game().casinoFlow() && !seatsOn(); }, [this] {
+        f_.setSeatsPort(0);
+        f_.findChild<QAction*>(QStringLiteral("Act_PhoneSeats"))->trigger();
+        return QStringLiteral("seats on");
+    });
+    add("seats off", 1, seatsOn, [this] {
+        f_.findChild<QAction*>(QStringLiteral("Act_PhoneSeats"))->trigger();
+        return QStringLiteral("seats off");
+    });
     add("flow on", 10, [this] { return casinoRun_ && !game().casinoFlow(); }, flowItem);
     // The flow spins only on a wheel kind the selector names: a casino run's
     // player sees typed text there and picks a kind again, mostly.

@@ -334,6 +334,10 @@ TEST_F(EnglishTableTest, NoJapaneseOutsideMemberNamesAnywhere)
     ui->Act_Wheel->trigger();
     ui->Act_Lab->trigger();
     ui->Act_TableRules->trigger();
+    // The seats window, listening on any free port of loopback and the rest.
+    form->setSeatsPort(0);
+    form->findChild<QAction*>(QStringLiteral("Act_PhoneSeats"))->trigger();
+    ASSERT_TRUE(form->findChild<QWidget*>(QStringLiteral("frmSeats")));
     form->N5Click();
     help::GuideWindow* guide = ui::findSideWindow<help::GuideWindow>(form.get());
     ASSERT_TRUE(guide);
@@ -515,6 +519,10 @@ TEST_F(EnglishTableTest, EveryCaptionFitsItsControlInTheSameFont)
     menu("N4");  // the registration panel shown
     ui->Act_TableRules->trigger();  // the table rules dialog, laid out
     QCoreApplication::processEvents();
+    form->setSeatsPort(0);
+    form->findChild<QAction*>(QStringLiteral("Act_PhoneSeats"))->trigger();
+    QWidget* seatsWindow = form->findChild<QWidget*>(QStringLiteral("frmSeats"));
+    ASSERT_TRUE(seatsWindow);
     QList<QWidget*> controls = form->findChildren<QWidget*>();
     controls += ui->AboutBox->findChildren<QWidget*>();
     int checked = 0;

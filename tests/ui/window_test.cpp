@@ -214,7 +214,7 @@ TEST_F(WindowTest, NamesAreUniqueAndComplete)
     // 39 cells and 85 markers, CobC00 included.
     EXPECT_EQ(ui->PLBase->findChildren<TComOvalButton*>().size(), 124);
     EXPECT_EQ(ui->PLBase->findChildren<TLabel*>(QRegularExpression(QStringLiteral("^RE"))).size(), 159);
-    EXPECT_EQ(ui->ActionList1->findChildren<QAction*>().size(), 159 + 33);
+    EXPECT_EQ(ui->ActionList1->findChildren<QAction*>().size(), 159 + 34);
 }
 
 struct ActionRow {
@@ -244,6 +244,7 @@ TEST_F(WindowTest, ActionsCarryCaptionAndCategory)
         {"Act_CasinoFlow", "基本動作", "カジノ式の進行"}, {"Act_Rebet", "基本動作", "同じベット"},
         {"Act_Undo", "基本動作", "1枚戻す"},        {"Act_ClearBets", "基本動作", "ベットを消す"},
         {"Act_FitWindow", "基本動作", "画面に合わせる"}, {"Act_FullScreen", "基本動作", "全画面"},
+        {"Act_PhoneSeats", "基本動作", "スマホで参加"},
     };
     for (const ActionRow& r : rows) {
         SCOPED_TRACE(r.name);
@@ -273,7 +274,8 @@ TEST_F(WindowTest, MenusAndPopupHoldTheirItems)
     EXPECT_EQ(bar, (QStringList{QStringLiteral("ゲーム"), QStringLiteral("N3=新規ゲーム"),
                                 QStringLiteral("N4=メンバー登録"), QStringLiteral("Act_Games=保存したゲーム…"), QStringLiteral("="), QStringLiteral("Act_History=履歴"),
                                 QStringLiteral("Act_Wheel=ホイール"), QStringLiteral("Act_Racetrack=レーストラック"),
-                                QStringLiteral("Act_Lab=戦略ラボ"), QStringLiteral("="), QStringLiteral("Act_Rebet=同じベット"),
+                                QStringLiteral("Act_Lab=戦略ラボ"), QStringLiteral("Act_PhoneSeats=スマホで参加"),
+                                QStringLiteral("="), QStringLiteral("Act_Rebet=同じベット"),
                                 QStringLiteral("Act_Undo=1枚戻す"), QStringLiteral("Act_ClearBets=ベットを消す"),
                                 QStringLiteral("Act_Double=倍にする"), QStringLiteral("="),
                                 QStringLiteral("Act_CasinoFlow=カジノ式の進行"), QStringLiteral("Act_TableRules=テーブル設定"),
