@@ -32,7 +32,8 @@
       mySpins: 'あなたの直近20回',
       noSpins: 'まだスピンがありません',
       undo: '1枚戻す', clear: '消す', rebet: '同じベット', double: '倍にする',
-      chipsUnit: '枚', removeChips: '外す',
+      chipsUnit: '枚', chipUnit: '枚', removeChips: '外す',
+      trackInfo: 'レーストラック（コールベット）',
       betting: 'ベット受付中', spinning: 'ノーモアベット', settling: '精算待ち',
       spinningLong: 'ノーモアベット：ホイールが回っています',
       settlingLong: 'スピンはテーブルの精算を待っています',
@@ -105,7 +106,8 @@
       mySpins: 'Your last 20 spins',
       noSpins: 'No spin yet',
       undo: 'Undo', clear: 'Clear', rebet: 'Rebet', double: 'Double',
-      chipsUnit: 'chips', removeChips: 'remove',
+      chipsUnit: 'chips', chipUnit: 'chip', removeChips: 'remove',
+      trackInfo: 'Racetrack (call bets)',
       betting: 'Bets open', spinning: 'No more bets', settling: 'Settling',
       spinningLong: 'No more bets: the wheel is turning',
       settlingLong: 'The spin waits for its settlement on the table',
@@ -485,8 +487,8 @@
   function showInfo(text) {
     const info = $('info');
     if (text) { info.textContent = text; return; }
-    if (S.mode === 'track') { info.textContent = T.trackHint; return; }
-    info.textContent = S.count === 0 ? T.tapHintZero : fmt(T.tapHint, { n: S.count + ' ' + T.chipsUnit });
+    if (S.mode === 'track') { info.textContent = T.trackInfo; return; }
+    info.textContent = S.count === 0 ? T.tapHintZero : fmt(T.tapHint, { n: S.count + ' ' + chipsWord(S.count) });
   }
 
   // ---------------------------------------------------------------- racetrack
@@ -848,11 +850,13 @@
     command('chips', { spot: code, count: S.count }, { spot: code, count: S.count });
   }
 
+  function chipsWord(n) { return n === 1 ? T.chipUnit : T.chipsUnit; }
+
   function setCount(n) {
     S.count = Math.max(0, Math.min(10, n));
     try { localStorage.setItem(COUNT_KEY, String(S.count)); } catch (e) { /* kept for this page only */ }
     $('count').textContent = String(S.count);
-    $('count-label').textContent = S.count === 0 ? T.removeChips : T.chipsUnit;
+    $('count-label').textContent = S.count === 0 ? T.removeChips : chipsWord(S.count);
     $('count-box').classList.toggle('zero', S.count === 0);
     showInfo();
   }
