@@ -620,7 +620,7 @@
       $('result-net').textContent = '';
       return;
     }
-    const mine = S.role === 'seat' ? S.result : null;
+    const mine = S.role === 'seat' ? S.result || lastOwnSpin() : null;
     const last = mine || (t && t.result);
     if (!last) { box.hidden = true; return; }
     box.hidden = false;
@@ -634,6 +634,15 @@
     } else {
       $('result-net').textContent = '';
     }
+  }
+
+  // After a reload the seat's last spin tells its net of the table's last result.
+  function lastOwnSpin() {
+    const spins = (S.seat && S.seat.spins) || [];
+    const last = spins[spins.length - 1];
+    const t = S.table && S.table.result;
+    if (!last || !t || t.pocket !== last.pocket) return null;
+    return { pocket: last.pocket, colour: t.colour, net: last.net };
   }
 
   function renderHistory() {
@@ -731,10 +740,33 @@
   }
 
   // ---------------------------------------------------------------- wire
+  // The table takes at most 20 messages a second from one phone and closes
+  // a phone that keeps going past that; a quick finger waits here instead.
+  const RATE = 18;
+  const sentAt = [];
+  const queue = [];
+  let queueTimer = 0;
+
   function send(msg) {
     if (!S.ws || S.ws.readyState !== WebSocket.OPEN) return false;
-    S.ws.send(JSON.stringify(msg));
+    queue.push(msg);
+    flush();
     return true;
+  }
+
+  function flush() {
+    clearTimeout(queueTimer);
+    while (queue.length) {
+      if (!S.ws || S.ws.readyState !== WebSocket.OPEN) { queue.length = 0; return; }
+      const now = performance.now();
+      while (sentAt.length && now - sentAt[0] >= 1000) sentAt.shift();
+      if (sentAt.length >= RATE) {
+        queueTimer = setTimeout(flush, 1000 - (now - sentAt[0]) + 1);
+        return;
+      }
+      sentAt.push(now);
+      S.ws.send(JSON.stringify(queue.shift()));
+    }
   }
 
   function command(type, fields, pendingEntry) {

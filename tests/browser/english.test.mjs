@@ -1,0 +1,86 @@
+// The page follows the browser's language: English for an English phone,
+// Japanese for a Japanese one; refusals come in the page's language, and
+// a phone nobody accepted watches without betting.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { launch, Phone, startTable } from './lib.mjs';
+
+let table, browser;
+const phones = [];
+
+before(async () => {
+  table = await startTable();
+  browser = await launch();
+});
+
+after(async () => {
+  for (const p of phones) await p.close().catch(() => {});
+  await browser?.close();
+  await table?.stop();
+});
+
+async function open(locale) {
+  const phone = await Phone.open(browser, table.joinUrl(), { locale });
+  phones.push(phone);
+  await phone.page.waitForSelector('#join:not([hidden]) .seat-btn');
+  return phone;
+}
+
+test('an English phone reads English, a Japanese phone Japanese', async () => {
+  const cases = [
+    { locale: 'en-US', lang: 'en', title: 'Join the table', join: 'Ask to join', anySeat: 'Any free seat' },
+    { locale: 'en-GB', lang: 'en', title: 'Join the table', join: 'Ask to join', anySeat: 'Any free seat' },
+    { locale: 'ja-JP', lang: 'ja', title: 'テーブルに参加', join: '参加を申し込む', anySeat: '空いている席' },
+    { locale: 'de-DE', lang: 'en', title: 'Join the table', join: 'Ask to join', anySeat: 'Any free seat' },
+  ];
+  for (const c of cases) {
+    const phone = await open(c.locale);
+    assert.equal(await phone.page.getAttribute('html', 'lang'), c.lang, c.locale);
+    assert.equal(await phone.text('#join-title'), c.title, c.locale);
+    assert.equal(await phone.text('#join-btn'), c.join, c.locale);
+    assert.equal(await phone.text('.seat-btn.any'), c.anySeat, c.locale);
+    await phone.close();
+    phones.pop();
+  }
+});
+
+test('an English seat: its layout, its refusals and its result in English', async () => {
+  const phone = await open('en-US');
+  await phone.askToJoin('Ben', 1);
+  assert.match(await phone.text('#wait'), /Waiting for the host/);
+  await table.accept(1);
+  await phone.seated();
+  assert.equal(await phone.text('#round'), 'Bets open');
+  assert.deepEqual(await phone.page.$$eval('#bar small[data-t]', (s) => s.map((x) => x.textContent)),
+    ['Undo', 'Clear', 'Rebet', 'Double']);
+  assert.match(await phone.page.getAttribute('[data-spot="S2_20"]', 'aria-label'), /^Split 17, 20 — 18 for 1$/);
+  assert.match(await phone.page.getAttribute('[data-spot="S12_F"]', 'aria-label'), /^Dozen 1–12 — 3 for 1$/);
+
+  // Nothing to take back yet: the table says so, in English.
+  await phone.page.click('#undo');
+  await phone.page.waitForSelector('#toast:not([hidden])');
+  assert.equal(await phone.text('#toast'), 'No chip to take back');
+
+  await phone.tap('S18_R');
+  const mark = table.mark();
+  await table.spin('32');
+  await table.settled(mark);
+  const net = await phone.netAfter(1);
+  assert.ok(net > 0);
+  assert.match(await phone.text('#result-title'), /^32 \(red\)$/);
+  assert.match(await phone.text('#result-net'), /^Your net \+\d+$/);
+  assert.deepEqual(phone.errors, []);
+});
+
+test('a phone nobody accepted watches the results but cannot bet', async () => {
+  const watcher = await open('en-US');
+  assert.ok(await watcher.page.isHidden('#bar'), 'no chip controls');
+  assert.ok(await watcher.page.isHidden('#play'), 'no betting layout');
+  assert.equal(await watcher.page.$eval('#strip .ball', (b) => b.textContent), '32');
+  const mark = table.mark();
+  await table.spin('7');
+  await table.settled(mark);
+  await watcher.page.waitForFunction(() => document.querySelector('#strip .ball')?.textContent === '7');
+  assert.match(await watcher.text('#result-title'), /^7 \(red\)$/);
+  assert.equal(await watcher.text('#result-net'), '');
+});

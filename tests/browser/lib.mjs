@@ -1,0 +1,174 @@
+// What the browser tests share: the table's test host on loopback, driven
+// through its stdin and read through its JSON-line events, and phones:
+// each a browser context of 390×844 in headless Chromium.
+import { spawn } from 'node:child_process';
+import { createInterface } from 'node:readline';
+import { chromium } from 'playwright-core';
+
+export const HOST = process.env.ORVALLE_SEATS_HOST;
+export const CHROMIUM = process.env.ORVALLE_CHROMIUM || '/usr/bin/chromium';
+
+export class Host {
+  constructor(args = []) {
+    this.events = [];
+    this.waiters = [];
+    this.proc = spawn(HOST, args, { stdio: ['pipe', 'pipe', 'inherit'] });
+    this.exited = new Promise((resolve) => this.proc.on('exit', resolve));
+    createInterface({ input: this.proc.stdout }).on('line', (line) => {
+      let e;
+      try { e = JSON.parse(line); } catch { return; }
+      e.at = performance.now();
+      this.events.push(e);
+      this.waiters = this.waiters.filter((w) => !(w.pred(e) && (w.resolve(e), true)));
+    });
+  }
+
+  // The first event since `from` (an index into events) that matches.
+  next(pred, { from = 0, timeout = 15000, what = 'an event' } = {}) {
+    const seen = this.events.slice(from).find(pred);
+    if (seen) return Promise.resolve(seen);
+    return new Promise((resolve, reject) => {
+      const w = { pred, resolve: (e) => { clearTimeout(timer); resolve(e); } };
+      const timer = setTimeout(() => {
+        this.waiters = this.waiters.filter((x) => x !== w);
+        reject(new Error(`host: no ${what} within ${timeout} ms`));
+      }, timeout);
+      this.waiters.push(w);
+    });
+  }
+
+  mark() { return this.events.length; }
+
+  send(line) { this.proc.stdin.write(line + '\n'); }
+
+  async stop() {
+    if (this.proc.exitCode !== null) return;
+    this.proc.stdin.end();
+    const quit = await Promise.race([this.exited.then(() => true), sleep(3000).then(() => false)]);
+    if (!quit) this.proc.kill('SIGKILL');
+  }
+}
+
+export function parseNumber(text) {
+  const m = /([+\-−±]?)\s*([\d,]+)/.exec(text);
+  if (!m) return NaN;
+  return (m[1] === '-' || m[1] === '−' ? -1 : 1) * Number(m[2].replace(/,/g, ''));
+}
+
+export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+export async function launch() {
+  return chromium.launch({
+    executablePath: CHROMIUM,
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage'],
+  });
+}
+
+export class Phone {
+  static async open(browser, url, { locale = 'ja-JP' } = {}) {
+    const context = await browser.newContext({
+      viewport: { width: 390, height: 844 }, locale, hasTouch: true, isMobile: true, deviceScaleFactor: 1,
+    });
+    const page = await context.newPage();
+    const phone = new Phone(context, page);
+    page.on('pageerror', (e) => phone.errors.push(String(e)));
+    page.on('console', (m) => { if (m.type() === 'error' && !/favicon|404/.test(m.text())) phone.errors.push(m.text()); });
+    await page.goto(url);
+    return phone;
+  }
+
+  constructor(context, page) {
+    this.context = context;
+    this.page = page;
+    this.errors = [];
+  }
+
+  async askToJoin(name, seat) {
+    const p = this.page;
+    await p.waitForSelector('#join:not([hidden]) .seat-btn');
+    await p.fill('#name-input', name);
+    await p.click(`.seat-btn[data-seat="${seat}"]`);
+    await p.click('#join-btn');
+    await p.waitForSelector('#wait:not([hidden])');
+  }
+
+  async seated() {
+    await this.page.waitForSelector('#play:not([hidden]) .spot');
+  }
+
+  async setCount(n) {
+    const p = this.page;
+    for (;;) {
+      const now = Number(await p.textContent('#count'));
+      if (now === n) return;
+      await p.click(now < n ? '#count-plus' : '#count-minus');
+    }
+  }
+
+  // Taps a spot (under its kind) and waits until the table has answered.
+  async tap(code, mode = 1) {
+    const p = this.page;
+    await p.click(`#kinds [data-mode="${mode}"]`);
+    await p.click(`#board [data-spot="${code}"]`);
+    await p.waitForFunction(() => !document.querySelector('#board .pending'));
+  }
+
+  // The chips the page shows as taken on a spot (0 when none).
+  async chipsOn(code) {
+    return this.page.$eval(`#board [data-spot="${code}"]`, (b) =>
+      (b.classList.contains('pending') ? NaN : Number(b.querySelector('.chips').textContent || 0)));
+  }
+
+  async bankroll() {
+    return parseNumber(await this.text('#me-bank'));
+  }
+
+  async wheel() {
+    return (await this.page.$eval('#kinds [data-mode="track"]', (b) => b.hidden)) ? 'american' : 'european';
+  }
+
+  // This seat's net of its n-th settled spin, once the page shows it.
+  async netAfter(n) {
+    await this.page.waitForFunction((k) => document.querySelectorAll('#spins li .net').length >= k
+      && document.querySelector('#round.betting') && document.querySelector('#result-net').textContent, n);
+    return parseNumber(await this.text('#spins li:first-child .net'));
+  }
+
+  async text(selector) {
+    return (await this.page.textContent(selector)).trim();
+  }
+
+  async close() {
+    await this.context.close();
+  }
+}
+
+// The table on loopback with the host's own commands: whoever asks for a
+// seat is accepted by the test, and every spin lands on a chosen pocket.
+export async function startTable() {
+  const host = new Host();
+  const ready = await host.next((e) => e.event === 'ready', { what: 'ready' });
+  const base = `http://127.0.0.1:${ready.port}`;
+  return {
+    host,
+    base,
+    room: ready.room,
+    joinUrl: () => `${base}/?room=${ready.room}`,
+    mark: () => host.mark(),
+    async catalogue() {
+      return (await fetch(`${base}/catalogue.json`)).json();
+    },
+    async accept(seat) {
+      await host.next((e) => e.event === 'waiting' && e.seat === seat, { what: `a phone waiting for seat ${seat}` });
+      host.send(`accept ${seat}`);
+    },
+    async spin(pocket) {
+      host.send(`spin ${pocket}`);
+    },
+    async settled(from) {
+      await host.next((e) => e.event === 'settled', { from, what: 'a settlement' });
+    },
+    stop: () => host.stop(),
+  };
+}
