@@ -368,7 +368,7 @@
       col += cs;
     });
     for (const s of idleRight) out.push({ spot: s, place: { col: col++, row: 1, cs: 1, rs: 2, kind: 'cell idle' } });
-    for (const s of between) out.push({ spot: s, place: { col: NUM_COL + 2, row: 1, cs: 2, rs: 2, kind: 'marker' } });
+    for (const s of between) out.push({ spot: s, place: { col: NUM_COL + 2, row: 1, cs: 2, rs: 2, kind: 'marker between' } });
     return out;
   }
 
@@ -442,10 +442,11 @@
       if (label) b.append(el('span', 'cap', label));
       b.append(el('span', 'pay', payShort(spot, wheel)));
       const chips = el('span', 'chips');
-      b.append(chips);
+      const heldEl = el('span', 'held');
+      b.append(chips, heldEl);
       b.setAttribute('aria-label', spotSummary(spot, wheel));
       board.append(b);
-      spotEls.set(spot.code, { el: b, chips });
+      spotEls.set(spot.code, { el: b, chips, heldEl });
     }
     setMode(S.mode);
     showChips();
@@ -516,19 +517,22 @@
 
   // ---------------------------------------------------------------- chips
   function chipCounts() {
-    const confirmed = new Map();
+    const confirmed = new Map(), held = new Map();
     for (const c of (S.seat && S.seat.chips) || []) confirmed.set(c.spot, (confirmed.get(c.spot) || 0) + c.count);
-    for (const c of (S.seat && S.seat.held) || []) confirmed.set(c.spot, (confirmed.get(c.spot) || 0) + c.count);
+    for (const c of (S.seat && S.seat.held) || []) held.set(c.spot, (held.get(c.spot) || 0) + c.count);
     const pending = new Map();
     for (const p of S.pending.values()) if (p.spot) pending.set(p.spot, (pending.get(p.spot) || 0) + p.count);
-    return { confirmed, pending };
+    return { confirmed, pending, held };
   }
 
   function showChips() {
-    const { confirmed, pending } = chipCounts();
+    const { confirmed, pending, held } = chipCounts();
     const perFamily = new Map();
-    for (const [code, { el: b, chips }] of spotEls) {
+    for (const [code, { el: b, chips, heldEl }] of spotEls) {
       const n = confirmed.get(code) || 0;
+      const h = held.get(code) || 0;
+      heldEl.textContent = h ? String(h) : '';
+      b.classList.toggle('kept', h > 0);
       const p = pending.has(code);
       chips.textContent = p ? (pending.get(code) === 0 ? '−' : '+' + pending.get(code)) + (n ? ' ' + n : '') : n ? String(n) : '';
       b.classList.toggle('has', n > 0 || p);
@@ -828,6 +832,8 @@
         break;
       case 'waiting':
         S.waiting = msg.seat;
+        if (Number.isInteger(msg.seat))
+          $('wait-text').textContent = fmt(T.waitText, { seat: seatTitle(msg.seat) });
         break;
       case 'accepted':
         setToken(msg.token);
