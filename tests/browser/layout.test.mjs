@@ -1,0 +1,49 @@
+// Every spot of the table's catalogue is on the phone's layout and takes a
+// chip in at most two taps: the kind of bet, then the spot. Playwright's
+// click fails when anything else would take the tap at the spot's place.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { launch, Phone, startTable } from './lib.mjs';
+
+let table, browser, phone;
+
+before(async () => {
+  table = await startTable();
+  browser = await launch();
+});
+
+after(async () => {
+  await phone?.close().catch(() => {});
+  await browser?.close();
+  await table?.stop();
+});
+
+test('every spot takes a chip in at most two taps', async () => {
+  const catalogue = await table.catalogue();
+  assert.equal(catalogue.spots.length, 159);
+  phone = await Phone.open(browser, table.joinUrl());
+  await phone.askToJoin('Every', 3);
+  await table.accept(3);
+  await phone.seated();
+  const p = phone.page;
+
+  let placed = 0;
+  for (const spot of catalogue.spots) {
+    const mode = spot.family >= 12 ? 1 : spot.family;
+    await p.click(`#kinds [data-mode="${mode}"]`);
+    const button = `#board [data-spot="${spot.code}"]`;
+    await p.click(button, { timeout: 2000 });
+    await p.waitForFunction(() => !document.querySelector('#board .pending'));
+    assert.equal(await phone.chipsOn(spot.code), 1, `${spot.code} took one chip`);
+    const box = await p.locator(button).boundingBox();
+    assert.ok(box.x >= 0 && box.x + box.width <= 390, `${spot.code} lies inside the screen's width`);
+    assert.ok(box.width >= 30 && box.height >= 20, `${spot.code} is large enough to tap`);
+    // The stakes stay small: the seat's chips come off now and then.
+    if (++placed % 20 === 0) {
+      await p.click('#clear');
+      await p.waitForFunction(() => !document.querySelector('#board .has'));
+    }
+  }
+  assert.equal(placed, 159);
+  assert.deepEqual(phone.errors, []);
+});
