@@ -33,7 +33,7 @@ test('every spot takes a chip in at most two taps', async () => {
     await p.click(`#kinds [data-mode="${mode}"]`);
     const button = `#board [data-spot="${spot.code}"]`;
     await p.click(button, { timeout: 2000 });
-    await p.waitForFunction(() => !document.querySelector('#board .pending'));
+    await p.waitForFunction(() => !document.body.classList.contains('busy'));
     assert.equal(await phone.chipsOn(spot.code), 1, `${spot.code} took one chip`);
     const box = await p.locator(button).boundingBox();
     assert.ok(box.x >= 0 && box.x + box.width <= 390, `${spot.code} lies inside the screen's width`);
@@ -46,4 +46,43 @@ test('every spot takes a chip in at most two taps', async () => {
   }
   assert.equal(placed, 159);
   assert.deepEqual(phone.errors, []);
+});
+
+test('the racetrack calls neighbours and sectors on the single-zero wheel', async (t) => {
+  const catalogue = await table.catalogue();
+  const p = phone.page;
+  if ((await phone.wheel()) !== 'european') {
+    assert.ok(await p.isHidden('#kinds [data-mode="track"]'), 'no racetrack on the double-zero wheel');
+    t.skip('the table turns the double-zero wheel');
+    return;
+  }
+  await p.click('#clear');
+  await p.waitForFunction(() => !document.querySelector('#board .has'));
+  const straight = (pocket) => catalogue.spots.find((s) => s.family === 1
+    && Object.keys(s.pays.european).length === 1 && s.pays.european[pocket] === 36).code;
+
+  // 17 and two neighbours each side, in the wheel's order.
+  await p.click('#kinds [data-mode="track"]');
+  await p.click('#nb-minus');  // from 2 to 1, then back to 2
+  await p.click('#nb-plus');
+  assert.equal(await phone.text('#nb-count'), '2');
+  await p.click('#track-pockets [data-pocket="17"]');
+  await p.waitForFunction(() => !document.body.classList.contains('busy'));
+  const order = catalogue.wheels.european;
+  const at = order.indexOf('17');
+  const want = new Map();
+  for (let d = -2; d <= 2; ++d) {
+    const code = straight(order[(at + d + order.length) % order.length]);
+    want.set(code, (want.get(code) || 0) + 1);
+  }
+  for (const [code, n] of want) assert.equal(await phone.chipsOn(code), n, `neighbours: ${code}`);
+
+  // A sector: each of its spots as many chips as the catalogue lists it.
+  await p.click('#clear');
+  await p.waitForFunction(() => !document.querySelector('#board .has'));
+  await p.click('#sectors [data-sector="voisins"]');
+  await p.waitForFunction(() => !document.body.classList.contains('busy'));
+  const sector = new Map();
+  for (const code of catalogue.sectors.voisins) sector.set(code, (sector.get(code) || 0) + 1);
+  for (const [code, n] of sector) assert.equal(await phone.chipsOn(code), n, `voisins: ${code}`);
 });

@@ -111,7 +111,7 @@ export class Phone {
     const p = this.page;
     await p.click(`#kinds [data-mode="${mode}"]`);
     await p.click(`#board [data-spot="${code}"]`);
-    await p.waitForFunction(() => !document.querySelector('#board .pending'));
+    await p.waitForFunction(() => !document.body.classList.contains('busy'));
   }
 
   // The chips the page shows as taken on a spot (0 when none).

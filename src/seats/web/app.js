@@ -527,6 +527,8 @@
 
   function showChips() {
     const { confirmed, pending, held } = chipCounts();
+    // Any command the table has not answered yet, chips or not.
+    document.body.classList.toggle('busy', S.pending.size > 0);
     const perFamily = new Map();
     for (const [code, { el: b, chips, heldEl }] of spotEls) {
       const n = confirmed.get(code) || 0;
