@@ -86,3 +86,18 @@ test('the racetrack calls neighbours and sectors on the single-zero wheel', asyn
   for (const code of catalogue.sectors.voisins) sector.set(code, (sector.get(code) || 0) + 1);
   for (const [code, n] of sector) assert.equal(await phone.chipsOn(code), n, `voisins: ${code}`);
 });
+
+test('a quick finger: thirty taps at once all reach the table', async () => {
+  const p = phone.page;
+  await p.click('#kinds [data-mode="1"]');
+  await p.click('#clear');
+  await p.waitForFunction(() => !document.querySelector('#board .has'));
+  // Faster than the table's limit of 20 messages a second: the page spaces
+  // them out instead of having them refused.
+  await p.evaluate(() => {
+    for (let n = 1; n <= 30; ++n) document.querySelector(`#board [data-spot="S1_${String(n).padStart(2, '0')}"]`).click();
+  });
+  await p.waitForFunction(() => !document.body.classList.contains('busy'), null, { timeout: 10000 });
+  for (let n = 1; n <= 30; ++n) assert.equal(await phone.chipsOn(`S1_${String(n).padStart(2, '0')}`), 1, `straight ${n}`);
+  assert.ok(await p.isHidden('#toast'), 'nothing was refused');
+});
