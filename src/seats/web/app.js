@@ -549,6 +549,21 @@
     }
   }
 
+  // The straight of the last result is lit, as on the table.
+  function showLit() {
+    const pocket = S.table && S.table.result ? S.table.result.pocket : null;
+    const wheel = S.boardWheel;
+    for (const [code, { el: b }] of spotEls) {
+      const spot = S.byCode.get(code);
+      let lit = false;
+      if (pocket !== null && spot.family === 1 && b.classList.contains('cell')) {
+        const pays = paysOf(spot, wheel);
+        lit = pays.length === 1 && pays[0][0] === pocket;
+      }
+      b.classList.toggle('lit', lit);
+    }
+  }
+
   // ---------------------------------------------------------------- views
   function show(view) {
     for (const id of ['join', 'wait', 'play']) $(id).hidden = id !== view;
@@ -573,6 +588,7 @@
       if (S.mode === 'track' && !singleZero()) setMode(1);
       document.body.classList.toggle('closed', S.table.round !== 'betting');
       showChips();
+      showLit();
     }
   }
 
