@@ -161,7 +161,11 @@ inline MemberTexts startingBankrolls()
     X(MemberChips, held, MemberChips{}, 2, SeatChips) /* each other member's chips */       \
     X(MemberPlacings, placed, MemberPlacings{}, 2, None) /* what undo takes back */        \
     X(MemberRows, lastRows, MemberRows{}, 2, None) /* what rebet puts back */               \
-    X(std::optional<RoundResult>, lastRound, std::nullopt, 2, None)
+    X(std::optional<RoundResult>, lastRound, std::nullopt, 2, None)                         \
+    /* phone seats: the SHA-256 of each seat's token as hex (empty for none), */           \
+    /* and the name its phone gave */                                                       \
+    X(MemberTexts, phoneKeys, MemberTexts{}, 3, None)                                       \
+    X(MemberTexts, phoneNames, MemberTexts{}, 3, None)
 
 // The version of the encoding: the highest version in the list above.
 inline constexpr int kStateVersion = [] {

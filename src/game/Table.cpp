@@ -212,6 +212,18 @@ void Table::tellField(Change change)
     }
 }
 
+void Table::setPhone(int member, const QString& key, const QString& name)
+{
+    if (!isMember(member))
+        return;
+    const auto i = static_cast<std::size_t>(member);
+    if (state_.phoneKeys[i] == key && state_.phoneNames[i] == name)
+        return;
+    state_.phoneKeys[i] = key;
+    state_.phoneNames[i] = name;
+    emit phonesChanged();
+}
+
 void Table::restoreSnapshot(const State& state)
 {
     // Every value first, then every field's change told once, so a view

@@ -137,6 +137,14 @@ public:
     // Whether every shown member's bankroll still reads the starting one.
     bool bankrollsAtStart() const { return game::bankrollsAtStart(state_); }
 
+    // ---- phone seats --------------------------------------------------------
+    // Each seat's phone: the SHA-256 of its token as hex (empty for a seat
+    // with no phone), and the name the phone gave. The host seats and frees
+    // phones; this is no step of play, so it moves no chip and no money.
+    const MemberTexts& phoneKeys() const { return state_.phoneKeys; }
+    const MemberTexts& phoneNames() const { return state_.phoneNames; }
+    void setPhone(int member, const QString& key, const QString& name);
+
 public slots:
     // ---- the player's steps, for the member at the layout -------------------
     Result addChip(int spot);             // a left click on a spot
@@ -211,6 +219,8 @@ signals:
     void roundSettled(const game::RoundResult& result);
     // A state was put back (restoreSnapshot), every change of it told.
     void restored();
+    // A seat's phone was seated or freed (setPhone).
+    void phonesChanged();
     // A command was turned away, and why; nothing changed.
     void refused(game::Step step, game::Reason why);
     // A command the player, the timer or a device started has finished,

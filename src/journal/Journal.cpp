@@ -216,6 +216,12 @@ Journal::Journal(game::Table& game, const QString& path, QObject* parent)
         pending_.append({game::Happening::Kind::NewGame, 0, 0, {}, QString(), game_.wheel(), seats});
     });
     connect(&game_, &game::Table::stepFinished, this, &Journal::stepFinished);
+    // A phone seated or freed is kept at once: a table killed before the
+    // next step still knows its seats when the game is brought back.
+    connect(&game_, &game::Table::phonesChanged, this, [this] {
+        if (trouble_ == Trouble::None)
+            write();
+    });
 }
 
 Journal::~Journal() = default;

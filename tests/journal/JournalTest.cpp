@@ -181,9 +181,10 @@ TEST(Snapshot, BytesOfTheFirstVersionStillRead)
     // The first version's bytes are these without the flow's fields at the
     // end, which at rest take: a flag, a round, a null text, a wheel, five
     // empty chip sets, five empty undo lists, five empty rows and no last
-    // round. The version follows the four bytes of the mark.
+    // round; then the phone seats' fields, two sets of five null texts. The
+    // version follows the four bytes of the mark.
     QByteArray v1 = game::encode(atRest);
-    v1.chop(1 + 1 + 4 + 1 + 5 * 2 + 5 * 4 + 5 * 2 + 1);
+    v1.chop(1 + 1 + 4 + 1 + 5 * 2 + 5 * 4 + 5 * 2 + 1 + 2 * 5 * 4);
     v1[4] = 0;
     v1[5] = 1;
     QString why;
