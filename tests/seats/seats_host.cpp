@@ -158,12 +158,14 @@ int main(int argc, char** argv)
             const game::Result r = table.start();
             r.done() ? ok() : error(QStringLiteral("refused"));
         } else if (what == QLatin1String("spin")) {
-            if (words.size() > 1 && table.round() == game::Round::Betting && !forcePocket(table, words[1])) {
-                error(QStringLiteral("pocket"));
-                return;
-            }
             if (table.round() == game::Round::Betting && !table.start().done()) {
                 error(QStringLiteral("refused"));
+                return;
+            }
+            // Start clears the display and the tick count the forecast reads,
+            // so the pocket is forced on the turning wheel.
+            if (words.size() > 1 && !forcePocket(table, words[1])) {
+                error(QStringLiteral("pocket"));
                 return;
             }
             for (int i = 0; i < 100'000 && table.spinning(); ++i)
