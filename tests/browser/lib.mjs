@@ -148,7 +148,7 @@ export class Phone {
 // seat is accepted by the test, and every spin lands on a chosen pocket.
 export async function startTable() {
   const host = new Host();
-  const ready = await host.next((e) => e.event === 'ready', { what: 'ready' });
+  const ready = await host.next((e) => e.event === 'listening', { what: 'the host listening' });
   const base = `http://127.0.0.1:${ready.port}`;
   return {
     host,
