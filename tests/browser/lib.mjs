@@ -166,8 +166,10 @@ export async function startTable() {
     async spin(pocket) {
       host.send(`spin ${pocket}`);
     },
+    // The table's settlement after `from`: the pocket and each seat's
+    // bankroll before and after and its net.
     async settled(from) {
-      await host.next((e) => e.event === 'settled', { from, what: 'a settlement' });
+      return host.next((e) => e.event === 'settled', { from, what: 'a settlement' });
     },
     stop: () => host.stop(),
   };
