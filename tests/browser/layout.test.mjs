@@ -18,7 +18,7 @@ after(async () => {
   await table?.stop();
 });
 
-test('every spot takes a chip in at most two taps', async () => {
+test('every spot takes a chip in at most two taps, on either wheel', async () => {
   const catalogue = await table.catalogue();
   assert.equal(catalogue.spots.length, 159);
   phone = await Phone.open(browser, table.joinUrl());
@@ -27,24 +27,31 @@ test('every spot takes a chip in at most two taps', async () => {
   await phone.seated();
   const p = phone.page;
 
-  let placed = 0;
-  for (const spot of catalogue.spots) {
-    const mode = spot.family >= 12 ? 1 : spot.family;
-    await p.click(`#kinds [data-mode="${mode}"]`);
-    const button = `#board [data-spot="${spot.code}"]`;
-    await p.click(button, { timeout: 2000 });
-    await p.waitForFunction(() => !document.body.classList.contains('busy'));
-    assert.equal(await phone.chipsOn(spot.code), 1, `${spot.code} took one chip`);
-    const box = await p.locator(button).boundingBox();
-    assert.ok(box.x >= 0 && box.x + box.width <= 390, `${spot.code} lies inside the screen's width`);
-    assert.ok(box.width >= 30 && box.height >= 20, `${spot.code} is large enough to tap`);
-    // The stakes stay small: the seat's chips come off now and then.
-    if (++placed % 20 === 0) {
-      await p.click('#clear');
-      await p.waitForFunction(() => !document.querySelector('#board .has'));
+  for (const wheel of ['american', 'european']) {
+    await table.wheel(wheel);
+    await p.waitForFunction((w) => (w === 'european') === !document.querySelector('#kinds [data-mode="track"]').hidden,
+      wheel);
+    let placed = 0;
+    for (const spot of catalogue.spots) {
+      const mode = spot.family >= 12 ? 1 : spot.family;
+      await p.click(`#kinds [data-mode="${mode}"]`);
+      const button = `#board [data-spot="${spot.code}"]`;
+      await p.click(button, { timeout: 2000 });
+      await p.waitForFunction(() => !document.body.classList.contains('busy'));
+      assert.equal(await phone.chipsOn(spot.code), 1, `${wheel}: ${spot.code} took one chip`);
+      const box = await p.locator(button).boundingBox();
+      assert.ok(box.x >= 0 && box.x + box.width <= 390, `${wheel}: ${spot.code} lies inside the screen's width`);
+      assert.ok(box.width >= 30 && box.height >= 20, `${wheel}: ${spot.code} is large enough to tap`);
+      // The stakes stay small: the seat's chips come off now and then.
+      if (++placed % 20 === 0) {
+        await p.click('#clear');
+        await p.waitForFunction(() => !document.querySelector('#board .has'));
+      }
     }
+    assert.equal(placed, 159);
+    await p.click('#clear');
+    await p.waitForFunction(() => !document.querySelector('#board .has'));
   }
-  assert.equal(placed, 159);
   assert.deepEqual(phone.errors, []);
 });
 

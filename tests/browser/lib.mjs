@@ -163,6 +163,13 @@ export async function startTable() {
       await host.next((e) => e.event === 'waiting' && e.seat === seat, { what: `a phone waiting for seat ${seat}` });
       host.send(`accept ${seat}`);
     },
+    // The wheel kind (american or european), as the table's selector sets it.
+    async wheel(kind) {
+      const from = host.mark();
+      host.send(`wheel ${kind}`);
+      const e = await host.next((x) => x.command === `wheel ${kind}`, { from, what: 'the wheel switched' });
+      if (e.event !== 'ok') throw new Error(`host: wheel ${kind}: ${e.reason}`);
+    },
     async spin(pocket) {
       host.send(`spin ${pocket}`);
     },

@@ -45,8 +45,8 @@ test(`tap to chip taken, ${TAPS} taps`, async () => {
       const done = taken(b);
       b.click();
       out.push((await done) - t0);
-      // Under the table's limit of 20 messages a second.
-      await new Promise((r) => setTimeout(r, 55));
+      // Slower than the page spaces its messages: every tap leaves at once.
+      await new Promise((r) => setTimeout(r, 80));
     }
     return out;
   }, TAPS);

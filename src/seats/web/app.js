@@ -764,9 +764,12 @@
   // ---------------------------------------------------------------- wire
   // The table takes at most 20 messages a second from one phone and closes
   // a phone that keeps going past that; a quick finger waits here instead.
-  const RATE = 18;
-  const sentAt = [];
+  // Messages leave at least GAP ms apart (about 14 a second), so no second
+  // the table counts holds 20 even when the network bunches them up; a
+  // single tap leaves at once.
+  const GAP = 70;
   const queue = [];
+  let lastSent = -Infinity;
   let queueTimer = 0;
 
   function send(msg) {
@@ -778,15 +781,15 @@
 
   function flush() {
     clearTimeout(queueTimer);
+    queueTimer = 0;
     while (queue.length) {
       if (!S.ws || S.ws.readyState !== WebSocket.OPEN) { queue.length = 0; return; }
-      const now = performance.now();
-      while (sentAt.length && now - sentAt[0] >= 1000) sentAt.shift();
-      if (sentAt.length >= RATE) {
-        queueTimer = setTimeout(flush, 1000 - (now - sentAt[0]) + 1);
+      const wait = lastSent + GAP - performance.now();
+      if (wait > 0) {
+        queueTimer = setTimeout(flush, wait);
         return;
       }
-      sentAt.push(now);
+      lastSent = performance.now();
       S.ws.send(JSON.stringify(queue.shift()));
     }
   }
@@ -881,7 +884,11 @@
         if (S.seat && typeof msg.bankroll === 'string') S.seat.bankroll = msg.bankroll;
         break;
       case 'refused':
+        // The table answers every message in order, so a refusal that
+        // names no command (one it could not read, or one over the rate)
+        // answers the oldest command still waiting.
         if (typeof msg.re === 'number') S.pending.delete(msg.re);
+        else if (S.pending.size) S.pending.delete(S.pending.keys().next().value);
         if (msg.reason === 'wrongToken') {
           setToken('');
           S.role = 'watcher';
