@@ -69,6 +69,19 @@ test('an English seat: its layout, its refusals and its result in English', asyn
   assert.ok(net > 0);
   assert.match(await phone.text('#result-title'), /^32 \(red\)$/);
   assert.match(await phone.text('#result-net'), /^Your net \+\d+$/);
+
+  // After Start a bet is refused, and the phone says why.
+  await table.start();
+  await phone.page.waitForSelector('#round.spinning');
+  assert.equal(await phone.text('#round'), 'No more bets');
+  await phone.page.click('#board [data-spot="S1_05"]');
+  await phone.page.waitForFunction(() => !document.body.classList.contains('busy'));
+  assert.equal(await phone.text('#toast'), 'No more bets: the wheel is turning or the spin waits for its settlement');
+  assert.equal(await phone.chipsOn('S1_05'), 0);
+  const turning = table.mark();
+  await table.spin();
+  await table.settled(turning);
+  await phone.page.waitForSelector('#round.betting');
   assert.deepEqual(phone.errors, []);
 });
 
@@ -76,7 +89,9 @@ test('a phone nobody accepted watches the results but cannot bet', async () => {
   const watcher = await open('en-US');
   assert.ok(await watcher.page.isHidden('#bar'), 'no chip controls');
   assert.ok(await watcher.page.isHidden('#play'), 'no betting layout');
-  assert.equal(await watcher.page.$eval('#strip .ball', (b) => b.textContent), '32');
+  await watcher.page.waitForSelector('#strip .ball');
+  const last = await watcher.page.$eval('#strip .ball', (b) => b.textContent);
+  assert.equal(last, table.host.events.filter((e) => e.event === 'settled').pop().pocket);
   const mark = table.mark();
   await table.spin('7');
   await table.settled(mark);

@@ -170,8 +170,15 @@ export async function startTable() {
       const e = await host.next((x) => x.command === `wheel ${kind}`, { from, what: 'the wheel switched' });
       if (e.event !== 'ok') throw new Error(`host: wheel ${kind}: ${e.reason}`);
     },
-    async spin(pocket) {
-      host.send(`spin ${pocket}`);
+    // スタート alone: the wheel turns until a spin command plays it out.
+    async start() {
+      const from = host.mark();
+      host.send('start');
+      const e = await host.next((x) => x.command === 'start', { from, what: 'the wheel started' });
+      if (e.event !== 'ok') throw new Error(`host: start: ${e.reason}`);
+    },
+    async spin(pocket = '') {
+      host.send(`spin ${pocket}`.trim());
     },
     // The table's settlement after `from`: the pocket and each seat's
     // bankroll before and after and its net.
