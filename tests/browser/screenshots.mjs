@@ -10,8 +10,9 @@ mkdirSync(out, { recursive: true });
 const table = await startTable();
 const browser = await launch();
 try {
-  for (const [seat, locale] of [[0, 'ja-JP'], [1, 'en-US']]) {
+  for (const [seat, locale, wheel] of [[0, 'ja-JP', 'american'], [1, 'en-US', 'european']]) {
     const lang = locale.slice(0, 2);
+    await table.wheel(wheel);
     const shot = (name, page) => page.screenshot({ path: `${out}/${name}-${lang}.png` });
     const phone = await Phone.open(browser, table.joinUrl(), { locale });
     const p = phone.page;
