@@ -99,3 +99,24 @@ test('a phone nobody accepted watches the results but cannot bet', async () => {
   assert.match(await watcher.text('#result-title'), /^7 \(red\)$/);
   assert.equal(await watcher.text('#result-net'), '');
 });
+
+test('a wrong room code is refused in the page language, and the phone asks for the code', async () => {
+  const cases = [
+    { locale: 'ja-JP', text: 'ルームコードが違います。テーブルの画面のコードを確かめてください' },
+    { locale: 'en-US', text: 'Wrong room code: check the code on the table’s screen' },
+  ];
+  for (const [i, c] of cases.entries()) {
+    const phone = await Phone.open(browser, `${table.base}/?room=ZZZZZZ`, { locale: c.locale });
+    phones.push(phone);
+    await phone.page.waitForSelector('#toast:not([hidden])');
+    assert.equal(await phone.text('#toast'), c.text, c.locale);
+    await phone.page.waitForSelector('#join:not([hidden]) #room-label:not([hidden])');
+    await phone.page.fill('#room-input', table.room.toLowerCase());
+    await phone.page.fill('#name-input', `Kei${i}`);
+    await phone.page.click(`.seat-btn[data-seat="${2 + i}"]`);
+    await phone.page.click('#join-btn');
+    await phone.page.waitForSelector('#wait:not([hidden])');
+    await table.accept(2 + i);
+    await phone.seated();
+  }
+});

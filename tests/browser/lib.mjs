@@ -42,7 +42,7 @@ export class Host {
   send(line) { this.proc.stdin.write(line + '\n'); }
 
   async stop() {
-    if (this.proc.exitCode !== null) return;
+    if (this.proc.exitCode !== null || this.proc.signalCode !== null) return;
     this.proc.stdin.end();
     const quit = await Promise.race([this.exited.then(() => true), sleep(3000).then(() => false)]);
     if (!quit) this.proc.kill('SIGKILL');
@@ -146,8 +146,8 @@ export class Phone {
 
 // The table on loopback with the host's own commands: whoever asks for a
 // seat is accepted by the test, and every spin lands on a chosen pocket.
-export async function startTable() {
-  const host = new Host();
+export async function startTable(args = []) {
+  const host = new Host(args);
   const ready = await host.next((e) => e.event === 'listening', { what: 'the host listening' });
   const base = `http://127.0.0.1:${ready.port}`;
   return {
@@ -170,6 +170,12 @@ export async function startTable() {
       const e = await host.next((x) => x.command === `wheel ${kind}`, { from, what: 'the wheel switched' });
       if (e.event !== 'ok') throw new Error(`host: wheel ${kind}: ${e.reason}`);
     },
+    // The seats window's 解放: the seat's token stops working.
+    async free(seat) {
+      const from = host.mark();
+      host.send(`free ${seat}`);
+      await host.next((x) => x.command === `free ${seat}`, { from, what: 'the seat freed' });
+    },
     // スタート alone: the wheel turns until a spin command plays it out.
     async start() {
       const from = host.mark();
@@ -185,6 +191,13 @@ export async function startTable() {
     async settled(from) {
       return host.next((e) => e.event === 'settled', { from, what: 'a settlement' });
     },
+    port: ready.port,
+    resumed: ready.resumed,
     stop: () => host.stop(),
+    // Killed with no chance to tidy up, as a power switch or a crash would.
+    async kill() {
+      host.proc.kill('SIGKILL');
+      await host.exited;
+    },
   };
 }

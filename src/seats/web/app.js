@@ -188,7 +188,8 @@
 
   // ---------------------------------------------------------------- state
   const params = new URLSearchParams(location.search);
-  const room = (params.get('room') || '').toUpperCase();
+  // The room code from the join address; cleared when the table says it is not its own.
+  let room = (params.get('room') || '').toUpperCase();
   const S = {
     catalogue: null,
     byCode: new Map(),
@@ -485,7 +486,11 @@
     }
     board.hidden = mode === 'track';
     $('track').hidden = mode !== 'track';
-    for (const b of $('kinds').children) b.classList.toggle('on', b.dataset.mode === String(mode));
+    for (const b of $('kinds').children) {
+      const on = b.dataset.mode === String(mode);
+      b.classList.toggle('on', on);
+      b.setAttribute('aria-pressed', String(on));
+    }
     showInfo();
   }
 
@@ -819,13 +824,10 @@
     S.ws = ws;
     ws.onopen = () => {
       S.connected = true;
+      S.greeted = false;
       S.retry = 0;
       showConn('');
-      const hello = { type: 'hello', v: 1 };
-      if (room) hello.room = room;
-      const t = token();
-      if (t) hello.token = t;
-      send(hello);
+      hello(true);
     };
     ws.onmessage = (ev) => {
       let msg;
@@ -842,6 +844,27 @@
     ws.onerror = () => { /* onclose follows */ };
   }
 
+  function hello(withToken) {
+    const msg = { type: 'hello', v: 1 };
+    const t = withToken ? token() : '';
+    if (t) msg.token = t;
+    else if (room) msg.room = room;
+    send(msg);
+  }
+
+  // A hello the table turned away leaves the connection open for another:
+  // the phone watches instead, and asks for its seat again later if the
+  // table only asked it to wait.
+  function helloRefused(reason) {
+    if (reason === 'wrongToken') setToken('');
+    if (reason === 'roomCode') room = '';
+    if (reason === 'wait') {
+      clearTimeout(S.tokenTimer);
+      S.tokenTimer = setTimeout(() => { if (S.ws) S.ws.close(); }, 31000);
+    }
+    hello(false);
+  }
+
   function scheduleRetry() {
     clearTimeout(S.retryTimer);
     const delay = Math.min(4000, 250 * Math.pow(2, S.retry++));
@@ -852,6 +875,7 @@
     switch (msg.type) {
       case 'welcome':
         S.welcomed = true;
+        S.greeted = true;
         S.welcome = msg;
         S.role = msg.role === 'seat' ? 'seat' : 'watcher';
         if (msg.table) S.table = msg.table;
@@ -897,10 +921,9 @@
         // answers the oldest command still waiting.
         if (typeof msg.re === 'number') S.pending.delete(msg.re);
         else if (S.pending.size) S.pending.delete(S.pending.keys().next().value);
-        if (msg.reason === 'wrongToken') {
-          setToken('');
-          S.role = 'watcher';
-          S.seat = null;
+        if (!S.greeted && (msg.reason === 'wrongToken' || msg.reason === 'roomCode' || msg.reason === 'wait')) {
+          if (msg.reason === 'wrongToken') { S.role = 'watcher'; S.seat = null; }
+          helloRefused(msg.reason);
         }
         if (msg.reason === 'seatTaken' || msg.reason === 'full' || msg.reason === 'roomCode' || msg.reason === 'nameInvalid')
           S.waiting = null;
