@@ -14,6 +14,8 @@ install(TARGETS orvalle-game RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The audio output, loaded by the program from ../lib/orvalle-game beside
 # its own folder (sound/AudioOut.h): a private module, not a library for others.
 install(TARGETS orvalle_audio LIBRARY DESTINATION lib/orvalle-game)
+# The seats window and server, loaded the same way when seats are turned on.
+install(TARGETS orvalle_seats_window LIBRARY DESTINATION lib/orvalle-game)
 # The file name is the one the application gives the desktop
 # (QGuiApplication::desktopFileName), so the window finds its entry.
 install(FILES ${ORVALLE_PACKAGING_DIR}/orvalle-game.desktop

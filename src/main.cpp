@@ -1,6 +1,8 @@
 #include "app/Application.h"
 #include "app/Main.h"
 
+#include <QAction>
+
 int main(int argc, char** argv)
 {
     if (app::answerWithoutWindow(argc, argv))
@@ -10,5 +12,8 @@ int main(int argc, char** argv)
     window.showCentred();
     if (application.commandLine().resume)
         window.Act_ResumeExecute();
+    window.setSeatsPort(application.commandLine().seatsPort);
+    if (application.commandLine().seats)
+        window.findChild<QAction*>(QStringLiteral("Act_PhoneSeats"))->trigger();
     return application.exec();
 }

@@ -154,6 +154,18 @@
         <source>所持金が%1から動いています。新しいゲームを始めますか？</source>
         <translation>The bankrolls have moved from %1. Start a new game?</translation>
     </message>
+    <message>
+        <source>ポート %1 で待ち受けられないため、スマホで参加を始められません。</source>
+        <translation>Phone seats cannot start: port %1 is not available.</translation>
+    </message>
+    <message>
+        <source>スマホで参加の部品が見つかりません。</source>
+        <translation>The phone seats module is missing.</translation>
+    </message>
+    <message>
+        <source>スマホで参加</source>
+        <translation>Phone Seats</translation>
+    </message>
 </context>
 <context>
     <name>app::Application</name>
@@ -180,6 +192,22 @@
     <message>
         <source>前回のゲームの続きから始めます（「前回の続きから」と同じ）。</source>
         <translation>Start by resuming the last game (as Resume Last Game does).</translation>
+    </message>
+    <message>
+        <source>スマホで参加を有効にして始めます。</source>
+        <translation>Start with phone seats on.</translation>
+    </message>
+    <message>
+        <source>スマホで参加のポート番号（省略時 48620）。</source>
+        <translation>The port phones join on (48620 if omitted).</translation>
+    </message>
+    <message>
+        <source>ポート</source>
+        <translation>port</translation>
+    </message>
+    <message>
+        <source>--seats-port に「%1」は使えません。1 から 65535 のポート番号を指定してください。</source>
+        <translation>--seats-port cannot be &quot;%1&quot;. Give a port from 1 to 65535.</translation>
     </message>
 </context>
 <context>
@@ -1167,6 +1195,53 @@ Settle rewrites it; you can also type an amount.</translation>
         <source>・%1</source>
         <comment>a bet</comment>
         <translation>• %1</translation>
+    </message>
+</context>
+<context>
+    <name>seats::SeatsWindow</name>
+    <message>
+        <source>スマホで参加</source>
+        <translation>Phone Seats</translation>
+    </message>
+    <message>
+        <source>同じネットワークのスマホでコードを読み取り、名前と席を選んでください。</source>
+        <translation>Scan the code with a phone on the same network, then pick a name and a seat.</translation>
+    </message>
+    <message>
+        <source>受け入れる</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>断る</source>
+        <translation>Refuse</translation>
+    </message>
+    <message>
+        <source>解放</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>ルームコード %1</source>
+        <translation>Room code %1</translation>
+    </message>
+    <message>
+        <source>空き</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>承認待ち</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>接続中</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>離席中</source>
+        <translation>Away</translation>
+    </message>
+    <message>
+        <source>テーブルで参加</source>
+        <translation>At the table</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,11 @@ void describeOptions(QCommandLineParser& parser)
                       QCoreApplication::translate("app::Application",
                                                   "ゲームの記録ファイル。省略するとユーザーのデータフォルダの journal.sqlite です。"),
                       QCoreApplication::translate("app::Application", "ファイル")});
+    parser.addOption({QStringLiteral("seats"),
+                      QCoreApplication::translate("app::Application", "スマホで参加を有効にして始めます。")});
+    parser.addOption({QStringLiteral("seats-port"),
+                      QCoreApplication::translate("app::Application", "スマホで参加のポート番号（省略時 48620）。"),
+                      QCoreApplication::translate("app::Application", "ポート")});
     parser.addOption({QStringLiteral("resume"),
                       QCoreApplication::translate("app::Application", "前回のゲームの続きから始めます（「前回の続きから」と同じ）。")});
 }
@@ -60,6 +65,17 @@ CommandLine readCommandLine(const QStringList& arguments, Language desktop)
     out.version = parser.isSet(QStringLiteral("version"));
     out.journal = parser.value(QStringLiteral("journal"));
     out.resume = parser.isSet(QStringLiteral("resume"));
+    out.seats = parser.isSet(QStringLiteral("seats"));
+    if (parser.isSet(QStringLiteral("seats-port"))) {
+        bool ok = false;
+        const uint port = parser.value(QStringLiteral("seats-port")).toUInt(&ok);
+        if (ok && port >= 1 && port <= 65535)
+            out.seatsPort = static_cast<quint16>(port);
+        else
+            out.complaints << QCoreApplication::translate("app::Application",
+                                                          "--seats-port に「%1」は使えません。1 から 65535 のポート番号を指定してください。")
+                                  .arg(parser.value(QStringLiteral("seats-port")));
+    }
     return out;
 }
 

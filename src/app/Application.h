@@ -25,6 +25,8 @@ struct CommandLine {
     bool version = false;  // --version
     QString journal;       // --journal PATH: the journal kept there, not in the data folder
     bool resume = false;   // --resume: the last game brought back at start
+    bool seats = false;    // --seats: phones may join from the start (スマホで参加 on)
+    quint16 seatsPort = 48620;  // --seats-port N: the port phones join on
 };
 
 CommandLine readCommandLine(const QStringList& arguments, Language desktop);

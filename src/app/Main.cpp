@@ -1,6 +1,10 @@
 #include "app/Main.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPluginLoader>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -17,6 +21,7 @@
 #include "history/HistoryWindow.h"
 #include "labwindow/LabWindow.h"
 #include "racetrack/RacetrackWindow.h"
+#include "seats/SeatsModule.h"
 #include "sound/Sounds.h"
 #include "wheel/Follow.h"
 #include "wheel/WheelWindow.h"
@@ -142,6 +147,7 @@ void TfrmMain::connectHandlers()
         {rebetAction_, &TfrmMain::Act_RebetExecute},
         {undoAction_, &TfrmMain::Act_UndoExecute},
         {clearBetsAction_, &TfrmMain::Act_ClearBetsExecute},
+        {phoneSeatsAction_, &TfrmMain::Act_PhoneSeatsExecute},
     };
     for (const auto& [action, fn] : actions)
         on(action, &QAction::triggered, this, [this, fn = fn] { (this->*fn)(); });
@@ -387,6 +393,57 @@ void TfrmMain::Act_CasinoFlowExecute()
     const bool on = casinoFlowAction_->isChecked();
     ui::stopOn(game_->setCasinoFlow(on));
     settings::store().setValue(QLatin1String(kCasinoFlowKey), on);
+}
+
+namespace {
+
+// The seats module, loaded on first use from beside the program and kept
+// loaded; null when it is not there.
+seats::SeatsModule* seatsModule()
+{
+    static seats::SeatsModule* module = [] () -> seats::SeatsModule* {
+        const QDir here(QCoreApplication::applicationDirPath());
+        for (const char* dir : seats::kSeatsModuleDirs) {
+            const QFileInfo file(here.filePath(QLatin1String(dir) + QLatin1Char('/') + QLatin1String(seats::kSeatsModuleFile)));
+            if (!file.isFile())
+                continue;
+            QPluginLoader loader(file.absoluteFilePath());
+            if (auto* m = qobject_cast<seats::SeatsModule*>(loader.instance()))
+                return m;
+        }
+        return nullptr;
+    }();
+    return module;
+}
+
+} // namespace
+
+// Phones bet at once, so seats play the casino flow: one spin and one
+// settlement for everyone. It stays on while seats are on.
+void TfrmMain::Act_PhoneSeatsExecute()
+{
+    if (!phoneSeatsAction_->isChecked()) {
+        delete seatsWindow_.data();
+        casinoFlowAction_->setEnabled(true);
+        return;
+    }
+    if (seatsWindow_)
+        return;
+    seats::SeatsModule* module = seatsModule();
+    QString why;
+    QWidget* window = module ? module->open(this, *game_, seatsPort_, &why) : nullptr;
+    if (!window) {
+        phoneSeatsAction_->setChecked(false);
+        app::dialogs().message(this, module ? tr("ポート %1 で待ち受けられないため、スマホで参加を始められません。").arg(seatsPort_)
+                                            : tr("スマホで参加の部品が見つかりません。"));
+        return;
+    }
+    seatsWindow_ = window;
+    if (!game_->casinoFlow()) {
+        casinoFlowAction_->setChecked(true);
+        Act_CasinoFlowExecute();
+    }
+    casinoFlowAction_->setEnabled(false);
 }
 
 void TfrmMain::Act_RebetExecute() { ui::stopOn(game_->rebet()); }

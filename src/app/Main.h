@@ -8,6 +8,7 @@
 // slot here, and forwards to the game or a room.
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 
@@ -119,6 +120,10 @@ public slots:
     void Act_RebetExecute();
     void Act_UndoExecute();
     void Act_ClearBetsExecute();
+    // スマホで参加: seats on (listening, the seats window open) or off.
+    void Act_PhoneSeatsExecute();
+    // The port seats listen on (--seats-port); 48620 unless set.
+    void setSeatsPort(quint16 port) { seatsPort_ = port; }
 
     // The 159 add-chip handlers (Act_btn01Execute and its siblings) and the
     // 159 counter release handlers (RE1_01MouseUp ...) share one body each,
@@ -198,6 +203,10 @@ private:
     QAction* rebetAction_ = nullptr;               // Act_Rebet
     QAction* undoAction_ = nullptr;                // Act_Undo
     QAction* clearBetsAction_ = nullptr;           // Act_ClearBets
+    QAction* phoneSeatsAction_ = nullptr;          // Act_PhoneSeats
+    // The seats window while seats are on; it owns their server.
+    QPointer<QWidget> seatsWindow_;
+    quint16 seatsPort_ = 48620;
 
     bool shownOnce_ = false;
 };

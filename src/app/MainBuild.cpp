@@ -77,6 +77,8 @@ void TfrmMain::buildActions()
     wheelAction_ = make("Act_Wheel", "基本動作", tr("ホイール"));
     soundAction_ = make("Act_Sound", "基本動作", tr("サウンド"));
     labAction_ = make("Act_Lab", "基本動作", tr("戦略ラボ"));
+    phoneSeatsAction_ = make("Act_PhoneSeats", "基本動作", tr("スマホで参加"));
+    phoneSeatsAction_->setCheckable(true);
     soundAction_->setCheckable(true);
     seedFromClockAction_ = make("Act_Randomize", "回転", tr("乱数を時刻で初期化"));
     resumeAction_ = make("Act_Resume", "基本動作", tr("前回の続きから"));
@@ -119,6 +121,7 @@ void TfrmMain::buildMenus()
     game->addAction(wheelAction_);
     game->addAction(racetrackAction_);
     game->addAction(labAction_);
+    game->addAction(phoneSeatsAction_);
     game->addSeparator();
     // The bets of the casino flow.
     game->addAction(rebetAction_);

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include <QPainter>
+
 #include <vector>
 
 #include "controls/ComOvalButton.h"
@@ -70,6 +72,61 @@ TComOvalButton* oval(QWidget* parent, const QString& name, QRect r, const QColor
 
 } // namespace
 
+namespace {
+
+// The chips the other seats keep on the layout, each seat's in its colour,
+// stacked above the spot's counter: the room sees who bet what while the
+// counters show the chips of the member at the layout. It takes no click.
+class SeatChips final : public QWidget {
+public:
+    SeatChips(QWidget* board, const game::Table& game, const std::array<TLabel*, rules::kSpotCount>& counters)
+        : QWidget(board)
+        , game_(game)
+        , counters_(counters)
+    {
+        setObjectName(QStringLiteral("seatChips"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(board->rect());
+        setFont(ui::tableFont(9));
+        raise();
+        show();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const int atLayout = game_.seatAtLayout();
+        for (int spot = 0; spot < rules::kSpotCount; ++spot) {
+            const TLabel* counter = counters_[static_cast<std::size_t>(spot)];
+            if (!counter)
+                continue;
+            const QRect at(counter->mapTo(parentWidget(), QPoint(0, 0)), counter->size());
+            int stacked = 0;
+            for (int k = 0; k < rules::kMembers; ++k) {
+                if (k == atLayout || k >= game_.memberCount())
+                    continue;
+                const std::int64_t n = game_.chipsOf(k, spot).count;
+                if (n <= 0)
+                    continue;
+                ++stacked;
+                const QRect badge(at.left(), at.top() - 9 * stacked, at.width(), 10);
+                p.fillRect(badge, colours::kMember[k]);
+                p.setPen(Qt::black);
+                p.drawRect(badge.adjusted(0, 0, -1, -1));
+                p.drawText(badge, Qt::AlignCenter, QString::number(n));
+            }
+        }
+    }
+
+private:
+    const game::Table& game_;
+    const std::array<TLabel*, rules::kSpotCount>& counters_;
+};
+
+} // namespace
+
 Layout::Layout(game::Table& game, QWidget* client, QWidget* panel, QWidget* window, QObject* parent)
     : QObject(parent)
     , game_(game)
@@ -126,6 +183,26 @@ Layout::Layout(game::Table& game, QWidget* client, QWidget* panel, QWidget* wind
     };
     connect(&game_, &game::Table::stepFinished, this, followPicks);
     connect(&game_, &game::Table::restored, this, followPicks);
+
+    // Made when another seat first keeps chips on the layout (the casino
+    // flow with a phone or a second member), so the table alone is as it was.
+    auto followSeats = [this] {
+        if (!seatChips_) {
+            bool any = false;
+            for (int k = 0; k < rules::kMembers && !any; ++k)
+                for (int spot = 0; spot < rules::kSpotCount && !any; ++spot)
+                    any = k != game_.seatAtLayout() && game_.chipsOf(k, spot).count > 0;
+            if (!any)
+                return;
+            seatChips_ = new SeatChips(board_, game_, counters_);
+        }
+        seatChips_->raise();
+        seatChips_->update();
+    };
+    connect(&game_, &game::Table::seatChipsChanged, this, followSeats);
+    connect(&game_, &game::Table::currentMemberChanged, this, followSeats);
+    connect(&game_, &game::Table::memberCountChanged, this, followSeats);
+    connect(&game_, &game::Table::restored, this, followSeats);
 }
 
 void Layout::buildCells()

@@ -61,6 +61,7 @@ private:
 
     game::Table& game_;
     QFrame* board_ = nullptr;               // PLBase, the green panel
+    QWidget* seatChips_ = nullptr;          // the other seats' chips, once any
     QLabel* americanPicture_ = nullptr;     // Image1
     QLabel* europeanPicture_ = nullptr;     // Image2
     QLineEdit* selectedSpotBox_ = nullptr;  // Edit1, hidden: the selected spot's code

@@ -125,7 +125,8 @@ inline bool forcePocket(game::Table& table, const QString& pocket)
 {
     for (std::uint32_t state = 1; state < 200'000; ++state) {
         table.setDraw(rules::Draw::atState(state));
-        const auto f = table.forecast();
+        // The spin Start begins from here, its ticks counted afresh.
+        const auto f = game::forecast(game::next(table.snapshot(), {game::kWholeTable, game::cmd::Start{}}).first);
         if (!f)
             return false;
         if (f->result == pocket)

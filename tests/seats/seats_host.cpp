@@ -64,7 +64,8 @@ bool forcePocket(game::Table& table, const QString& pocket)
 {
     for (std::uint32_t state = 1; state < 200'000; ++state) {
         table.setDraw(rules::Draw::atState(state));
-        const auto f = table.forecast();
+        // The spin Start begins from here, its ticks counted afresh.
+        const auto f = game::forecast(game::next(table.snapshot(), {game::kWholeTable, game::cmd::Start{}}).first);
         if (!f)
             return false;
         if (f->result == pocket)
@@ -158,14 +159,12 @@ int main(int argc, char** argv)
             const game::Result r = table.start();
             r.done() ? ok() : error(QStringLiteral("refused"));
         } else if (what == QLatin1String("spin")) {
-            if (table.round() == game::Round::Betting && !table.start().done()) {
-                error(QStringLiteral("refused"));
+            if (words.size() > 1 && table.round() == game::Round::Betting && !forcePocket(table, words[1])) {
+                error(QStringLiteral("pocket"));
                 return;
             }
-            // Start clears the display and the tick count the forecast reads,
-            // so the pocket is forced on the turning wheel.
-            if (words.size() > 1 && !forcePocket(table, words[1])) {
-                error(QStringLiteral("pocket"));
+            if (table.round() == game::Round::Betting && !table.start().done()) {
+                error(QStringLiteral("refused"));
                 return;
             }
             for (int i = 0; i < 100'000 && table.spinning(); ++i)

@@ -321,6 +321,10 @@ TEST_F(EnglishTableTest, NoJapaneseOutsideMemberNamesAnywhere)
     ui->Act_Racetrack->trigger();
     ui->Act_Wheel->trigger();
     ui->Act_Lab->trigger();
+    // The seats window, listening on any free port of loopback and the rest.
+    form->setSeatsPort(0);
+    form->findChild<QAction*>(QStringLiteral("Act_PhoneSeats"))->trigger();
+    ASSERT_TRUE(form->findChild<QWidget*>(QStringLiteral("frmSeats")));
     form->N5Click();
     help::GuideWindow* guide = ui::findSideWindow<help::GuideWindow>(form.get());
     ASSERT_TRUE(guide);
@@ -486,6 +490,10 @@ int captionRoom(QWidget* w)
 TEST_F(EnglishTableTest, EveryCaptionFitsItsControlInTheSameFont)
 {
     menu("N4");  // the registration panel shown
+    form->setSeatsPort(0);
+    form->findChild<QAction*>(QStringLiteral("Act_PhoneSeats"))->trigger();
+    QWidget* seatsWindow = form->findChild<QWidget*>(QStringLiteral("frmSeats"));
+    ASSERT_TRUE(seatsWindow);
     QList<QWidget*> controls = form->findChildren<QWidget*>();
     controls += ui->AboutBox->findChildren<QWidget*>();
     int checked = 0;
