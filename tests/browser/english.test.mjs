@@ -1,32 +1,20 @@
 // The page follows the browser's language: English for an English phone,
 // Japanese for a Japanese one; refusals come in the page's language, and
 // a phone nobody accepted watches without betting.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, Phone, startTable } from './lib.mjs';
+import { fixture, Phone } from './lib.mjs';
 
-let table, browser;
-const phones = [];
-
-before(async () => {
-  table = await startTable();
-  browser = await launch();
-});
-
-after(async () => {
-  for (const p of phones) await p.close().catch(() => {});
-  await browser?.close();
-  await table?.stop();
-});
+const env = fixture();
 
 async function open(locale) {
-  const phone = await Phone.open(browser, table.joinUrl(), { locale });
-  phones.push(phone);
+  const phone = await Phone.open(env.browser, env.table.joinUrl(), { locale });
   await phone.page.waitForSelector('#join:not([hidden]) .seat-btn');
   return phone;
 }
 
 test('an English phone reads English, a Japanese phone Japanese', async () => {
+  const { table, browser } = env;
   const cases = [
     { locale: 'en-US', lang: 'en', title: 'Join the table', join: 'Ask to join', anySeat: 'Any free seat' },
     { locale: 'en-GB', lang: 'en', title: 'Join the table', join: 'Ask to join', anySeat: 'Any free seat' },
@@ -40,11 +28,11 @@ test('an English phone reads English, a Japanese phone Japanese', async () => {
     assert.equal(await phone.text('#join-btn'), c.join, c.locale);
     assert.equal(await phone.text('.seat-btn.any'), c.anySeat, c.locale);
     await phone.close();
-    phones.pop();
   }
 });
 
 test('an English seat: its layout, its refusals and its result in English', async () => {
+  const { table, browser } = env;
   const phone = await open('en-US');
   await phone.askToJoin('Ben', 1);
   assert.match(await phone.text('#wait'), /Waiting for the host/);
@@ -86,6 +74,7 @@ test('an English seat: its layout, its refusals and its result in English', asyn
 });
 
 test('a phone nobody accepted watches the results but cannot bet', async () => {
+  const { table, browser } = env;
   const watcher = await open('en-US');
   assert.ok(await watcher.page.isHidden('#bar'), 'no chip controls');
   assert.ok(await watcher.page.isHidden('#play'), 'no betting layout');
@@ -101,13 +90,13 @@ test('a phone nobody accepted watches the results but cannot bet', async () => {
 });
 
 test('a wrong room code is refused in the page language, and the phone asks for the code', async () => {
+  const { table, browser } = env;
   const cases = [
     { locale: 'ja-JP', text: 'ルームコードが違います。テーブルの画面のコードを確かめてください' },
     { locale: 'en-US', text: 'Wrong room code: check the code on the table’s screen' },
   ];
   for (const [i, c] of cases.entries()) {
     const phone = await Phone.open(browser, `${table.base}/?room=ZZZZZZ`, { locale: c.locale });
-    phones.push(phone);
     await phone.page.waitForSelector('#toast:not([hidden])');
     assert.equal(await phone.text('#toast'), c.text, c.locale);
     await phone.page.waitForSelector('#join:not([hidden]) #room-label:not([hidden])');

@@ -1,24 +1,15 @@
 // Every spot of the table's catalogue is on the phone's layout and takes a
 // chip in at most two taps: the kind of bet, then the spot. Playwright's
 // click fails when anything else would take the tap at the spot's place.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, Phone, startTable } from './lib.mjs';
+import { fixture, Phone } from './lib.mjs';
 
-let table, browser, phone;
-
-before(async () => {
-  table = await startTable();
-  browser = await launch();
-});
-
-after(async () => {
-  await phone?.close().catch(() => {});
-  await browser?.close();
-  await table?.stop();
-});
+const env = fixture();
+let phone;
 
 test('every spot takes a chip in at most two taps, on either wheel', async () => {
+  const { table, browser } = env;
   const catalogue = await table.catalogue();
   assert.equal(catalogue.spots.length, 159);
   phone = await Phone.open(browser, table.joinUrl());
@@ -56,6 +47,7 @@ test('every spot takes a chip in at most two taps, on either wheel', async () =>
 });
 
 test('the racetrack calls neighbours and sectors on the single-zero wheel', async (t) => {
+  const { table, browser } = env;
   const catalogue = await table.catalogue();
   const p = phone.page;
   if ((await phone.wheel()) !== 'european') {
@@ -95,6 +87,7 @@ test('the racetrack calls neighbours and sectors on the single-zero wheel', asyn
 });
 
 test('a quick finger: thirty taps at once all reach the table', async () => {
+  const { table, browser } = env;
   const p = phone.page;
   await p.click('#kinds [data-mode="1"]');
   await p.click('#clear');

@@ -2,6 +2,7 @@
 // through its stdin and read through its JSON-line events, and phones:
 // each a browser context of 390×844 in headless Chromium.
 import { spawn } from 'node:child_process';
+import { after, before } from 'node:test';
 import { createInterface } from 'node:readline';
 import { chromium } from 'playwright-core';
 
@@ -65,6 +66,25 @@ export async function launch() {
   });
 }
 
+const opened = new Set();
+
+// One table and one browser for a test file: started before its first
+// test, and after its last every phone still open, the browser and the
+// table are closed. Tests read them from the object once they run.
+export function fixture() {
+  const env = { table: null, browser: null };
+  before(async () => {
+    env.table = await startTable();
+    env.browser = await launch();
+  });
+  after(async () => {
+    for (const phone of [...opened]) await phone.close().catch(() => {});
+    await env.browser?.close();
+    await env.table?.stop();
+  });
+  return env;
+}
+
 export class Phone {
   static async open(browser, url, { locale = 'ja-JP' } = {}) {
     const context = await browser.newContext({
@@ -72,6 +92,7 @@ export class Phone {
     });
     const page = await context.newPage();
     const phone = new Phone(context, page);
+    opened.add(phone);
     page.on('pageerror', (e) => phone.errors.push(String(e)));
     page.on('console', (m) => { if (m.type() === 'error' && !/favicon|404/.test(m.text())) phone.errors.push(m.text()); });
     await page.goto(url);
@@ -140,6 +161,7 @@ export class Phone {
   }
 
   async close() {
+    opened.delete(this);
     await this.context.close();
   }
 }

@@ -1,22 +1,10 @@
 // Five phones at one table: each joins its own seat, bets on its own
 // spots, and sees every spin and its own net, for ten rounds.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, Phone, startTable } from './lib.mjs';
+import { fixture, Phone } from './lib.mjs';
 
-let table, browser;
-const phones = [];
-
-before(async () => {
-  table = await startTable();
-  browser = await launch();
-});
-
-after(async () => {
-  for (const p of phones) await p.close().catch(() => {});
-  await browser?.close();
-  await table?.stop();
-});
+const env = fixture();
 
 // Per round and seat: the spot and the chips each phone bets. Every seat
 // bets on a spot of its own kind, so the nets differ from seat to seat.
@@ -27,6 +15,8 @@ const SPOTS = [
 const POCKETS = ['17', '0', '32', '20', '5', '36', '1', '26', '11', '17'];
 
 test('five phones join, bet and see their own nets for ten rounds', async () => {
+  const { table, browser } = env;
+  const phones = [];
   const catalogue = await table.catalogue();
   const byCode = new Map(catalogue.spots.map((s) => [s.code, s]));
 

@@ -1,26 +1,17 @@
 // A phone that reloads in mid-round comes back to its seat with its chips,
 // and bets on from there.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { launch, Phone, startTable } from './lib.mjs';
+import { fixture, Phone, startTable } from './lib.mjs';
 
-let table, browser, phone;
-
-before(async () => {
-  table = await startTable();
-  browser = await launch();
-});
-
-after(async () => {
-  await phone?.close().catch(() => {});
-  await browser?.close();
-  await table?.stop();
-});
+const env = fixture();
+let phone;
 
 test('a reload in mid-round keeps the seat and its chips', async () => {
+  const { table, browser } = env;
   phone = await Phone.open(browser, table.joinUrl());
   await phone.askToJoin('Aiko', 2);
   await table.accept(2);
@@ -53,6 +44,7 @@ test('a reload in mid-round keeps the seat and its chips', async () => {
 });
 
 test('a seat the host frees: the phone says so, and a reload does not bring the seat back', async () => {
+  const { table, browser } = env;
   await table.free(2);
   await phone.page.waitForSelector('#toast:not([hidden])');
   assert.equal(await phone.text('#toast'), 'ホストがこの席を空けました。');
@@ -65,6 +57,7 @@ test('a seat the host frees: the phone says so, and a reload does not bring the 
 });
 
 test('the table killed and resumed: the phone finds its seat and its chips again', async () => {
+  const { table, browser } = env;
   const dir = mkdtempSync(join(tmpdir(), 'orvalle-browser-'));
   const journal = join(dir, 'journal.sqlite');
   let first = await startTable(['--port', '0', '--journal', journal]);

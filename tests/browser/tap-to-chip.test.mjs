@@ -1,25 +1,15 @@
 // Tap to chip: from a tap on the phone until the table's answer shows the
 // chip as taken. Prints the median and the 99th percentile; the figure is
 // a measure, not a pass mark.
-import { test, before, after } from 'node:test';
-import { launch, Phone, startTable } from './lib.mjs';
+import { test } from 'node:test';
+import { fixture, Phone } from './lib.mjs';
 
 const TAPS = Number(process.env.ORVALLE_TAPS || 300);
-let table, browser, phone;
-
-before(async () => {
-  table = await startTable();
-  browser = await launch();
-});
-
-after(async () => {
-  await phone?.close().catch(() => {});
-  await browser?.close();
-  await table?.stop();
-});
+const env = fixture();
 
 test(`tap to chip taken, ${TAPS} taps`, async () => {
-  phone = await Phone.open(browser, table.joinUrl());
+  const { table, browser } = env;
+  const phone = await Phone.open(browser, table.joinUrl());
   await phone.askToJoin('Bench', 0);
   await table.accept(0);
   await phone.seated();
