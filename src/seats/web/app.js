@@ -905,7 +905,13 @@
         S.seat = msg;
         S.role = 'seat';
         S.waiting = null;
-        if (typeof msg.re === 'number') S.pending.delete(msg.re);
+        if (typeof msg.re === 'number' && S.pending.delete(msg.re) && spotEls.size) {
+          // The answer to a tap: only the bankroll and the chips change, and
+          // the tap waits for them.
+          showChips();
+          renderTop();
+          return;
+        }
         break;
       case 'table':
         if (msg.round === 'spinning') S.result = null;
