@@ -92,6 +92,7 @@ test('a quick finger: thirty taps at once all reach the table', async () => {
   await p.click('#kinds [data-mode="1"]');
   await p.click('#clear');
   await p.waitForFunction(() => !document.querySelector('#board .has'));
+  await p.waitForSelector('#toast', { state: 'hidden' });
   // Faster than the table's limit of 20 messages a second: the page spaces
   // them out instead of having them refused.
   await p.evaluate(() => {
@@ -99,5 +100,5 @@ test('a quick finger: thirty taps at once all reach the table', async () => {
   });
   await p.waitForFunction(() => !document.body.classList.contains('busy'), null, { timeout: 10000 });
   for (let n = 1; n <= 30; ++n) assert.equal(await phone.chipsOn(`S1_${String(n).padStart(2, '0')}`), 1, `straight ${n}`);
-  assert.ok(await p.isHidden('#toast'), 'nothing was refused');
+  assert.ok(await p.isHidden('#toast'), `nothing was refused: ${await p.textContent('#toast')}`);
 });
