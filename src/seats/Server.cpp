@@ -83,6 +83,7 @@ QString reasonWord(game::Reason why)
     case game::Reason::NothingToClear: return QStringLiteral("nothingToClear");
     case game::Reason::NotSeated:
     case game::Reason::NotAtLayout: return QStringLiteral("notSeated");
+    case game::Reason::NothingToDouble: return QStringLiteral("nothingToDouble");
     }
     return QStringLiteral("refused");
 }
@@ -591,19 +592,9 @@ void Server::command(Phone* phone, const Message& m)
     case Kind::Undo: why = run(seat, {seat, game::cmd::Undo{}}); break;
     case Kind::Clear: why = run(seat, {seat, game::cmd::ClearBets{}}); break;
     case Kind::Rebet: why = run(seat, {seat, game::cmd::Rebet{}}); break;
-    case Kind::Double: {
-        std::vector<int> again;
-        for (int spot = 0; spot < rules::kSpotCount; ++spot)
-            for (std::int64_t n = table_.chipsOf(seat, spot).count; n > 0; --n)
-                again.push_back(spot);
-        if (again.empty()) {
-            refuseMessage(phone, table_.spinLocked() ? QStringLiteral("spinUnderWay") : QStringLiteral("nothingToDouble"),
-                          QString(), m.id);
-            return;
-        }
-        addChips(again);
-        break;
-    }
+    // Within the table's maximum and the seat's bankroll, as 倍にする on the
+    // table does.
+    case Kind::Double: why = run(seat, {seat, game::cmd::Double{}}); break;
     case Kind::Hello:
     case Kind::Join:
         return;
