@@ -411,11 +411,15 @@ void Server::hello(Phone* phone, const Message& m)
     QJsonObject welcome{{QStringLiteral("type"), QStringLiteral("welcome")},
                         {QStringLiteral("v"), kProtocolVersion},
                         {QStringLiteral("role"), seat >= 0 ? QStringLiteral("seat") : QStringLiteral("watcher")},
-                        {QStringLiteral("room"), room_},
                         {QStringLiteral("names"), QJsonArray::fromStringList(names)},
                         {QStringLiteral("table"), tableMessage()}};
     if (seat >= 0)
         welcome.insert(QStringLiteral("seat"), seat);
+    // The room code is what lets a phone ask for a seat: a page opened
+    // without it (an address passed on, a guess) learns it only from the
+    // table's screen.
+    if (seat >= 0 || m.room == room_)
+        welcome.insert(QStringLiteral("room"), room_);
     send(phone, welcome);
     if (seat >= 0) {
         sendSeat(seat);

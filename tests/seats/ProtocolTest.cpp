@@ -287,6 +287,13 @@ TEST_F(SeatsProtocol, WatchersSeeTheTableAndNothingOfAnySeat)
     EXPECT_FALSE(watcher.next(QStringLiteral("table")).isEmpty());
     EXPECT_TRUE(watcher.next(QStringLiteral("seat"), 300).isEmpty());
     EXPECT_TRUE(watcher.next(QStringLiteral("result"), 100).isEmpty());
+    // A page opened without the room code is not told it: the code comes
+    // from the table's screen only.
+    Phone stranger(port);
+    const QJsonObject told = stranger.hello();
+    EXPECT_EQ(told.value("role").toString(), QStringLiteral("watcher"));
+    EXPECT_FALSE(told.contains("room"));
+    EXPECT_EQ(welcome.value("room").toString(), server->room());
 }
 
 TEST_F(SeatsProtocol, OnlyTheTablesOwnOriginAndPathOpenASocket)
