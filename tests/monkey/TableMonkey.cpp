@@ -2189,8 +2189,3 @@ void TableMonkey::expectRow(QComboBox* box, int row)
 } // namespace monkey
 
 #include "TableMonkey.moc"
-
-QDialog* monkey::TableMonkey::tableRules() const
-{
-    return f_.findChild<QDialog*>(QStringLiteral("frmTableRules"));
-}
