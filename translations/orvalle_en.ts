@@ -1048,6 +1048,10 @@
         <source>この台の %1 回の結果で所持金は %2 から %3 になりました（同じ賭け金で平均して失う額は %4 で、1回きりの結果は運に大きく左右されます）。</source>
         <translation>Over this table&apos;s %1 results the bankroll went from %2 to %3 (these stakes lose %4 on average, and a single run is mostly luck).</translation>
     </message>
+    <message>
+        <source>基本の賭け金とテーブル上限はチップ1枚（%1）の倍数にしてください。</source>
+        <translation>Make the base stake and the table limit whole chips of %1.</translation>
+    </message>
 </context>
 <context>
     <name>members::Bankrolls</name>
