@@ -383,8 +383,6 @@ TEST_F(LabWindowTest, RunsAndTriesPlayTheTablesPostedRules)
     const rules::HouseRules posted{5, 0, 0, 0, rules::ZeroRule::LaPartage};
     w->setHouseRules(posted);
     EXPECT_EQ(find<QSpinBox>(w, "labStake")->singleStep(), 5);
-    EXPECT_TRUE(find<QLabel>(w, "labEdge")->text().contains(QStringLiteral("-1.35%")))
-        << find<QLabel>(w, "labEdge")->text().toStdString();
 
     lab::Config c = martingaleOnRed(Wheel::European);
     c.sessions = 2000;
@@ -393,6 +391,8 @@ TEST_F(LabWindowTest, RunsAndTriesPlayTheTablesPostedRules)
     c.chipValue = posted.chipValue;
     c.zeroRule = posted.zeroRule;
     setUp(w, c);
+    EXPECT_TRUE(find<QLabel>(w, "labEdge")->text().contains(QStringLiteral("-1.35%")))
+        << find<QLabel>(w, "labEdge")->text().toStdString();
     runAndWait(w);
     const lab::Summary s = lab::simulate(c, 1);
     EXPECT_EQ(row(w, 5), QLocale().toString(s.meanFinal(), 'f', 1));
