@@ -1160,6 +1160,8 @@
     <message>
         <source>実行中です。中止して閉じますか？</source>
         <translation>A run is under way. Stop it and close?</translation>
+        <source>基本の賭け金とテーブル上限はチップ1枚（%1）の倍数にしてください。</source>
+        <translation>Make the base stake and the table limit whole chips of %1.</translation>
     </message>
 </context>
 <context>

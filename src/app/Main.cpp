@@ -462,14 +462,14 @@ void TfrmMain::Act_LabExecute()
         made->setWheel(game::wheelInForce(game_->wheel()));
         // The edges shown are those of the rules the table plays by now.
         auto follow = [this, made] {
-            made->setZeroRule(game_->casinoFlow() ? game_->houseRules().zeroRule : rules::ZeroRule::Lose);
+            made->setHouseRules(game_->casinoFlow() ? game_->houseRules() : rules::HouseRules{});
         };
         connect(game_, &game::Table::houseRulesChanged, made, follow);
         connect(game_, &game::Table::casinoFlowChanged, made, follow);
         connect(game_, &game::Table::restored, made, follow);
         return made;
     });
-    lab->setZeroRule(game_->casinoFlow() ? game_->houseRules().zeroRule : rules::ZeroRule::Lose);
+    lab->setHouseRules(game_->casinoFlow() ? game_->houseRules() : rules::HouseRules{});
 }
 
 // The racetrack calls bets; the table lays their chips for the current

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <numeric>
 #include <thread>
 #include <type_traits>
@@ -465,10 +466,11 @@ Summary simulate(const Config& config, int threads, Control* control)
         checkpoints[static_cast<std::size_t>(k)] = static_cast<int>(static_cast<std::int64_t>(k) * spins / intervals);
     // The bankrolls at the checkpoints, every session's in a row of its
     // own; floats halve the memory and are exact to far below a chart's
-    // pixel.
+    // pixel. Every mark is written before it is read, so none is zeroed
+    // first: that would be a pass over megabytes for nothing.
     const std::size_t rows = checkpoints.size();
     const auto n = static_cast<std::size_t>(sessions);
-    std::vector<float> marks(rows * n);
+    const auto marks = std::make_unique_for_overwrite<float[]>(rows * n);
     std::vector<std::int64_t> finals(n);
     std::vector<End> ends(n);
 
@@ -566,7 +568,7 @@ Summary simulate(const Config& config, int threads, Control* control)
     constexpr std::size_t kBlock = 16;
     std::atomic<std::size_t> nextBlock{0};
     onThreads(std::min<int>(nThreads, static_cast<int>((rows + kBlock - 1) / kBlock)), [&](int) {
-        std::vector<float> scratch(kBlock * n);
+        const auto scratch = std::make_unique_for_overwrite<float[]>(kBlock * n);
         std::vector<std::uint32_t> counts;
         for (;;) {
             const std::size_t first = nextBlock.fetch_add(kBlock, std::memory_order_relaxed);

@@ -82,6 +82,13 @@ const char* const kRowNames[RowCount] = {
     QT_TRANSLATE_NOOP("lab::LabWindow", "最長の連敗"),
 };
 
+// The house edge a run met: the plain edge of its bet, or the exact one
+// under the zero rule it was played by (the same value for Lose).
+double houseEdgeOf(const Summary& s, const Config& c)
+{
+    return c.zeroRule == rules::ZeroRule::Lose ? s.edge.houseEdge() : s.ruled.houseEdge();
+}
+
 QString number(qint64 n)
 {
     return QLocale().toString(n);
@@ -454,18 +461,20 @@ void LabWindow::fillBets()
     updateEdge();
 }
 
-void LabWindow::setZeroRule(rules::ZeroRule rule)
+void LabWindow::setHouseRules(const rules::HouseRules& rules)
 {
-    if (zeroRule_ == rule)
+    if (house_ == rules)
         return;
-    zeroRule_ = rule;
+    house_ = rules;
+    stake_->setSingleStep(rules.chipValue);
+    limit_->setSingleStep(rules.chipValue);
     updateEdge();
 }
 
 void LabWindow::updateEdge()
 {
     const auto wheel = static_cast<rules::Wheel>(wheel_->currentData().toInt());
-    const ExactEdge e = edge(bet_->currentData().toInt(), wheel, zeroRule_);
+    const ExactEdge e = edge(bet_->currentData().toInt(), wheel, house_.zeroRule);
     const QString ev = QLocale().toString(-e.houseEdge(), 'f', 2) + QLatin1Char('%');
     edge_->setText(tr("期待値 %1\n（賭け金100につき平均 %2 の損）").arg(ev, QLocale().toString(e.houseEdge(), 'f', 2)));
 }
@@ -488,6 +497,8 @@ bool LabWindow::readConfig(Config& c, bool once)
     c.spins = once ? 1 : spinsPerSession_->value();
     c.sessions = once ? 1 : sessions_->value();
     c.seed = static_cast<std::uint64_t>(seed_->value());
+    c.chipValue = house_.chipValue;
+    c.zeroRule = house_.zeroRule;
     c.line.clear();
     if (c.system == System::Labouchere) {
         if (auto parsed = parseLine(line_->text().toStdString()))
@@ -500,6 +511,9 @@ bool LabWindow::readConfig(Config& c, bool once)
     case ConfigError::Target: problem = tr("目標は所持金より大きくしてください（0 は目標なし）。"); break;
     case ConfigError::Sessions: problem = tr("セッション数と回転数の積は10億までです。"); break;
     case ConfigError::Line: problem = tr("ラインは1〜1000の数を空白で区切って30個まで入力してください。"); break;
+    case ConfigError::House:
+        problem = tr("基本の賭け金とテーブル上限はチップ1枚（%1）の倍数にしてください。").arg(number(house_.chipValue));
+        break;
     default: problem = tr("入力を確かめてください。"); break;
     }
     status_->setText(problem);
@@ -724,7 +738,7 @@ void LabWindow::showRun(const Summary& s, const Config& c)
     setRow(MeanFinal, QLocale().toString(s.meanFinal(), 'f', 1));
     setRow(Wagered, number(s.wagered));
     setRow(Observed, percent(s.observedLoss()));
-    setRow(Exact, percent(s.edge.houseEdge()));
+    setRow(Exact, percent(houseEdgeOf(s, c)));
     setRow(LosingRun, tr("%1回").arg(s.longestLosingRun));
     reading_->setText(reading(s, c));
 }
@@ -762,7 +776,7 @@ void LabWindow::showPlay(const Play& p, const Config& c, int spins)
     setRow(Wagered, number(p.wagered));
     const double wagered = static_cast<double>(p.wagered);
     setRow(Observed, p.wagered ? percent(100.0 * (wagered - static_cast<double>(p.returned)) / wagered) : QStringLiteral("—"));
-    setRow(Exact, p.wagered ? percent(100.0 * p.expectedLoss / wagered) : percent(edge(c.spot, c.wheel).houseEdge()));
+    setRow(Exact, p.wagered ? percent(100.0 * p.expectedLoss / wagered) : percent(edge(c.spot, c.wheel, c.zeroRule).houseEdge()));
     setRow(LosingRun, tr("%1回").arg(p.longestLosingRun));
     reading_->setText(whatIfReading(p, c, spins));
 }
@@ -785,7 +799,7 @@ QString LabWindow::readingOfMoney(const Summary& s, const Config& c)
     const QString from = number(c.bankroll);
     const QString to = number(qRound64(s.meanFinal()));
     const QString lost = percent(s.observedLoss());
-    const QString edge = percent(s.edge.houseEdge());
+    const QString edge = percent(houseEdgeOf(s, c));
     if (s.observedLoss() <= 0)
         return tr("平均すると所持金は %1 から %2 に増えましたが、それは運によるもので、長く続ければどの賭け方でも賭けた額の %3（控除率）を失っていきます。")
             .arg(from, to, edge);

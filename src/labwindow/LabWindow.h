@@ -49,9 +49,11 @@ public:
     // The wheel kind the lab plays, as the table's is (not during a run).
     void setWheel(rules::Wheel wheel);
 
-    // The rule the table posts for even-money bets on the single zero; the
-    // exact edge shown is the bet's under it.
-    void setZeroRule(rules::ZeroRule rule);
+    // The rules the table posts: runs and plays over the table's results
+    // settle by its chip value (stakes and limits step by whole chips) and
+    // its rule for even-money bets on the single zero; the exact edge shown
+    // is the bet's under that rule.
+    void setHouseRules(const rules::HouseRules& rules);
 
     // The sentence that reads a run for a player, and the one for a single
     // play over the table's results.
@@ -96,7 +98,7 @@ private:
     QComboBox* wheel_ = nullptr;
     QComboBox* bet_ = nullptr;
     QLabel* edge_ = nullptr;
-    rules::ZeroRule zeroRule_ = rules::ZeroRule::Lose;
+    rules::HouseRules house_;
     QComboBox* system_ = nullptr;
     QLineEdit* line_ = nullptr;
     QSpinBox* bankroll_ = nullptr;

@@ -382,6 +382,44 @@ TEST_F(LabWindowTest, TryingTheSystemOnTheTablesResults)
     EXPECT_TRUE(find<QLabel>(w, "labReading")->text().startsWith(QStringLiteral("この台の 4 回の結果で所持金は 1,000 から 1,010")));
 }
 
+// The table's posted rules reach the engine: a run and a try over the
+// table's results settle by its zero rule and chip value, and a stake that
+// is no whole number of chips is turned away.
+TEST_F(LabWindowTest, RunsAndTriesPlayTheTablesPostedRules)
+{
+    LabWindow* w = open();
+    const rules::HouseRules posted{5, 0, 0, 0, rules::ZeroRule::LaPartage};
+    w->setHouseRules(posted);
+    EXPECT_EQ(find<QSpinBox>(w, "labStake")->singleStep(), 5);
+
+    lab::Config c = martingaleOnRed(Wheel::European);
+    c.sessions = 2000;
+    c.spins = 300;
+    c.seed = 5;
+    c.chipValue = posted.chipValue;
+    c.zeroRule = posted.zeroRule;
+    setUp(w, c);
+    EXPECT_TRUE(find<QLabel>(w, "labEdge")->text().contains(QStringLiteral("-1.35%")))
+        << find<QLabel>(w, "labEdge")->text().toStdString();
+    runAndWait(w);
+    const lab::Summary s = lab::simulate(c, 1);
+    EXPECT_EQ(row(w, 5), QLocale().toString(s.meanFinal(), 'f', 1));
+    EXPECT_EQ(row(w, 6), QLocale().toString(s.wagered));
+    EXPECT_EQ(row(w, 8), QStringLiteral("1.35%"));
+    EXPECT_EQ(find<QLabel>(w, "labReading")->text(), LabWindow::reading(s, c));
+
+    // Zero, then red: 5 of the 10 back, then 20 doubled.
+    spins = {{QStringLiteral("0"), Wheel::European}, {QStringLiteral("1"), Wheel::European}};
+    QTest::mouseClick(find<QPushButton>(w, "labTryTable"), Qt::LeftButton);
+    EXPECT_EQ(row(w, 5), QStringLiteral("1,015"));
+
+    find<QSpinBox>(w, "labStake")->setValue(12);
+    QTest::mouseClick(find<QPushButton>(w, "labRun"), Qt::LeftButton);
+    EXPECT_FALSE(w->isRunning());
+    EXPECT_EQ(find<QLabel>(w, "labStatus")->text(),
+              QStringLiteral("基本の賭け金とテーブル上限はチップ1枚（5）の倍数にしてください。"));
+}
+
 TEST_F(LabWindowTest, EveryInputHasANameForAScreenReader)
 {
     LabWindow* w = open();
