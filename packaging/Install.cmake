@@ -14,6 +14,9 @@ install(TARGETS orvalle-game RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The audio output, loaded by the program from ../lib/orvalle-game beside
 # its own folder (sound/AudioOut.h): a private module, not a library for others.
 install(TARGETS orvalle_audio LIBRARY DESTINATION lib/orvalle-game)
+# The history and lab windows with Qt Charts, loaded from the same folder
+# (rooms/Rooms.h) the first time one of them opens.
+install(TARGETS orvalle_rooms_module LIBRARY DESTINATION lib/orvalle-game)
 # The file name is the one the application gives the desktop
 # (QGuiApplication::desktopFileName), so the window finds its entry.
 install(FILES ${ORVALLE_PACKAGING_DIR}/orvalle-game.desktop

@@ -15,8 +15,8 @@
 #include "help/Guide.h"
 #include "journal/Journal.h"
 #include "history/History.h"
-#include "history/HistoryWindow.h"
 #include "labwindow/LabWindow.h"
+#include "rooms/Rooms.h"
 #include "racetrack/RacetrackWindow.h"
 #include "sound/Sounds.h"
 #include "wheel/Follow.h"
@@ -379,7 +379,13 @@ void TfrmMain::Act_LabExecute()
             spins.append({r.pocket, game::wheelInForce(r.wheel)});
         return spins;
     };
-    ui::sideWindow<lab::LabWindow>(this, [this, &spins] { return new lab::LabWindow(this, spins); });
+    if (!labWindow_) {
+        rooms::RoomsFactory* rooms = rooms::factory();
+        if (!rooms)
+            return;
+        labWindow_ = rooms->labWindow(this, spins);
+    }
+    labWindow_->showBesideTable();
 }
 
 // The racetrack calls bets; the table lays their chips for the current

@@ -8,6 +8,7 @@
 // slot here, and forwards to the game or a room.
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 
@@ -45,6 +46,7 @@ class Display;
 namespace ui {
 class FullScreenSwitch;
 class ScaledArea;
+class SideWindow;
 }
 namespace table {
 class Layout;
@@ -159,6 +161,7 @@ private:
     members::Bankrolls* bankrolls_ = nullptr;
     table::Layout* layout_ = nullptr;
     history::History* history_ = nullptr;
+    QPointer<ui::SideWindow> labWindow_;           // made by the rooms' module on first open
     sound::Sounds* sounds_ = nullptr;
     journal::Journal* journal_ = nullptr;
     banner::Banner* banner_ = nullptr;

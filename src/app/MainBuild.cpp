@@ -15,7 +15,6 @@
 #include "banner/Banner.h"
 #include "game/Table.h"
 #include "history/History.h"
-#include "history/HistoryWindow.h"
 #include "members/Bankrolls.h"
 #include "members/MemberSelector.h"
 #include "members/Registration.h"
