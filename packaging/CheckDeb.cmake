@@ -37,7 +37,7 @@ foreach(dep libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libqt6charts6 
 endforeach()
 
 execute_process(COMMAND ${DPKG_DEB} --contents ${debs} OUTPUT_VARIABLE contents)
-foreach(f ./usr/bin/orvalle-game ./usr/lib/orvalle-game/orvalle-audio.so ./usr/share/applications/orvalle-game.desktop
+foreach(f ./usr/bin/orvalle-game ./usr/lib/orvalle-game/orvalle-audio.so ./usr/lib/orvalle-game/orvalle-rooms.so ./usr/share/applications/orvalle-game.desktop
           ./usr/share/metainfo/${APP_ID}.metainfo.xml
           ./usr/share/doc/orvalle-game/copyright
           ./usr/share/icons/hicolor/16x16/apps/orvalle-game.png

@@ -12,7 +12,7 @@ if(NOT rc EQUAL 0)
 endif()
 
 set(root ${WORK_DIR}/usr)
-foreach(f bin/orvalle-game lib/orvalle-game/orvalle-audio.so share/applications/orvalle-game.desktop
+foreach(f bin/orvalle-game lib/orvalle-game/orvalle-audio.so lib/orvalle-game/orvalle-rooms.so share/applications/orvalle-game.desktop
           share/metainfo/${APP_ID}.metainfo.xml share/doc/orvalle-game/copyright)
   if(NOT EXISTS ${root}/${f})
     message(FATAL_ERROR "not installed: ${f}")

@@ -16,6 +16,9 @@ install(TARGETS orvalle-game RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS orvalle_audio LIBRARY DESTINATION lib/orvalle-game)
 # The seats window and server, loaded the same way when seats are turned on.
 install(TARGETS orvalle_seats_window LIBRARY DESTINATION lib/orvalle-game)
+# The history and lab windows with Qt Charts, loaded from the same folder
+# (rooms/Rooms.h) the first time one of them opens.
+install(TARGETS orvalle_rooms_module LIBRARY DESTINATION lib/orvalle-game)
 # The file name is the one the application gives the desktop
 # (QGuiApplication::desktopFileName), so the window finds its entry.
 install(FILES ${ORVALLE_PACKAGING_DIR}/orvalle-game.desktop

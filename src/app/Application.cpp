@@ -10,6 +10,7 @@
 
 #include "app/Language.h"
 #include "journal/Journal.h"
+#include "ui/DeferredIcons.h"
 #include "ui/Pictures.h"
 
 namespace app {
@@ -149,6 +150,7 @@ Application::Application(int& argc, char** argv)
     if (!line_.journal.isEmpty())
         journal::setLocation(line_.journal);
     setWindowIcon(ui::appIcon());
+    setStyle(new ui::DeferredIconStyle(style()->name()));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

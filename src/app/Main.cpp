@@ -25,8 +25,8 @@
 #include "help/Guide.h"
 #include "journal/Journal.h"
 #include "history/History.h"
-#include "history/HistoryWindow.h"
 #include "labwindow/LabWindow.h"
+#include "rooms/Rooms.h"
 #include "racetrack/RacetrackWindow.h"
 #include "seats/SeatsModule.h"
 #include "sound/Sounds.h"
@@ -44,6 +44,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Fit.h"
 #include "ui/Look.h"
+#include "ui/Module.h"
 #include "ui/Placement.h"
 #include "ui/MemberLabel.h"
 #include "ui/Reader.h"
@@ -456,20 +457,13 @@ void TfrmMain::Act_LabExecute()
             spins.append({r.pocket, game::wheelInForce(r.wheel)});
         return spins;
     };
-    auto* lab = ui::sideWindow<lab::LabWindow>(this, [this, &spins] {
-        auto* made = new lab::LabWindow(this, spins);
-        // It opens on the wheel kind the table plays.
-        made->setWheel(game::wheelInForce(game_->wheel()));
-        // The edges shown are those of the rules the table plays by now.
-        auto follow = [this, made] {
-            made->setHouseRules(game_->casinoFlow() ? game_->houseRules() : rules::HouseRules{});
-        };
-        connect(game_, &game::Table::houseRulesChanged, made, follow);
-        connect(game_, &game::Table::casinoFlowChanged, made, follow);
-        connect(game_, &game::Table::restored, made, follow);
-        return made;
-    });
-    lab->setHouseRules(game_->casinoFlow() ? game_->houseRules() : rules::HouseRules{});
+    if (!labWindow_) {
+        rooms::RoomsFactory* rooms = rooms::factory();
+        if (!rooms)
+            return;
+        labWindow_ = rooms->labWindow(this, spins, *game_);
+    }
+    labWindow_->showBesideTable();
 }
 
 // The racetrack calls bets; the table lays their chips for the current
@@ -556,18 +550,7 @@ namespace {
 // loaded; null when it is not there.
 seats::SeatsModule* seatsModule()
 {
-    static seats::SeatsModule* module = [] () -> seats::SeatsModule* {
-        const QDir here(QCoreApplication::applicationDirPath());
-        for (const char* dir : seats::kSeatsModuleDirs) {
-            const QFileInfo file(here.filePath(QLatin1String(dir) + QLatin1Char('/') + QLatin1String(seats::kSeatsModuleFile)));
-            if (!file.isFile())
-                continue;
-            QPluginLoader loader(file.absoluteFilePath());
-            if (auto* m = qobject_cast<seats::SeatsModule*>(loader.instance()))
-                return m;
-        }
-        return nullptr;
-    }();
+    static seats::SeatsModule* const module = qobject_cast<seats::SeatsModule*>(ui::loadModule(seats::kSeatsModuleFile));
     return module;
 }
 

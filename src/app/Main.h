@@ -51,6 +51,7 @@ class Display;
 namespace ui {
 class FullScreenSwitch;
 class ScaledArea;
+class SideWindow;
 }
 namespace table {
 class Layout;
@@ -179,6 +180,7 @@ private:
     members::Bankrolls* bankrolls_ = nullptr;
     table::Layout* layout_ = nullptr;
     history::History* history_ = nullptr;
+    QPointer<ui::SideWindow> labWindow_;           // made by the rooms' module on first open
     sound::Sounds* sounds_ = nullptr;
     journal::Journal* journal_ = nullptr;
     banner::Banner* banner_ = nullptr;

@@ -16,7 +16,6 @@
 #include "game/Table.h"
 #include "games/StartBar.h"
 #include "history/History.h"
-#include "history/HistoryWindow.h"
 #include "members/Bankrolls.h"
 #include "members/MemberSelector.h"
 #include "members/Registration.h"

@@ -5,6 +5,7 @@
 
 #include "history/Csv.h"
 #include "history/HistoryWindow.h"
+#include "rooms/Rooms.h"
 #include "ui/SideWindow.h"
 
 namespace history {
@@ -24,14 +25,21 @@ History::~History()
     delete window_;
 }
 
+HistoryWindow* History::window() const
+{
+    return window_;
+}
+
 void History::showWindow()
 {
-    window_ = ui::sideWindow<HistoryWindow>(table_, [this] {
-        auto* window = new HistoryWindow(*this, table_);
-        connect(this, &History::resultsChanged, window, &HistoryWindow::resultsChanged);
-        connect(this, &History::bankrollsChanged, window, &HistoryWindow::bankrollsChanged);
-        return window;
-    });
+    // The window comes from the rooms' module, loaded the first time.
+    if (!window_) {
+        rooms::RoomsFactory* rooms = rooms::factory();
+        if (!rooms)
+            return;
+        window_ = static_cast<HistoryWindow*>(rooms->historyWindow(*this, table_));
+    }
+    window_->showBesideTable();
 }
 
 const Record* History::lifetime()

@@ -41,7 +41,7 @@ public:
     bool exportCsv(game::Range range, const QString& path, QString* why);
 
     // Null until the window is first asked for.
-    HistoryWindow* window() const { return window_; }
+    HistoryWindow* window() const;
 
     // Shows the one window beside the table, or brings it to the front.
     void showWindow();

@@ -25,9 +25,7 @@ public:
     virtual QWidget* open(QWidget* table, game::Table& game, quint16 port, QString* why) = 0;
 };
 
-// Where the module lies, from the program's own folder (as the sounds'
-// module: sound/AudioOut.h).
-inline constexpr const char* kSeatsModuleDirs[] = {"lib/orvalle-game", "../lib/orvalle-game"};
+// Loaded through ui::loadModule, from beside the program.
 inline constexpr const char* kSeatsModuleFile = "orvalle-seats.so";
 
 } // namespace seats

@@ -30,10 +30,7 @@ public:
     virtual AudioOut* create() = 0;
 };
 
-// Where the module lies, from the program's own folder: the build tree
-// puts it under "lib/orvalle-game" beside the game and one folder up from
-// the tests and benchmarks; an installation under <prefix>/lib/orvalle-game.
-inline constexpr const char* kAudioModuleDirs[] = {"lib/orvalle-game", "../lib/orvalle-game"};
+// The module's file, found where the program's modules lie (ui/Module.h).
 inline constexpr const char* kAudioModuleFile = "orvalle-audio.so";
 
 } // namespace sound

@@ -1,10 +1,6 @@
 #include "sound/Sounds.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QFileInfo>
-#include <QPluginLoader>
 #include <QPointer>
 #include <QThread>
 
@@ -14,6 +10,7 @@
 
 #include "settings/Settings.h"
 #include "sound/AudioOut.h"
+#include "ui/Module.h"
 
 namespace sound {
 
@@ -39,33 +36,12 @@ private:
     std::array<QByteArray, kCueCount> pcm_;
 };
 
-namespace {
-
-// The audio output module, looked for only beside the program itself.
-QString audioModule()
-{
-    const QDir here(QCoreApplication::applicationDirPath());
-    for (const char* dir : kAudioModuleDirs) {
-        const QFileInfo module(here.filePath(QLatin1String(dir) + QLatin1Char('/') + QLatin1String(kAudioModuleFile)));
-        if (module.isFile())
-            return module.absoluteFilePath();
-    }
-    return {};
-}
-
-} // namespace
-
 AudioOut* Player::output()
 {
     if (!looked_) {
         looked_ = true;
-        const QString file = audioModule();
-        if (!file.isEmpty()) {
-            // Kept loaded: the output's objects come from it.
-            QPluginLoader loader(file);
-            if (auto* factory = qobject_cast<AudioOutFactory*>(loader.instance()))
-                out_.reset(factory->create());
-        }
+        if (auto* factory = qobject_cast<AudioOutFactory*>(ui::loadModule(kAudioModuleFile)))
+            out_.reset(factory->create());
     }
     return out_.get();
 }

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QString>
@@ -265,8 +266,13 @@ public:
                 break;
             }
         QPixmap& p = cache_[side];
-        if (p.isNull())
-            p.load(QStringLiteral(":/pictures/icon_%1.png").arg(side));
+        if (p.isNull()) {
+            // Read as PNG without asking: Qt asks every image-format
+            // plugin, loading each, of a file whose format it guesses.
+            QImageReader reader(QStringLiteral(":/pictures/icon_%1.png").arg(side), "png");
+            reader.setAutoDetectImageFormat(false);
+            p = QPixmap::fromImage(reader.read());
+        }
         if (p.size() == size || p.isNull())
             return p;
         return p.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
