@@ -169,6 +169,8 @@
     <message>
         <source>保存したゲーム…</source>
         <translation>Saved games…</translation>
+    </message>
+    <message>
         <source>%1のベットは受け付けませんでした（ほかのメンバーは回転に参加）：</source>
         <translation>%1&apos;s bets were not taken (the other players&apos; bets play):</translation>
     </message>
@@ -203,12 +205,16 @@
     <message>
         <source>音を出せる機器が見つかりません。サウンドは使えません。</source>
         <translation>No audio device was found: sound cannot be played.</translation>
+    </message>
+    <message>
         <source>画面に合わせる</source>
         <translation>Fit to Window</translation>
     </message>
     <message>
         <source>全画面</source>
         <translation>Full Screen</translation>
+    </message>
+    <message>
         <source>ポート %1 で待ち受けられないため、スマホで参加を始められません。</source>
         <translation>Phone seats cannot start: port %1 is not available.</translation>
     </message>
@@ -1160,6 +1166,8 @@
     <message>
         <source>実行中です。中止して閉じますか？</source>
         <translation>A run is under way. Stop it and close?</translation>
+    </message>
+    <message>
         <source>基本の賭け金とテーブル上限はチップ1枚（%1）の倍数にしてください。</source>
         <translation>Make the base stake and the table limit whole chips of %1.</translation>
     </message>

@@ -38,6 +38,10 @@ protected:
         for (QWidget* c : client->findChildren<QWidget*>()) {
             if (c->isWindow() || c->objectName().isEmpty() || c->objectName().startsWith(QLatin1String("qt_")))
                 continue;
+            // What a layout arranges (the start bar's text and buttons) is
+            // placed by that layout inside its scaled parent, not by the table.
+            if (c->parentWidget() != client && c->parentWidget()->layout())
+                continue;
             out[c->objectName()] = QRect(c->mapTo(client, QPoint()), c->size());
         }
         return out;
