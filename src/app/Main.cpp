@@ -577,11 +577,19 @@ void TfrmMain::Act_PhoneSeatsExecute()
         return;
     }
     seatsWindow_ = window;
-    if (!game_->casinoFlow()) {
-        casinoFlowAction_->setChecked(true);
-        Act_CasinoFlowExecute();
-    }
+    keepFlowForSeats();
+    // A game brought back while seats are on may have been played without
+    // the flow; the phones still bet at once.
+    connect(game_, &game::Table::restored, window, [this] { keepFlowForSeats(); });
     casinoFlowAction_->setEnabled(false);
+}
+
+void TfrmMain::keepFlowForSeats()
+{
+    if (game_->casinoFlow())
+        return;
+    casinoFlowAction_->setChecked(true);
+    ui::guarded([this] { Act_CasinoFlowExecute(); });
 }
 
 void TfrmMain::Act_RebetExecute() { ui::stopOn(game_->rebet()); }

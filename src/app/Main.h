@@ -168,6 +168,8 @@ private:
     void followGame();
     // The table fits the window while 画面に合わせる is on or it is full screen.
     void followFit();
+    // While seats are on the table plays the casino flow.
+    void keepFlowForSeats();
 
     game::Table* game_ = nullptr;
 

@@ -172,6 +172,26 @@ TEST_F(KeptGamesTest, ResumeAsksBeforeItLeavesMovedBankrolls)
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 
+// Phones bet at once, so seats keep the casino flow on, whatever game is
+// brought back while they are on.
+TEST_F(KeptGamesTest, AGameBroughtBackWhileSeatsAreOnPlaysTheCasinoFlow)
+{
+    ASSERT_FALSE(game().casinoFlow());
+    round();  // the described table's game
+    menuNewGame();
+    form->setSeatsPort(0);
+    auto* seats = form->findChild<QAction*>(QStringLiteral("Act_PhoneSeats"));
+    seats->trigger();
+    ASSERT_TRUE(seats->isChecked()) << dialogs.messages.join('\n').toStdString();
+    ASSERT_TRUE(game().casinoFlow());
+    ui->Act_Resume->trigger();
+    EXPECT_TRUE(game().casinoFlow());
+    EXPECT_TRUE(ui->Act_CasinoFlow->isChecked());
+    EXPECT_FALSE(ui->Act_CasinoFlow->isEnabled());
+    seats->trigger();
+    EXPECT_TRUE(ui->Act_CasinoFlow->isEnabled());
+}
+
 TEST_F(KeptGamesTest, TheCasinoTableOffersTheLastGameAtItsStart)
 {
     ui->Act_CasinoFlow->trigger();
