@@ -1,5 +1,6 @@
 #include "sound/Sounds.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QPointer>
 #include <QThread>
