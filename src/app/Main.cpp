@@ -515,6 +515,12 @@ void TfrmMain::Act_GamesExecute()
         connect(window, &games::GamesWindow::forgetAsked, this,
                 [this](qint64 id) { ui::guarded([this, id] { forgetGame(id); }); });
         connect(journal_, &journal::Journal::resumableChanged, window, &games::GamesWindow::refresh);
+        // The list follows every step the journal keeps (a New Game leaves
+        // the game before it among the kept ones), while it shows.
+        connect(game_, &game::Table::stepFinished, window, [window] {
+            if (window->isVisible())
+                window->refresh();
+        });
     }
     window->showBesideTable();
 }

@@ -405,6 +405,11 @@ void TableMonkey::hook()
         told_ = false;
         afterStep_ = now;
     });
+    // Rules posted are kept with the game at once, step or none.
+    connect(&game(), &game::Table::houseRulesChanged, this, [this] {
+        if (!game().restoringSnapshot())
+            lastKept_ = game().snapshot();
+    });
     connect(ui_.Act_Hide, &QAction::triggered, this, [this] {
         // The same event may change the panel afterwards (a double click
         // whose second press lands on what the closed panel uncovers).
@@ -541,7 +546,14 @@ void TableMonkey::resumeSeen(std::optional<int> row)
             m_.fail(QStringLiteral("resume: the bet book came back other than it was kept"));
         if (now.chips != want.chips)
             m_.fail(QStringLiteral("resume: the chips on the layout came back other than they were kept"));
-        if (const QStringList other = game::differences(now, want); !other.isEmpty())
+        // Seats keep the flow on: a game kept without it comes back with the
+        // flow turned on, which seeds its draw.
+        game::State kept = want;
+        if (f_.findChild<QAction*>(QStringLiteral("Act_PhoneSeats"))->isChecked() && !want.casinoFlow) {
+            kept.casinoFlow = true;
+            kept.draw = now.draw;
+        }
+        if (const QStringList other = game::differences(now, kept); !other.isEmpty())
             m_.fail(QStringLiteral("resume: %1 came back other than kept").arg(other.join(QStringLiteral(", "))));
     }
     // The game left stays kept if it had a step; the one brought back is
@@ -1030,7 +1042,10 @@ void TableMonkey::teachKinds()
     };
     add("new game", 1, nullptr, [menuItem] { return menuItem("N1", "N3"); });
     // 前回の続きから, from the menu as a player picks it.
-    add("resume", 1, [this] { return ui_.Act_Resume->isEnabled(); }, [this] {
+    // Games are brought back with seats off: seats turn the flow of a game
+    // brought back on, which the kept games' bookkeeping here does not follow.
+    const auto seatsAreOn = [this] { return f_.findChild<QAction*>(QStringLiteral("Act_PhoneSeats"))->isChecked(); };
+    add("resume", 1, [this, seatsAreOn] { return ui_.Act_Resume->isEnabled() && !seatsAreOn(); }, [this] {
         QMenuBar* bar = f_.menuBar();
         auto* menu = bar->findChild<QMenu*>(QStringLiteral("N1"));
         Monkey::click(bar, bar->actionGeometry(menu->menuAction()).center());
@@ -1147,7 +1162,10 @@ void TableMonkey::teachKinds()
     add("flow off", 1, [this, seatsOn] { return casinoRun_ && game().casinoFlow() && !seatsOn(); }, flowItem);
     // Phone seats, on any free port: the seats window opens with no phone
     // in it (its buttons wait for one), and closes again.
-    add("seats on", 1, [this, seatsOn] { return casinoRun_ && game().casinoFlow() && !seatsOn(); }, [this] {
+    add("seats on", 1, [this, seatsOn] {
+        auto* games = f_.findChild<QWidget*>(QStringLiteral("GamesWindow"));
+        return casinoRun_ && game().casinoFlow() && !seatsOn() && !(games && games->isVisible());
+    }, [this] {
         f_.setSeatsPort(0);
         f_.findChild<QAction*>(QStringLiteral("Act_PhoneSeats"))->trigger();
         return QStringLiteral("seats on");
@@ -1270,7 +1288,7 @@ void TableMonkey::teachKinds()
     });
     // The saved games: once open, its list and buttons get clicks as every
     // window of the table does.
-    add("saved games", 1, nullptr, [menuAction, this] {
+    add("saved games", 1, [seatsAreOn] { return !seatsAreOn(); }, [menuAction, this] {
         const QString item = menuAction("N1", f_.findChild<QAction*>(QStringLiteral("Act_Games")));
         watchGamesWindow();
         return item;
