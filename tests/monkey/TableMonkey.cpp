@@ -342,6 +342,11 @@ TableMonkey::Snapshot TableMonkey::snapshot() const
 void TableMonkey::hook()
 {
     m_.beforeEach([this] {
+        // The saved-games window is opened and shown, then closed before the
+        // next event: which row a random key or click continues is not
+        // followed here (the window's own tests pick rows and check them).
+        if (auto* games = f_.findChild<QWidget*>(QStringLiteral("GamesWindow")); games && games->isVisible())
+            games->close();
         eventStart_ = beforePay_ = snapshot();
         displayBefore_ = ui_.REdit1->text();
         paid_ = newGame_ = resumed_ = outsideWrite_ = false;
@@ -524,7 +529,13 @@ void TableMonkey::resumeSeen(std::optional<int> row)
         const int r = *row - (played_ ? 1 : 0);
         if (r < 0)
             return;  // the game on the table: nothing to bring back
-        if (static_cast<std::size_t>(r) < kept_.size())
+        // The row picked in the window is one of the kept games; which one
+        // is read from the money that came back, and that game must come
+        // back whole.
+        for (std::size_t i = 0; i < kept_.size(); ++i)
+            if (kept_[i].first.bankrolls == now.bankrolls && kept_[i].first.book == now.book)
+                at = i;
+        if (!at && static_cast<std::size_t>(r) < kept_.size())
             at = kept_.size() - 1 - static_cast<std::size_t>(r);
     }
     if (refusedToLeave && now == gameAtStart_)
@@ -960,7 +971,9 @@ void TableMonkey::teachKinds()
     add("pick", 8, nullptr, [this, &r] {
         std::vector<QComboBox*> boxes;
         for (QComboBox* b : {ui_.ComboBox1, ui_.CmbMember, ui_.CmbNin, ui_.CmbName})
-            if (shown(b))
+            // In the flow, registration seats the names it takes at once; the
+            // member list is picked from once the panel is done.
+            if (shown(b) && !(b == ui_.CmbMember && game().casinoFlow() && shown(ui_.PL_Member)))
                 boxes.push_back(b);
         QComboBox* box = r.pick(boxes);
         // The arrow at the right end opens the list; the answer follows.
