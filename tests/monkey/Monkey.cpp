@@ -1,6 +1,7 @@
 #include "monkey/Monkey.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QTest>
@@ -255,18 +256,61 @@ std::vector<Failure> Monkey::run(long count, bool log)
 
 // ---- user input ---------------------------------------------------------------
 
+namespace {
+
+constexpr char kListOpenedAt[] = "monkeyListOpenedAt";
+
+// A press that opens a selector's list is remembered where it happened.
+void noteListOpened(QWidget* before, QPoint global)
+{
+    QWidget* now = QApplication::activePopupWidget();
+    if (now && now != before)
+        if (QComboBox* box = Monkey::comboOf(now))
+            box->setProperty(kListOpenedAt, global);
+}
+
+} // namespace
+
+QComboBox* Monkey::comboOf(QWidget* popup)
+{
+    // The list of a selector opens in a frame of its own whose parent is
+    // the selector.
+    for (QObject* o = popup; o; o = o->parent())
+        if (auto* c = qobject_cast<QComboBox*>(o))
+            return c;
+    return nullptr;
+}
+
+bool Monkey::listTakesClickAt(QComboBox* box, QPoint global)
+{
+    const QVariant opened = box->property(kListOpenedAt);
+    if (!opened.isValid())
+        return true;
+    if ((global - opened.toPoint()).manhattanLength() <= 9)
+        return false;
+    // The click's move over the list, far enough, ends the wait.
+    box->setProperty(kListOpenedAt, QVariant());
+    return true;
+}
+
 void Monkey::click(QWidget* w, QPoint at, Qt::MouseButton button)
 {
+    const QPoint global = w->mapToGlobal(at);
     QWindow* win = windowOf(w, at);
+    QWidget* before = QApplication::activePopupWidget();
     QTest::mouseClick(win, button, Qt::NoModifier, at);
+    noteListOpened(before, global);
 }
 
 void Monkey::doubleClick(QWidget* w, QPoint at)
 {
+    const QPoint global = w->mapToGlobal(at);
     QWindow* win = windowOf(w, at);
+    QWidget* before = QApplication::activePopupWidget();
     // Two clicks in quick succession: the window system makes the second
     // press a double click.
     QTest::mouseDClick(win, Qt::LeftButton, Qt::NoModifier, at);
+    noteListOpened(before, global);
 }
 
 void Monkey::hover(QWidget* w, QPoint at)

@@ -16,6 +16,7 @@
 #include <random>
 #include <vector>
 
+class QComboBox;
 class QWidget;
 
 namespace monkey {
@@ -94,6 +95,14 @@ public:
     static void doubleClick(QWidget* w, QPoint at);
     static void hover(QWidget* w, QPoint at);
     static void wheel(QWidget* w, QPoint at, int steps);
+    // Qt's selector list takes no row from a click until the pointer has
+    // moved more than 9 px away from the press that opened the list; it
+    // remembers that press across closing and opening the list again.
+    // Whether a click at a global point on an open list of `box` picks its
+    // row, and what such a click does to that memory.
+    static bool listTakesClickAt(QComboBox* box, QPoint global);
+    // The selector a popup list belongs to, or null.
+    static QComboBox* comboOf(QWidget* popup);
     // A random point inside a widget.
     QPoint somewhere(const QWidget* w);
 

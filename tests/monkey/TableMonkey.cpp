@@ -172,16 +172,6 @@ std::vector<QWidget*> visibleControls(TfrmMain& f)
     return out;
 }
 
-QComboBox* comboOf(QWidget* popup)
-{
-    // The list of a selector opens in a frame of its own whose parent is
-    // the selector.
-    for (QObject* o = popup; o; o = o->parent())
-        if (auto* c = qobject_cast<QComboBox*>(o))
-            return c;
-    return nullptr;
-}
-
 // Whether a popup belongs to a control: made by it, or by one of its parts.
 bool ownedBy(const QObject* popup, const QObject* control)
 {
@@ -842,7 +832,7 @@ void TableMonkey::teachKinds()
             Monkey::click(menu, menu->actionGeometry(a).center());
             return what;
         }
-        if (QComboBox* box = comboOf(p)) {
+        if (QComboBox* box = Monkey::comboOf(p)) {
             QAbstractItemView* view = box->view();
             if (box->count() == 0) {
                 QTest::keyClick(p, Qt::Key_Escape);
@@ -854,7 +844,8 @@ void TableMonkey::teachKinds()
             // takes no click.
             const QPoint at = view->visualRect(index).center();
             if (QWidget* list = view->viewport()->window();
-                list->rect().contains(view->viewport()->mapTo(list, at)) && reaches(view->viewport(), at))
+                list->rect().contains(view->viewport()->mapTo(list, at)) && reaches(view->viewport(), at)
+                && Monkey::listTakesClickAt(box, view->viewport()->mapToGlobal(at)))
                 expectRow(box, index.row());
             Monkey::click(view->viewport(), at);
             return QStringLiteral("%1 row %2").arg(box->objectName()).arg(index.row());
@@ -2117,7 +2108,7 @@ void TableMonkey::expectListOpens(QComboBox* box)
     const Play play = box == ui_.ComboBox1 ? Play::SwitchWheel : box == ui_.CmbMember ? Play::ChangeMember : Play::Registration;
     Attempt a = attemptAt(play, QStringLiteral("the list of %1").arg(box->objectName()), Sound::Silent, {});
     a.needsStep = false;
-    a.opened = [box] { return comboOf(QApplication::activePopupWidget()) == box; };
+    a.opened = [box] { return Monkey::comboOf(QApplication::activePopupWidget()) == box; };
     expect(std::move(a));
 }
 
