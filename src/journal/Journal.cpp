@@ -677,8 +677,10 @@ bool Journal::resume(qint64 id)
         return false;
     }
     // Steps of the game on the table not yet kept are kept first: it stays
-    // in the journal as the game it was.
-    if (!pending_.isEmpty() || (gameId_ != 0 && game::encode(game_.snapshot()) != lastBytes_))
+    // in the journal as the game it was. What a spin under way showed since
+    // is not kept, as at any other step: a game with nothing else since New
+    // Game stays one with no step.
+    if (!pending_.isEmpty())
         if (!write())
             return false;
 

@@ -540,6 +540,7 @@ public:
         return out;
     }
     Journal& journal() { return *journal_; }
+    Table& table() { return *table_; }
 
 private:
     QString path_;
@@ -606,6 +607,16 @@ TEST_F(JournalTest, KeptGamesAndTheGameBroughtBack)
              r.newGame();
          },
          {"111"}, "111"},
+        {"left while a spin turns on after a new game",
+         [](Runs& r) {
+             r.mark("111");
+             r.table().start();
+             r.newGame();
+             r.table().tick();
+             r.table().tick();
+             EXPECT_EQ(r.resume(), "111");
+         },
+         {"111*"}, ""},
         {"a run that played nothing",
          [](Runs& r) {
              r.mark("111");

@@ -341,6 +341,7 @@ void TableMonkey::hook()
         displayBefore_ = ui_.REdit1->text();
         paid_ = newGame_ = resumed_ = outsideWrite_ = false;
         gameAtStart_ = game_access::game(f_).snapshot();
+        keptAtStart_ = lastKept_;
         questionsAtEvent_ = dialogs_ ? dialogs_->questions : 0;
         listed_.clear();
         if (auto* window = f_.findChild<games::GamesWindow*>()) {
@@ -379,31 +380,47 @@ void TableMonkey::hook()
     // Which game the journal keeps as played: one with a step that changed
     // it since it began (the table setting itself up before anything was
     // kept is where a game starts, not a step of it).
-    afterStep_ = lastKept_ = game().snapshot();
+    lastKept_ = game().snapshot();
     connect(&game(), &game::Table::spinEnded, this, [this] { told_ = true; });
     connect(&game(), &game::Table::settled, this, [this] { told_ = true; });
     connect(&game(), &game::Table::stepFinished, this, [this](game::Step step) {
         const game::State now = game().snapshot();
-        const bool setUp = step == game::Step::CasinoFlow || step == game::Step::SeedFromClock
-                           || step == game::Step::FirstShow || step == game::Step::Tick || step == game::Step::Hit
-                           || step == game::Step::Restore;
-        if (now != afterStep_ && step != game::Step::NewGame && !(setUp && !anyKept_)) {
-            played_ = true;
-            anyKept_ = true;
+        // What a spin shows meanwhile is kept only with what it tells (its
+        // result, a settlement). Before any game is kept, that and the
+        // table's own setup are where a game starts from. Any other step
+        // keeps the whole game as it stands, changes since the last one
+        // kept included.
+        const bool spinShows = step == game::Step::FirstShow || step == game::Step::Tick || step == game::Step::Hit
+                               || step == game::Step::Restore;
+        const bool setUp = step == game::Step::CasinoFlow || step == game::Step::SeedFromClock;
+        if (!anyKept_ && ((spinShows && !told_) || setUp)) {
+            lastKept_ = now;
+        } else if (!spinShows || told_) {
+            // What is told is kept even when the state did not move.
+            if (step == game::Step::NewGame) {
+                begunOnly_ = true;
+            } else if (now != lastKept_ || told_) {
+                played_ = true;
+                anyKept_ = true;
+                begunOnly_ = false;
+            }
+            lastKept_ = now;
         }
         if (step == game::Step::NewGame)
             anyKept_ = true;
-        const bool spinShows = step == game::Step::FirstShow || step == game::Step::Tick || step == game::Step::Hit
-                               || step == game::Step::Restore;
-        if (!spinShows || told_)
-            lastKept_ = now;
         told_ = false;
-        afterStep_ = now;
     });
-    // Rules posted are kept with the game at once, step or none.
+    // Rules posted are kept with the game at once, step or none; a game
+    // whose last step kept is its beginning still has no step of its own.
     connect(&game(), &game::Table::houseRulesChanged, this, [this] {
-        if (!game().restoringSnapshot())
-            lastKept_ = game().snapshot();
+        if (game().restoringSnapshot())
+            return;
+        const game::State now = game().snapshot();
+        if (now != lastKept_ && !begunOnly_) {
+            played_ = true;
+            anyKept_ = true;
+        }
+        lastKept_ = now;
     });
     connect(ui_.Act_Hide, &QAction::triggered, this, [this] {
         // The same event may change the panel afterwards (a double click
@@ -565,9 +582,10 @@ void TableMonkey::resumeSeen(std::optional<int> row)
         kept_.erase(kept_.begin() + static_cast<std::ptrdiff_t>(*at));
     }
     if (played_)
-        kept_.emplace_back(gameAtStart_, accountAtStart_);
+        kept_.emplace_back(keptAtStart_, accountAtStart_);
     played_ = true;
-    afterStep_ = lastKept_ = now;
+    lastKept_ = now;
+    begunOnly_ = false;
     // The monkey's own account goes on from the game brought back.
     for (int k = 0; k < rules::kMembers; ++k) {
         rows_[k] = now.book.row(k);

@@ -242,7 +242,8 @@ private:
     std::vector<std::pair<game::State, Account>> kept_;
     bool played_ = false;
     bool anyKept_ = false;
-    game::State afterStep_;
+    // The last step kept is a New Game: nothing kept since counts as played.
+    bool begunOnly_ = false;
     // The game as the journal last kept it: a spin's ticks are not kept
     // until the step that ends it.
     game::State lastKept_;
@@ -251,6 +252,7 @@ private:
     long questionsAtEvent_ = 0;  // questions asked before this event
     QList<qint64> listed_;       // the saved games window's rows as the event began
     game::State gameAtStart_;  // the game on the table as the event began
+    game::State keptAtStart_;  // and as the journal kept it then
     // What each save of this event wrote, taken from the panel as it was then.
     QList<QByteArray> savedNames_, savedCounts_;
     bool outsideWrite_ = false;
