@@ -223,7 +223,9 @@ QAccessibleInterface* spotFactory(const QString&, QObject* object)
     const QVariant spot = w->property(kSpotProperty);
     if (!spot.isValid())
         return nullptr;
-    const auto* game = qobject_cast<const game::Table*>(w->property(kGameProperty).value<QObject*>());
+    // The window's game goes before its controls when the window closes;
+    // a control still asked about then reads as if no game were behind it.
+    const auto* game = qobject_cast<const game::Table*>(w->property(kGameProperty).value<QPointer<QObject>>().data());
     return new SpotAccessible(w, static_cast<Part>(w->property(kPartProperty).toInt()), spot.toInt(), game);
 }
 
@@ -240,7 +242,8 @@ void describeSpot(QWidget* w, SpotPart part, int spot, const game::Table& game)
         return;
     w->setProperty(kSpotProperty, spot);
     w->setProperty(kPartProperty, static_cast<int>(part));
-    w->setProperty(kGameProperty, QVariant::fromValue(const_cast<QObject*>(static_cast<const QObject*>(&game))));
+    w->setProperty(kGameProperty,
+                   QVariant::fromValue(QPointer<QObject>(const_cast<QObject*>(static_cast<const QObject*>(&game)))));
     // A label's setText announces the change and so caches Qt's plain
     // interface for it, reader or not; drop that one so the next question
     // reaches the factory.

@@ -6,8 +6,13 @@
 #include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include <map>
 #include <set>
@@ -201,3 +206,30 @@ TEST_F(AccessibilityTest, BoxesWithoutCaptionsHaveNames)
 }
 
 } // namespace
+
+// The window closes with the keyboard on a spot: the reader is told the
+// focus left it after the game behind the spot is gone.
+TEST_F(AccessibilityTest, TheWindowClosesWithTheFocusOnASpot)
+{
+    // As while a reader runs.
+    QPlatformAccessibility* reader = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    ASSERT_TRUE(reader);
+    reader->setActive(true);
+    for (const char* name : {"btnL6_04", "COB17"}) {
+        SCOPED_TRACE(name);
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QWidget* spot = w(QString::fromLatin1(name));
+        spot->setFocus();
+        ASSERT_TRUE(spot->hasFocus());
+        // The window closes with a menu open over it, nothing having asked
+        // about the spot since it was described.
+        auto* menu = w<QMenu>(QStringLiteral("PopupMenu1"));
+        menu->popup(spot->mapToGlobal(QPoint(0, 0)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(spot))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(i));
+        reopen();  // closes the window, then opens a new one
+    }
+    reader->setActive(false);
+}
