@@ -203,6 +203,25 @@ public:
     template <class NetOf, class OnStep, class OnMark>
     void play(std::span<const int> ends, NetOf&& netOf, OnStep&& onStep, OnMark&& onMark)
     {
+        // Without a target the loop asks nothing of it: a spin is a few
+        // instructions, and a compare of its own is a good part of them.
+        if (plan_.target == kNoTarget)
+            playTo<false>(ends, netOf, onStep, onMark);
+        else
+            playTo<true>(ends, netOf, onStep, onMark);
+    }
+
+    Outcome outcome() const
+    {
+        // Every chip staked came back or was lost: what came back is the
+        // stakes plus the change of the bankroll.
+        return {end_, spins_, bankroll_, wagered_, wagered_ + bankroll_ - plan_.bankroll, longest_, held_};
+    }
+
+private:
+    template <bool Targeted, class NetOf, class OnStep, class OnMark>
+    void playTo(std::span<const int> ends, NetOf& netOf, OnStep& onStep, OnMark& onMark)
+    {
         std::int64_t bankroll = bankroll_;
         std::int64_t wagered = wagered_;
         int run = run_;
@@ -239,7 +258,7 @@ public:
                 longest = std::max(longest, run);
                 progression_.settle(won, placed);
                 onStep(placed, net + 1, back, bankroll);
-                if (bankroll >= target) {
+                if (Targeted && bankroll >= target) {
                     end = End::Target;
                     --left;
                     break;
@@ -259,14 +278,6 @@ public:
         spins_ = played;
     }
 
-    Outcome outcome() const
-    {
-        // Every chip staked came back or was lost: what came back is the
-        // stakes plus the change of the bankroll.
-        return {end_, spins_, bankroll_, wagered_, wagered_ + bankroll_ - plan_.bankroll, longest_, held_};
-    }
-
-private:
     const Plan& plan_;
     Progression<S> progression_;
     End end_ = End::Finished;
@@ -368,18 +379,32 @@ void onThreads(int n, Work&& work)
 // other: then a count of each value finds all three in two passes without
 // a comparison; a wider spread is left to nth_element. The values are
 // reordered.
+// The least and the greatest of values: a plain pass the compiler keeps in
+// registers (std::minmax_element's iterators cost a store and a load per
+// value).
 template <class T>
-std::array<T, 3> ranks(std::span<T> values, std::vector<std::uint32_t>& counts)
+std::pair<T, T> lowHigh(std::span<const T> values)
+{
+    T low = values[0];
+    T high = values[0];
+    for (T v : values) {
+        low = v < low ? v : low;
+        high = high < v ? v : high;
+    }
+    return {low, high};
+}
+
+// As below, with the least and greatest value known.
+template <class T>
+std::array<T, 3> ranks(std::span<T> values, std::vector<std::uint32_t>& counts, T low, T highest)
 {
     const std::size_t n = values.size();
     const std::array<std::size_t, 3> wanted = {(n - 1) / 10, (n - 1) / 2, (n - 1) * 9 / 10};
     std::array<T, 3> found{};
-    const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
-    const T low = *lowest;
-    const double spread = static_cast<double>(*highest) - static_cast<double>(low);
+    const double spread = static_cast<double>(highest) - static_cast<double>(low);
     if (spread <= 4.0 * static_cast<double>(n) + 4096.0) {
         const auto above = [low](T v) { return static_cast<std::size_t>(v - low); };
-        counts.assign(above(*highest) + 1, 0);
+        counts.assign(above(highest) + 1, 0);
         for (T v : values)
             ++counts[above(v)];
         std::size_t below = 0;  // values under the current one
@@ -401,6 +426,13 @@ std::array<T, 3> ranks(std::span<T> values, std::vector<std::uint32_t>& counts)
         end = at + 1;
     }
     return found;
+}
+
+template <class T>
+std::array<T, 3> ranks(std::span<T> values, std::vector<std::uint32_t>& counts)
+{
+    const auto [low, high] = lowHigh(std::span<const T>(values));
+    return ranks(values, counts, low, high);
 }
 
 } // namespace
@@ -575,14 +607,24 @@ Summary simulate(const Config& config, int threads, Control* control)
             if (first >= rows)
                 return;
             const std::size_t width = std::min(kBlock, rows - first);
+            // Each row's least and greatest mark on the way, so the ranks
+            // need no pass of their own to find them.
+            std::array<float, kBlock> low;
+            std::array<float, kBlock> high;
+            for (std::size_t j = 0; j < width; ++j)
+                low[j] = high[j] = marks[first + j];
             for (std::size_t k = 0; k < n; ++k) {
                 const float* mark = &marks[k * rows + first];
-                for (std::size_t j = 0; j < width; ++j)
-                    scratch[j * n + k] = mark[j];
+                for (std::size_t j = 0; j < width; ++j) {
+                    const float v = mark[j];
+                    scratch[j * n + k] = v;
+                    low[j] = v < low[j] ? v : low[j];
+                    high[j] = high[j] < v ? v : high[j];
+                }
             }
             for (std::size_t j = 0; j < width; ++j) {
                 const std::size_t r = first + j;
-                const std::array<float, 3> at = ranks(std::span<float>(&scratch[j * n], n), counts);
+                const std::array<float, 3> at = ranks(std::span<float>(&scratch[j * n], n), counts, low[j], high[j]);
                 summary.low[r] = at[0];
                 summary.median[r] = at[1];
                 summary.high[r] = at[2];
