@@ -15,6 +15,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <deque>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -208,6 +209,10 @@ std::vector<Failure> Monkey::run(long count, bool log)
     modalGuard.start();
 
     std::vector<Failure> failures;
+    // The events before a failure, told with it: a run that waits on the
+    // clock somewhere may not replay event for event.
+    constexpr std::size_t kRecent = 60;
+    std::deque<QString> recent;
     Ping ping;
     QElapsedTimer clock;
     clock.start();
@@ -229,6 +234,9 @@ std::vector<Failure> Monkey::run(long count, bool log)
         if (log)
             std::fprintf(stderr, "%s\n", note.toUtf8().constData());
         ++counts_[kind->name];
+        recent.push_back(QStringLiteral("%1 %2 %3").arg(event_, 6).arg(kind->name, note));
+        if (recent.size() > kRecent)
+            recent.pop_front();
 
         QCoreApplication::postEvent(&ping, new QEvent(QEvent::User));
         QCoreApplication::processEvents();
@@ -241,6 +249,11 @@ std::vector<Failure> Monkey::run(long count, bool log)
             for (const QString& w : c.verify())
                 wrong << c.name + QStringLiteral(": ") + w;
         if (!wrong.isEmpty()) {
+            if (!log) {
+                std::fprintf(stderr, "monkey: the events before the failure:\n");
+                for (const QString& e : recent)
+                    std::fprintf(stderr, "%s\n", e.toUtf8().constData());
+            }
             for (const QString& w : wrong)
                 failures.push_back({seed_, event_, kind->name + QLatin1Char(' ') + note, w});
             ++event_;

@@ -641,6 +641,18 @@ void TableMonkey::resyncFlow()
             }
         stakesAtStart_[k] = g.book().stake(k);
     }
+    // A spin brought back before its settlement: a seated member with
+    // chips on the layout and nothing in the book was turned away at its
+    // Start, and keeps the chips when it settles.
+    turnedAway_ = {};
+    if (g.round() != game::Round::Betting)
+        for (int k = 0; k < g.memberCount(); ++k) {
+            const auto& row = g.book().row(k);
+            bool chips = false;
+            for (int spot = 0; spot < rules::kSpotCount; ++spot)
+                chips = chips || g.chipsOf(k, spot).count > 0;
+            turnedAway_[k] = chips && std::all_of(row.begin(), row.end(), [](std::int32_t n) { return n == 0; });
+        }
     lastDrawn_ = g.drawn();
     lastLook_ = gameLook();
 }
