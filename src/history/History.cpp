@@ -4,7 +4,6 @@
 #include <QWidget>
 
 #include "history/Csv.h"
-#include "history/HistoryWindow.h"
 #include "rooms/Rooms.h"
 #include "ui/SideWindow.h"
 
@@ -25,11 +24,6 @@ History::~History()
     delete window_;
 }
 
-HistoryWindow* History::window() const
-{
-    return window_;
-}
-
 void History::showWindow()
 {
     // The window comes from the rooms' module, loaded the first time.
@@ -37,7 +31,7 @@ void History::showWindow()
         rooms::RoomsFactory* rooms = rooms::factory();
         if (!rooms)
             return;
-        window_ = static_cast<HistoryWindow*>(rooms->historyWindow(*this, table_));
+        window_ = rooms->historyWindow(*this, table_);
     }
     window_->showBesideTable();
 }

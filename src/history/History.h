@@ -15,6 +15,10 @@
 
 class QWidget;
 
+namespace ui {
+class SideWindow;
+}
+
 namespace history {
 
 class HistoryWindow;
@@ -40,7 +44,8 @@ public:
     // at all; false with the reason in *why.
     bool exportCsv(game::Range range, const QString& path, QString* why);
 
-    // Null until the window is first asked for.
+    // Null until the window is first asked for. Defined beside the window,
+    // in the rooms' code: only what links the window can call it.
     HistoryWindow* window() const;
 
     // Shows the one window beside the table, or brings it to the front.
@@ -66,7 +71,9 @@ private:
     Record record_;
     std::optional<Record> lifetime_;
     game::Archive archive_;
-    QPointer<HistoryWindow> window_;
+    // Held as the side window it is to the table: this code never needs
+    // the history window's own type, which lives in the rooms' module.
+    QPointer<ui::SideWindow> window_;
 };
 
 } // namespace history

@@ -654,4 +654,11 @@ void HistoryWindow::fillBankrolls()
     lastRows_->setColumnStretch(1, 1);
 }
 
+// The record's window is this one: the record holds it as a side window
+// only, so that the table's own code needs nothing of this type.
+HistoryWindow* History::window() const
+{
+    return static_cast<HistoryWindow*>(window_.data());
+}
+
 } // namespace history
