@@ -6,8 +6,21 @@
 
 namespace rooms {
 
+namespace {
+
+RoomsFactory* g_linked = nullptr;
+
+} // namespace
+
+void useLinkedFactory(RoomsFactory* linked)
+{
+    g_linked = linked;
+}
+
 RoomsFactory* factory()
 {
+    if (g_linked)
+        return g_linked;
     static RoomsFactory* const made = [] {
         QString why;
         auto* f = qobject_cast<RoomsFactory*>(ui::loadModule(kRoomsModuleFile, &why));

@@ -35,6 +35,12 @@ inline constexpr const char* kRoomsModuleFile = "orvalle-rooms.so";
 // a warning, when the module is missing or does not load.
 RoomsFactory* factory();
 
+// A program that links the windows itself (the tests, the guide's
+// pictures) hands over its own factory before the first window opens, and
+// no module is loaded: the module's copy of the same code beside the
+// program's would be two of everything.
+void useLinkedFactory(RoomsFactory* linked);
+
 } // namespace rooms
 
 #define ORVALLE_ROOMS_IID "example.orvalle_game.RoomsFactory/1.1"

@@ -23,7 +23,20 @@
 #include "controls/TShape.h"
 #include "history/History.h"
 #include "history/HistoryWindow.h"
+#include "rooms/Windows.h"
 #include "table/SpotNames.h"
+
+namespace {
+
+// What drives the table here links the history and lab windows: they open
+// from this program's own code, and the rooms' module is not loaded beside it.
+const bool g_roomsLinked = [] {
+    static rooms::Windows windows;
+    rooms::useLinkedFactory(&windows);
+    return true;
+}();
+
+} // namespace
 
 namespace {
 
