@@ -624,6 +624,24 @@ void TableMonkey::watchGamesWindow()
             [this](qint64 id) { forgetSeen(static_cast<int>(listed_.indexOf(id))); });
 }
 
+// Where a key for the whole table lands: the table active, and the focus
+// mostly on a layout stop, where keyboard play leaves it, else wherever it
+// was.
+QWidget* TableMonkey::focusForTableKey(Rng& r)
+{
+    QApplication::setActiveWindow(&f_);
+    // The table's own activation, asked for now, comes before the key.
+    QCoreApplication::processEvents();
+    if (r.percent(60)) {
+        std::vector<QWidget*> stops;
+        for (int spot = 0; spot < rules::kSpotCount; ++spot)
+            if (QWidget* stop = stopOf(spot); shown(stop))
+                stops.push_back(stop);
+        r.pick(stops)->setFocus(Qt::TabFocusReason);
+    }
+    return QApplication::focusWidget() ? QApplication::focusWidget() : &f_;
+}
+
 // The casino flow's account, taken afresh from the game brought back: each
 // member's chips left on the layout, the pocket that halves stakes, and the
 // stakes a spin under way booked.
@@ -1095,25 +1113,13 @@ void TableMonkey::teachKinds()
         static const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys = {
             {Qt::Key_R, Qt::ControlModifier}, {Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_Delete, Qt::NoModifier}};
         const auto& [key, mods] = r.pick(keys);
-        QApplication::setActiveWindow(&f_);
-        // The table's own activation, asked for now, comes before the key.
-        QCoreApplication::processEvents();
-        // Mostly from the layout, where keyboard play leaves the focus.
-        if (r.percent(60)) {
-            std::vector<QWidget*> stops;
-            for (int spot = 0; spot < rules::kSpotCount; ++spot)
-                if (QWidget* stop = stopOf(spot); shown(stop))
-                    stops.push_back(stop);
-            r.pick(stops)->setFocus(Qt::TabFocusReason);
-        }
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &f_;
+        QWidget* target = focusForTableKey(r);
         for (int k = 0; k < rules::kMembers; ++k)
             typedNow_[k] = typedNow_[k] || target == ui_.REditM[k];
         beforePay_ = snapshot();
         if (!editor(target) && tableHasKeys())
             expectBetAction(key == Qt::Key_R   ? ui_.Act_Rebet
                             : key == Qt::Key_Z ? ui_.Act_Undo
-                            : key == Qt::Key_D ? ui_.Act_Double
                                                : ui_.Act_ClearBets,
                             true);
         QTest::keyClick(target, key, mods);
@@ -1121,16 +1127,7 @@ void TableMonkey::teachKinds()
     });
     // 倍にする by its key, from the layout mostly.
     add("double key", 2, nullptr, [this, &r] {
-        QApplication::setActiveWindow(&f_);
-        QCoreApplication::processEvents();
-        if (r.percent(60)) {
-            std::vector<QWidget*> stops;
-            for (int spot = 0; spot < rules::kSpotCount; ++spot)
-                if (QWidget* stop = stopOf(spot); shown(stop))
-                    stops.push_back(stop);
-            r.pick(stops)->setFocus(Qt::TabFocusReason);
-        }
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &f_;
+        QWidget* target = focusForTableKey(r);
         beforePay_ = snapshot();
         if (!editor(target) && tableHasKeys())
             expectBetAction(ui_.Act_Double, true);

@@ -128,6 +128,9 @@ private:
     Counters counters() const;
     GameLook gameLook() const;
     void resyncFlow();
+    // The table made active and the focus placed for a key meant for the
+    // whole table; the widget the key goes to.
+    QWidget* focusForTableKey(Rng& r);
     game::Table& game() const;
     void stepSeen(game::Step step);
     void memberChangeSeen();
