@@ -10,6 +10,7 @@ int main(int argc, char** argv)
         return 0;
     app::Application application(argc, argv);
     TfrmMain window;
+    application.iconAfterFirstFrame(&window);
     app::FirstFrameProbe::watch(&window);
     window.showCentred();
     if (application.commandLine().resume)

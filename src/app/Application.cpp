@@ -3,6 +3,8 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QFont>
+#include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -149,8 +151,36 @@ Application::Application(int& argc, char** argv)
         std::exit(0);
     if (!line_.journal.isEmpty())
         journal::setLocation(line_.journal);
-    setWindowIcon(ui::appIcon());
     setStyle(new ui::DeferredIconStyle(style()->name()));
+}
+
+namespace {
+
+// Sets the icon after the paint pass that drew the window's first frame.
+class IconAfterFirstFrame : public QObject {
+public:
+    explicit IconAfterFirstFrame(QWidget* window)
+        : QObject(window)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            // Queued, so the frame reaches the screen first.
+            QTimer::singleShot(0, qApp, [] { QApplication::setWindowIcon(ui::appIcon()); });
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void Application::iconAfterFirstFrame(QWidget* window)
+{
+    new IconAfterFirstFrame(window);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -44,6 +44,12 @@ public:
     // What the command line asked for.
     const CommandLine& commandLine() const { return line_; }
 
+    // Gives the program its icon once `window` has drawn its first frame.
+    // The window manager takes every size of it, read from its pictures and
+    // sent twice while the window is made, which would hold the first frame
+    // back about as long as building the layout does.
+    void iconAfterFirstFrame(QWidget* window);
+
 private:
     CommandLine line_;
 };

@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "app/About.h"
+#include "app/Application.h"
 #include "ui/Dialogs.h"
 #include "app/Main.h"
 #include "controls/Selector.h"
@@ -104,6 +105,43 @@ TEST_F(DesktopTest, TheTableIsTitledExactlyAndGroupedByTheProgramName)
     // Instance, then class: the class carries the program's name.
     EXPECT_TRUE(propertyText(form->winId(), "WM_CLASS").endsWith(QStringLiteral(", \"Orvalle Game\"")))
         << property(form->winId(), "WM_CLASS");
+}
+
+// The sizes of the icons a window offers the window manager (_NET_WM_ICON).
+QList<int> iconSizes(WId window)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-len"), QStringLiteral("4000000"), QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_WM_ICON")});
+    if (!xprop.waitForFinished(10000))
+        return {};
+    QList<int> sizes;
+    const QString out = QString::fromUtf8(xprop.readAllStandardOutput());
+    static const QRegularExpression icon(QStringLiteral("Icon \\((\\d+) x (\\d+)\\)"));
+    for (auto it = icon.globalMatch(out); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        sizes << (m.captured(1) == m.captured(2) ? m.captured(1).toInt() : -1);
+    }
+    return sizes;
+}
+
+// The program gives itself its icon once the table has drawn its first
+// frame, and the window manager gets every size of it.
+TEST_F(DesktopTest, TheTableOffersTheProgramsIconInEverySizeOnceItHasDrawn)
+{
+    auto* application = dynamic_cast<app::Application*>(qApp);
+    ASSERT_TRUE(application);
+    TfrmMain table;
+    application->iconAfterFirstFrame(&table);
+    table.showCentred();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    const QList<int> every{16, 32, 48, 64, 128, 256};
+    QList<int> offered;
+    for (int tries = 0; tries < 50 && offered != every; ++tries) {
+        QTest::qWait(20);
+        QGuiApplication::sync();
+        offered = iconSizes(table.winId());
+    }
+    EXPECT_EQ(offered, every);
 }
 
 TEST_F(DesktopTest, TheAboutBoxIsTheTablesDialog)
