@@ -100,7 +100,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     // the chips on each spot.
     fit_->emphasise(client->findChild<QWidget*>(QStringLiteral("REdit1")));
     for (int spot = 0; spot < rules::kSpotCount; ++spot)
-        fit_->emphasise(client->findChild<QWidget*>(table::spotNames(spot).counter));
+        fit_->emphasise(layout_->counter(spot));
     fullScreen_ = new ui::FullScreenSwitch(this, fullScreenAction_);
     fitWindowAction_->setChecked(settings::store().value(QLatin1String(kFitWindowKey), false).toBool());
     connect(fullScreen_, &ui::FullScreenSwitch::changed, this, &TfrmMain::followFit);

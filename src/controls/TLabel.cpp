@@ -54,6 +54,16 @@ void TLabel::setFontColor(const QColor& text)
     setPalette(pal);
 }
 
+void TLabel::setColors(const QColor& background, const QColor& text)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, background);
+    pal.setColor(QPalette::WindowText, text);
+    setPalette(pal);
+    filled_ = true;
+    update();
+}
+
 QColor TLabel::fontColor() const
 {
     return palette().color(QPalette::WindowText);

@@ -24,6 +24,9 @@ public:
     QColor color() const;
     void setFontColor(const QColor& text);
     QColor fontColor() const;
+    // Both at once: one palette change instead of two, for the many labels
+    // of the layout.
+    void setColors(const QColor& background, const QColor& text);
     void setBevel(Bevel bevel);
 
     // QLabel's text, announcing a real change with Change. Write through a

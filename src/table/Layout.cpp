@@ -53,8 +53,7 @@ TLabel* captionPanel(QWidget* parent, const QString& name, QRect r, const QColor
                      const QColor& text, int pixels)
 {
     auto* p = ui::place(new TLabel(parent), name, r);
-    p->setColor(background);
-    p->setFontColor(text);
+    p->setColors(background, text);
     p->setFont(ui::tableFont(pixels));
     p->setAlignment(Qt::AlignCenter);
     p->setText(caption);
@@ -166,8 +165,14 @@ Layout::Layout(game::Table& game, QWidget* client, QWidget* panel, QWidget* wind
     showWheel();
     for (int cell = 0; cell < game::kCells; ++cell)
         showCell(cell);
-    connectSpots();
-    buildKeyboard();
+    // One pass over the board's controls: looking each spot's controls up
+    // by name walks every control of the board again.
+    QHash<QString, QWidget*> named;
+    for (QWidget* w : board_->findChildren<QWidget*>())
+        if (!w->objectName().isEmpty() && !named.contains(w->objectName()))
+            named.insert(w->objectName(), w);
+    connectSpots(named);
+    buildKeyboard(named);
 
     connect(&game_, &game::Table::cellChanged, this, &Layout::showCell);
     connect(&game_, &game::Table::chipsChanged, this, &Layout::showChips);
@@ -206,6 +211,11 @@ Layout::Layout(game::Table& game, QWidget* client, QWidget* panel, QWidget* wind
     connect(&game_, &game::Table::currentMemberChanged, this, followSeats);
     connect(&game_, &game::Table::memberCountChanged, this, followSeats);
     connect(&game_, &game::Table::restored, this, followSeats);
+}
+
+QWidget* Layout::counter(int spot) const
+{
+    return counters_[static_cast<std::size_t>(spot)];
 }
 
 void Layout::takeFocus()
@@ -269,8 +279,7 @@ void Layout::buildMarkers()
 void Layout::makeCounter(int spot, QWidget* parent, QRect r)
 {
     auto* l = ui::place(new TLabel(parent), spotNames(spot).counter, r);
-    l->setColor(colours::kWhite);
-    l->setFontColor(colours::kBlack);
+    l->setColors(colours::kWhite, colours::kBlack);
     l->setFont(ui::tableFont(13));
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setText(QStringLiteral("0"));
@@ -361,13 +370,13 @@ void Layout::buildBoxes()
 // Every control of a spot, its counter included, takes a chip on a left
 // click and names its bet to the pointer and to a reader; the counter
 // selects its spot on any release over it.
-void Layout::connectSpots()
+void Layout::connectSpots(const QHash<QString, QWidget*>& named)
 {
     for (const rules::Spot& s : rules::spots()) {
         const int spot = s.index;
         auto summary = [this, spot] { return ui::spotSummary(spot, game::wheelInForce(game_.wheel())); };
         for (const QString& name : spotNames(spot).controls) {
-            QWidget* w = board_->findChild<QWidget*>(name);
+            QWidget* w = named.value(name);
             if (auto* o = qobject_cast<TComOvalButton*>(w))
                 connect(o, &TComOvalButton::Click, this, [this, spot] { emit spotClicked(spot); });
             else if (auto* l = qobject_cast<TLabel*>(w))
@@ -383,7 +392,7 @@ void Layout::connectSpots()
     }
 }
 
-void Layout::buildKeyboard()
+void Layout::buildKeyboard(const QHash<QString, QWidget*>& named)
 {
     // The control of a spot that takes the focus: its oval when it has one
     // (a number label only sits on it), otherwise its innermost panel (the
@@ -392,7 +401,7 @@ void Layout::buildKeyboard()
     for (const rules::Spot& s : rules::spots()) {
         QWidget* stop = nullptr;
         for (const QString& name : spotNames(s.index).controls) {
-            auto* w = board_->findChild<QWidget*>(name);
+            QWidget* w = named.value(name);
             if (qobject_cast<TComOvalButton*>(w)) {
                 stop = w;
                 break;
@@ -440,8 +449,7 @@ void Layout::showCell(int cell)
     TLabel* label = cellLabels_[static_cast<std::size_t>(cell)];
     oval->setInFillColor(fill);
     oval->setOutFillColor(fill);
-    label->setColor(fill);
-    label->setFontColor(lit ? colours::kBlack : colours::kWhite);
+    label->setColors(fill, lit ? colours::kBlack : colours::kWhite);
     const bool shown = game_.cellShown(cell);
     oval->setVisible(shown);
     label->setVisible(shown);

@@ -6,7 +6,9 @@
 // it tells by signals, which the window runs as the spot's actions and the
 // popup's handlers.
 
+#include <QHash>
 #include <QObject>
+#include <QString>
 
 #include <QRect>
 
@@ -45,6 +47,9 @@ public:
     // The keyboard goes to the layout, at the spot it was last left.
     void takeFocus();
 
+    // The chip counter of `spot` (book order).
+    QWidget* counter(int spot) const;
+
 signals:
     // A left click on a spot's control or its counter.
     void spotClicked(int spot);
@@ -60,8 +65,8 @@ private:
     void buildCounters();
     void makeCounter(int spot, QWidget* parent, QRect r);
     void buildBoxes();
-    void connectSpots();
-    void buildKeyboard();
+    void connectSpots(const QHash<QString, QWidget*>& named);
+    void buildKeyboard(const QHash<QString, QWidget*>& named);
     void showCell(int cell);
     void showChips(int spot);
     void showWheel();
