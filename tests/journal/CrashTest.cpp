@@ -35,17 +35,22 @@ long long fromEnv(const char* name, long long fallback)
 }
 
 // The last step the child said it finished: -1 when it said nothing yet.
-long long lastReported(const QByteArray& out, bool* done)
+// `from` is the step it said it went on after (-1 when it said nothing).
+long long lastReported(const QByteArray& out, bool* done, long long* from)
 {
     long long last = -1;
     *done = false;
+    *from = -1;
     for (const QByteArray& line : out.split('\n')) {
         if (line == "done")
             *done = true;
         bool ok = false;
-        const long long n = line.startsWith("from ") ? line.mid(5).toLongLong(&ok) : line.toLongLong(&ok);
+        const bool start = line.startsWith("from ");
+        const long long n = start ? line.mid(5).toLongLong(&ok) : line.toLongLong(&ok);
         if (ok)
             last = n;
+        if (ok && start)
+            *from = n;
     }
     return last;
 }
@@ -77,7 +82,8 @@ TEST(Crash, KilledAnywhereLosesNoFinishedStep)
         const QByteArray err = child.readAllStandardError();
         ASSERT_TRUE(wasKilled || child.exitCode() == 0) << err.toStdString();
         bool done = false;
-        const long long reported = lastReported(child.readAllStandardOutput(), &done);
+        long long from = -1;
+        const long long reported = lastReported(child.readAllStandardOutput(), &done, &from);
         if (wasKilled)
             ++killed;
 
@@ -114,9 +120,19 @@ TEST(Crash, KilledAnywhereLosesNoFinishedStep)
             const script::Action& a = actions[static_cast<std::size_t>(i)];
             script::play(model, a);
             const bool tickUnderWay = a.kind == script::Action::Tick && spinning && model.spinning();
+            // A game begun by New Game with nothing played in it yet is no
+            // game to bring back: the journal continues the one before it,
+            // whose last step kept is the model's. What follows the New Game
+            // must still have changed nothing, or the new game was played
+            // and should have been the one brought back.
+            if (a.kind == script::Action::NewGame)
+                continue;
             if (!tickUnderWay && game::encode(model.snapshot()) != before) {
                 ++lost;
-                ADD_FAILURE() << "trial " << trial << ": step " << i + 1 << " finished but not kept";
+                ADD_FAILURE() << "trial " << trial << ": step " << i + 1 << " finished but not kept (action "
+                              << static_cast<int>(a.kind) << ", a " << a.a << ", text \"" << a.text.toStdString()
+                              << "\", spinning " << spinning << ", " << kept << " kept, " << reported
+                              << " reported, child from " << from << ")";
             }
         }
         // A child that played the script out finished every step; those
