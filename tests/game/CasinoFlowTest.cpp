@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "game/Table.h"
@@ -16,6 +17,7 @@
 #include "rules/Decimal.h"
 #include "rules/Draw.h"
 #include "rules/Settlement.h"
+#include "support/Draws.h"
 #include "table_support.h"
 
 namespace {
@@ -40,22 +42,13 @@ std::optional<game::Fault> finishSpin(Table& t)
     return fault;
 }
 
-// A draw whose next spin on the wheel ends on `pocket`, found by playing
-// its Start on a table of the same wheel.
+// A draw whose next spin on the table's wheel ends on `pocket`.
 rules::Draw drawEndingOn(const Table& t, const QString& pocket)
 {
-    for (std::uint64_t reading = 1; reading < 100000; ++reading) {
-        rules::Draw d;
-        d.seed(reading);
-        Table probe;
-        probe.switchWheel(t.wheel());
-        probe.setDraw(d);
-        probe.start();
-        if (probe.forecast()->result == pocket)
-            return d;
-    }
-    ADD_FAILURE() << "no draw ends on " << pocket.toStdString();
-    return {};
+    const std::optional<rules::Draw> d = draws::endingOn(t.wheel(), pocket);
+    if (!d)
+        ADD_FAILURE() << "no draw ends on " << pocket.toStdString();
+    return d.value_or(rules::Draw{});
 }
 
 // A table in casino flow with `members` shown and named, member 0 current,

@@ -22,6 +22,7 @@
 #include <qpa/qplatformintegration.h>
 
 #include <functional>
+#include <optional>
 #include <memory>
 
 #include "app/TableRules.h"
@@ -30,6 +31,7 @@
 #include "game/Table.h"
 #include "keyboard_support.h"
 #include "rules/Draw.h"
+#include "support/Draws.h"
 #include "ui/Beep.h"
 
 namespace {
@@ -83,19 +85,9 @@ protected:
     // on a table of the same wheel.
     void drawNext(const char* pocket) const
     {
-        for (std::uint64_t reading = 1; reading < 100000; ++reading) {
-            rules::Draw d;
-            d.seed(reading);
-            game::Table probe;
-            probe.switchWheel(game().wheel());
-            probe.setDraw(d);
-            probe.start();
-            if (probe.forecast()->result == QLatin1String(pocket)) {
-                setDraw(d);
-                return;
-            }
-        }
-        FAIL() << "no draw ends on " << pocket;
+        const std::optional<rules::Draw> d = draws::endingOn(game().wheel(), QLatin1String(pocket));
+        ASSERT_TRUE(d) << "no draw ends on " << pocket;
+        setDraw(*d);
     }
 
     void start() const { click(ui->btnStart); }

@@ -11,11 +11,13 @@
 #include <QToolTip>
 
 #include <functional>
+#include <optional>
 
 #include "game/Encoding.h"
 #include "game/Table.h"
 #include "keyboard_support.h"
 #include "rules/Draw.h"
+#include "support/Draws.h"
 #include "ui/Beep.h"
 
 namespace {
@@ -66,18 +68,9 @@ protected:
     }
     void spinTo(const char* pocket)
     {
-        for (std::uint64_t reading = 1; reading < 100000; ++reading) {
-            rules::Draw d;
-            d.seed(reading);
-            game::Table probe;
-            probe.switchWheel(game().wheel());
-            probe.setDraw(d);
-            probe.start();
-            if (probe.forecast()->result == QLatin1String(pocket)) {
-                setDraw(d);
-                break;
-            }
-        }
+        const std::optional<rules::Draw> d = draws::endingOn(game().wheel(), QLatin1String(pocket));
+        ASSERT_TRUE(d) << "no draw ends on " << pocket;
+        setDraw(*d);
         click(ui->btnStart);
         for (int i = 0; i < 100 && ui->Timer2->isActive(); ++i) {
             QTimerEvent tick(ui->Timer2->timerId());
