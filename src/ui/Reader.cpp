@@ -17,14 +17,29 @@
 namespace ui {
 namespace {
 
-// Dynamic properties that mark a control as part of a spot. The factory
-// below reads them; a control without them keeps Qt's own interface.
+// The dynamic property that marks a control as part of a spot. The factory
+// below reads it; a control without it keeps Qt's own interface. One
+// property for all three, as some three hundred controls take it at start.
 constexpr const char* kSpotProperty = "orvalleAccessibleSpot";
-constexpr const char* kPartProperty = "orvalleAccessiblePart";
-constexpr const char* kGameProperty = "orvalleAccessibleGame";
 constexpr const char* kFocusStopProperty = "orvalleFocusStop";
 
 using Part = SpotPart;
+
+} // namespace
+
+// What the spot's reader interface needs of a control.
+struct SpotTag {
+    int spot = 0;
+    Part part = Part::Control;
+    QPointer<QObject> game;
+};
+
+} // namespace ui
+
+Q_DECLARE_METATYPE(ui::SpotTag)
+
+namespace ui {
+namespace {
 
 QString kindName(const rules::Spot& s, int pockets)
 {
@@ -220,13 +235,14 @@ QAccessibleInterface* spotFactory(const QString&, QObject* object)
     auto* w = qobject_cast<QWidget*>(object);
     if (!w)
         return nullptr;
-    const QVariant spot = w->property(kSpotProperty);
-    if (!spot.isValid())
+    const QVariant tag = w->property(kSpotProperty);
+    if (!tag.canConvert<SpotTag>())
         return nullptr;
+    const auto t = tag.value<SpotTag>();
     // The window's game goes before its controls when the window closes;
     // a control still asked about then reads as if no game were behind it.
-    const auto* game = qobject_cast<const game::Table*>(w->property(kGameProperty).value<QPointer<QObject>>().data());
-    return new SpotAccessible(w, static_cast<Part>(w->property(kPartProperty).toInt()), spot.toInt(), game);
+    const auto* game = qobject_cast<const game::Table*>(t.game.data());
+    return new SpotAccessible(w, t.part, t.spot, game);
 }
 
 } // namespace
@@ -240,10 +256,8 @@ void describeSpot(QWidget* w, SpotPart part, int spot, const game::Table& game)
     Q_UNUSED(installed);
     if (!w)
         return;
-    w->setProperty(kSpotProperty, spot);
-    w->setProperty(kPartProperty, static_cast<int>(part));
-    w->setProperty(kGameProperty,
-                   QVariant::fromValue(QPointer<QObject>(const_cast<QObject*>(static_cast<const QObject*>(&game)))));
+    w->setProperty(kSpotProperty, QVariant::fromValue(SpotTag{
+                                      spot, part, QPointer<QObject>(const_cast<QObject*>(static_cast<const QObject*>(&game)))}));
     // A label's setText announces the change and so caches Qt's plain
     // interface for it, reader or not; drop that one so the next question
     // reaches the factory.
