@@ -1,7 +1,8 @@
 // Whole-process start-up: the game's program and a bare window built as a
 // program of its own (bench/bare_window.cpp), each started afresh from
 // exec to its first painted frame, in turn, under the same display (run it
-// under Xvfb). Prints the medians of wall time, CPU time and peak memory of
+// under Xvfb). Prints the medians of wall time, CPU time (to the first
+// frame, and of the whole process with its tear-down) and peak memory of
 // both, their ratios, and the shared libraries each has mapped by its
 // first frame.
 //
@@ -24,7 +25,8 @@ namespace {
 
 struct Run {
     double ms = 0;     // exec to the first frame, wall
-    double cpuMs = 0;  // user and system time of the whole process
+    double cpuMs = 0;       // user and system time of the whole process
+    double frameCpuMs = 0;  // the same, up to the first frame
     long peakKb = 0;
     std::set<std::string> libs;
     bool ok = false;
@@ -64,6 +66,8 @@ Run start(const char* program, bool maps)
     run.cpuMs = usage.ru_utime.tv_sec * 1e3 + usage.ru_utime.tv_usec / 1e3 + usage.ru_stime.tv_sec * 1e3
                 + usage.ru_stime.tv_usec / 1e3;
     run.peakKb = usage.ru_maxrss;
+    if (const std::size_t at = text.find("cpu "); at != std::string::npos)
+        run.frameCpuMs = std::atof(text.c_str() + at + 4);
     for (std::size_t at = 0; (at = text.find("lib ", at)) != std::string::npos;) {
         const std::size_t end = text.find('\n', at);
         run.libs.insert(text.substr(at + 4, end - at - 4));
@@ -95,7 +99,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "a program showed no frame (is there a display?)\n");
         return 1;
     }
-    std::vector<double> ms[2], cpu[2], kb[2];
+    std::vector<double> ms[2], cpu[2], frameCpu[2], kb[2];
     for (int r = 0; r < rounds; ++r)
         for (int which = 0; which < 2; ++which) {
             const Run run = start(argv[1 + which], false);
@@ -103,6 +107,7 @@ int main(int argc, char** argv)
                 return 1;
             ms[which].push_back(run.ms);
             cpu[which].push_back(run.cpuMs);
+            frameCpu[which].push_back(run.frameCpuMs);
             kb[which].push_back(static_cast<double>(run.peakKb));
         }
     std::printf("medians of %d runs each   %10s %10s %8s\n", rounds, "game", "bare", "ratio");
@@ -110,7 +115,8 @@ int main(int argc, char** argv)
         std::printf("%-28s %10.1f %10.1f %7.2fx\n", what, game, bare, game / bare);
     };
     row("exec to first frame, ms", median(ms[0]), median(ms[1]));
-    row("CPU time, ms", median(cpu[0]), median(cpu[1]));
+    row("CPU time to first frame, ms", median(frameCpu[0]), median(frameCpu[1]));
+    row("CPU time, whole process, ms", median(cpu[0]), median(cpu[1]));
     row("peak memory, MiB", median(kb[0]) / 1024, median(kb[1]) / 1024);
     std::printf("\nlibraries mapped by the first frame: game %zu, bare %zu\n", gameMaps.libs.size(),
                 bareMaps.libs.size());

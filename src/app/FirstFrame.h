@@ -1,8 +1,9 @@
 #pragma once
 // A probe for the whole-process start-up bench (bench/startup_process.cpp):
 // with ORVALLE_FIRST_FRAME set, the program prints "frame" once its window
-// finished its first paint pass, and the shared libraries it has mapped by
-// then when the variable says "maps", and quits. Unset, it does nothing.
+// finished its first paint pass, after the CPU time it took to get there
+// ("cpu MS") and, when the variable says "maps", the shared libraries it
+// has mapped by then; and quits. Unset, it does nothing.
 // Header-only on Qt Widgets, so the bare window the bench compares with
 // carries the very same probe.
 
@@ -12,6 +13,8 @@
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
+
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +42,12 @@ public:
         QTimer::singleShot(0, this, [this] {
             if (maps_)
                 printMaps();
+            // CPU time of every thread so far: the start alone, without
+            // the tear-down that follows.
+            rusage usage{};
+            getrusage(RUSAGE_SELF, &usage);
+            std::printf("cpu %.3f\n", (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+                                           + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3);
             std::printf("frame\n");
             std::fflush(stdout);
             QCoreApplication::exit(0);
