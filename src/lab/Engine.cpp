@@ -372,13 +372,6 @@ void onThreads(int n, Work&& work)
         t.join();
 }
 
-// The values of ranks (n-1)/10, (n-1)/2 and (n-1)*9/10 of whole numbers:
-// bankrolls, exact or held as floats (a float minus a float is exact here,
-// as the difference of two whole numbers this close is one a float holds).
-// Bankrolls of a checkpoint usually lie within a few thousand of each
-// other: then a count of each value finds all three in two passes without
-// a comparison; a wider spread is left to nth_element. The values are
-// reordered.
 // The least and the greatest of values: a plain pass the compiler keeps in
 // registers (std::minmax_element's iterators cost a store and a load per
 // value).
@@ -394,7 +387,13 @@ std::pair<T, T> lowHigh(std::span<const T> values)
     return {low, high};
 }
 
-// As below, with the least and greatest value known.
+// The values of ranks (n-1)/10, (n-1)/2 and (n-1)*9/10 of whole numbers:
+// bankrolls, exact or held as floats (a float minus a float is exact here,
+// as the difference of two whole numbers this close is one a float holds).
+// Bankrolls of a checkpoint usually lie within a few thousand of each
+// other: then a count of each value finds all three in two passes without
+// a comparison; a wider spread is left to nth_element. The values are
+// reordered. `low` and `highest` are the least and greatest value.
 template <class T>
 std::array<T, 3> ranks(std::span<T> values, std::vector<std::uint32_t>& counts, T low, T highest)
 {
@@ -428,6 +427,7 @@ std::array<T, 3> ranks(std::span<T> values, std::vector<std::uint32_t>& counts, 
     return found;
 }
 
+// As above, finding the least and greatest value first.
 template <class T>
 std::array<T, 3> ranks(std::span<T> values, std::vector<std::uint32_t>& counts)
 {

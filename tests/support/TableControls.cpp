@@ -36,10 +36,6 @@ const bool g_roomsLinked = [] {
     return true;
 }();
 
-} // namespace
-
-namespace {
-
 [[noreturn]] void abortOnMissing(const QString& what)
 {
     std::fprintf(stderr, "table controls: %s\n", qPrintable(what));
