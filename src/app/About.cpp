@@ -53,7 +53,9 @@ TAboutBox::TAboutBox(QWidget* owner)
     icon->setObjectName(QStringLiteral("ProgramIcon"));
     icon->setGeometry(7, 7, 60, 58);
     icon->setScaledContents(true);
-    icon->setPixmap(ui::picture(ui::Picture::About));
+    // The box is made with the table but seldom opened: its picture is
+    // decoded when it first shows, not at the table's start.
+    ui::pictureOnShow(icon, [] { return ui::Picture::About; });
 
     productName = textLabel(frame, "ProductName", {81, 15}, tr("製品名　　Orvalle Game"));
     version = textLabel(frame, "Version", {81, 37}, tr("バージョン  2.0.0.1"));
