@@ -13,6 +13,7 @@
 #include "app/Language.h"
 #include "journal/Journal.h"
 #include "ui/DeferredIcons.h"
+#include "ui/FittedStyle.h"
 #include "ui/Pictures.h"
 
 namespace app {
@@ -151,7 +152,7 @@ Application::Application(int& argc, char** argv)
         std::exit(0);
     if (!line_.journal.isEmpty())
         journal::setLocation(line_.journal);
-    setStyle(new ui::DeferredIconStyle(style()->name()));
+    setStyle(new ui::FittedStyle(new ui::DeferredIconStyle(style()->name())));
 }
 
 namespace {

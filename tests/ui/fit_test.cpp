@@ -5,9 +5,14 @@
 // nothing.
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 
 #include <cmath>
 #include <map>
@@ -129,6 +134,56 @@ TEST_F(FitTest, FontsGrowWithTheTable)
                                                                       : qRound(QApplication::font(ui->PopupMenu1).pointSizeF())));
     // The menu bar is the window's, not the table's.
     EXPECT_EQ(form->menuBar()->font(), bar);
+}
+
+// What the style draws at a size of its own: the check box's mark, each
+// selector's arrow button. Fitted they grow with the table, and the typed
+// text of an editable selector stops short of its button.
+TEST_F(FitTest, TheStylesOwnMarksGrowWithTheTable)
+{
+    auto* check = w<QCheckBox>(QStringLiteral("CheckBox1"));
+    auto mark = [check] {
+        QStyleOptionButton o;
+        o.initFrom(check);
+        return check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &o, check).size();
+    };
+    auto arrow = [](const QComboBox* c) {
+        QStyleOptionComboBox o;
+        o.initFrom(c);
+        o.editable = c->isEditable();
+        o.frame = true;
+        o.subControls = QStyle::SC_All;
+        return c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxArrow, c);
+    };
+    const QComboBox* const selectors[] = {w<QComboBox>(QStringLiteral("ComboBox1")), w<QComboBox>(QStringLiteral("CmbMember"))};
+    const QSize markAt1 = mark();
+    std::map<const QComboBox*, int> arrowAt1;
+    for (const QComboBox* c : selectors)
+        arrowAt1[c] = arrow(c).width();
+
+    action("Act_FitWindow")->trigger();
+    for (const QSize size : {QSize(1454, 1096), QSize(1920, 1057)}) {
+        SCOPED_TRACE(size.width());
+        clientSize(size);
+        const double s = scaleFor(size);
+        EXPECT_LE(std::abs(mark().width() - markAt1.width() * s), 1.0);
+        EXPECT_LE(std::abs(mark().height() - markAt1.height() * s), 1.0);
+        EXPECT_LE(mark().height(), check->height());
+        for (const QComboBox* c : selectors) {
+            SCOPED_TRACE(c->objectName().toStdString());
+            const QRect button = arrow(c);
+            EXPECT_LE(std::abs(button.width() - arrowAt1.at(c) * s), 1.0);
+            EXPECT_LE(button.right(), c->rect().right());
+            if (c->lineEdit())
+                EXPECT_LT(c->lineEdit()->geometry().right(), button.left());
+        }
+    }
+
+    action("Act_FitWindow")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mark(), markAt1);
+    for (const QComboBox* c : selectors)
+        EXPECT_EQ(arrow(c).width(), arrowAt1.at(c));
 }
 
 TEST_F(FitTest, AClickWhereASpotIsShownPlacesAChipThere)
