@@ -1441,6 +1441,10 @@ Settle rewrites it; you can also type an amount.</translation>
         <source>テーブルで参加</source>
         <translation>At the table</translation>
     </message>
+    <message>
+        <source>全画面</source>
+        <translation>Full Screen</translation>
+    </message>
 </context>
 <context>
     <name>spin::Display</name>

@@ -55,6 +55,7 @@ ScaledArea::ScaledArea(QWidget* root, QSize described)
     , root_(root)
     , described_(described)
     , rootFont_(root->font())
+    , rootMinimum_(root->minimumSize())
 {
     setObjectName(QStringLiteral("ScaledArea"));
     root->setProperty(kAreaProperty, QVariant::fromValue(static_cast<QObject*>(this)));
@@ -75,7 +76,7 @@ void ScaledArea::setFitting(bool on)
         return;
     fitting_ = on;
     // Fitted, the window may be made smaller than the area itself.
-    root_->setMinimumSize(on ? described_ / 2 : described_);
+    root_->setMinimumSize(on ? described_ / 2 : rootMinimum_);
     relayout();
 }
 

@@ -106,6 +106,7 @@ private:
     double scale_ = 1.0;
     QPoint origin_;
     QFont rootFont_;
+    QSize rootMinimum_;  // the root's own, given back when fitting ends
     QPointer<QWidget> span_;
     int spanWidth_ = 0;
     QHash<QWidget*, Entry> entries_;

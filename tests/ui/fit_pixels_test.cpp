@@ -17,6 +17,7 @@
 #include "pixel_support.h"
 #include "support/FormFixture.h"
 #include "table/SpotNames.h"
+#include "ui/Fit.h"
 #include "ui/SideWindow.h"
 #include "wheel/WheelView.h"
 #include "wheel/WheelWindow.h"
@@ -165,6 +166,74 @@ TEST_F(FittedTable, TheWheelWindowGoesFullScreenWithF11AndComesBack)
     QCoreApplication::processEvents();
     EXPECT_FALSE(window->isFullScreen());
     EXPECT_EQ(window->geometry(), normal);
+}
+
+// The seats window full screen: its text and marks grow as the table's do,
+// and the code is drawn large, sharp and with its quiet zone, to be scanned
+// from across a room.
+TEST_F(FittedTable, TheSeatsWindowGoesFullScreenWithF11ScaledAndComesBack)
+{
+    form->setSeatsPort(0);
+    form->findChild<QAction*>(QStringLiteral("Act_PhoneSeats"))->trigger();
+    auto* window = form->findChild<QWidget*>(QStringLiteral("frmSeats"));
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto* room = window->findChild<QLabel*>(QStringLiteral("seatsRoom"));
+    auto* swatch = window->findChild<QLabel*>(QStringLiteral("seatColour0"));
+    auto* code = window->findChild<QWidget*>(QStringLiteral("seatsQr"));
+    ASSERT_TRUE(room && swatch && code);
+    const QRect normal = window->geometry();
+    const double roomPoints = room->font().pointSizeF();
+    const QSize swatchSize = swatch->size();
+    QApplication::setActiveWindow(window);
+
+    QTest::keyClick(window, Qt::Key_F11);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window->isFullScreen());
+    EXPECT_EQ(window->geometry(), window->screen()->geometry());
+    const QSize screen = window->size();
+    const double s = std::min(screen.width() / 560.0, screen.height() / 720.0);
+    EXPECT_NEAR(room->font().pointSizeF(), roomPoints * s, 0.5);
+    EXPECT_NEAR(swatch->width(), swatchSize.width() * s, 1.0);
+    EXPECT_FALSE(form->isFullScreen());
+
+    QTest::keyClick(window, Qt::Key_F11);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->isFullScreen());
+    EXPECT_EQ(window->geometry(), normal);
+    EXPECT_EQ(room->font().pointSizeF(), roomPoints);
+    EXPECT_EQ(swatch->size(), swatchSize);
+
+    // On a 1920 × 1080 screen, whatever the screen this test runs on.
+    auto* area = window->findChild<ui::ScaledArea*>();
+    ASSERT_TRUE(area);
+    area->setFitting(true);
+    window->resize(1920, 1080);
+    QCoreApplication::processEvents();
+    const QImage img = code->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QRect ink;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = img.pixel(x, y);
+            ASSERT_TRUE(p == qRgb(0, 0, 0) || p == qRgb(255, 255, 255)) << "a blurred module at " << x << "," << y;
+            if (p == qRgb(0, 0, 0))
+                ink |= QRect(x, y, 1, 1);
+        }
+    EXPECT_GE(ink.width(), 300);
+    EXPECT_EQ(ink.width(), ink.height());
+    // The top-left finder pattern is seven modules wide: from it, the size
+    // of a module, and the quiet zone of four all round.
+    int finder = 0;
+    while (img.pixel(ink.left() + finder, ink.top()) == qRgb(0, 0, 0))
+        ++finder;
+    ASSERT_EQ(finder % 7, 0);
+    const int module = finder / 7;
+    EXPECT_GE(module, 4);
+    EXPECT_GE(ink.left(), 4 * module);
+    EXPECT_GE(ink.top(), 4 * module);
+    EXPECT_GE(img.width() - 1 - ink.right(), 4 * module);
+    EXPECT_GE(img.height() - 1 - ink.bottom(), 4 * module);
+    area->setFitting(false);
 }
 
 } // namespace

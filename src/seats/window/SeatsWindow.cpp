@@ -1,8 +1,8 @@
 #include "seats/window/SeatsWindow.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -10,7 +10,10 @@
 
 #include <qrencode.h>
 
+#include <cmath>
+
 #include "ui/Colours.h"
+#include "ui/Fit.h"
 #include "ui/MemberLabel.h"
 
 namespace seats {
@@ -19,6 +22,8 @@ namespace seats {
 
 namespace {
 constexpr int kQuietZone = 4;  // modules of white round the code, as scanners need
+constexpr QSize kNormalSize(560, 720);
+constexpr int kSwatch = 20;  // a seat's colour, at the window's normal size
 }
 
 QrCode::QrCode(QWidget* parent)
@@ -101,7 +106,7 @@ SeatsWindow::SeatsWindow(QWidget* table, game::Table& game)
         const QString n = QString::number(k);
         r.colour = new QLabel(this);
         r.colour->setObjectName(QStringLiteral("seatColour") + n);
-        r.colour->setFixedSize(20, 20);
+        r.colour->setFixedSize(kSwatch, kSwatch);
         r.colour->setAutoFillBackground(true);
         QPalette pal = r.colour->palette();
         pal.setColor(QPalette::Window, colours::kMember[k]);
@@ -134,8 +139,26 @@ SeatsWindow::SeatsWindow(QWidget* table, game::Table& game)
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
     connect(&server_, &Server::seatsChanged, this, &SeatsWindow::refresh);
+
+    // Full screen (F11, or the window's own menu) the code is scanned and
+    // the room code read from across a room: the window's text and marks
+    // grow with the screen, as the table's do, and the code fills the rest.
+    fullScreen_ = new QAction(this);
+    fullScreen_->setObjectName(QStringLiteral("Act_SeatsFullScreen"));
+    fullScreen_->setShortcut(QKeySequence(Qt::Key_F11));
+    fullScreen_->setShortcutContext(Qt::WindowShortcut);
+    addAction(fullScreen_);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* fit = new ui::ScaledArea(this, kNormalSize);
+    connect(new ui::FullScreenSwitch(this, fullScreen_), &ui::FullScreenSwitch::changed, fit,
+            &ui::ScaledArea::setFitting);
+    connect(fit, &ui::ScaledArea::rescaled, this, [this](double s) {
+        const int side = static_cast<int>(std::lround(kSwatch * s));
+        for (Row& r : rows_)
+            r.colour->setFixedSize(side, side);
+    });
     retranslate();
-    resize(560, 720);
+    resize(kNormalSize);
 }
 
 bool SeatsWindow::start(quint16 port)
@@ -151,6 +174,7 @@ bool SeatsWindow::start(quint16 port)
 void SeatsWindow::retranslate()
 {
     setWindowTitle(tr("スマホで参加"));
+    fullScreen_->setText(tr("全画面"));
     hint_->setText(tr("同じネットワークのスマホでコードを読み取り、名前と席を選んでください。"));
     for (Row& r : rows_) {
         r.accept->setText(tr("受け入れる"));
@@ -181,16 +205,6 @@ void SeatsWindow::refresh()
         r.refuse->setEnabled(status == SeatStatus::Waiting);
         r.free->setEnabled(status == SeatStatus::Connected || status == SeatStatus::Away);
     }
-}
-
-// F11 shows the code on the whole screen, to scan from across a room.
-void SeatsWindow::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F11) {
-        isFullScreen() ? showNormal() : showFullScreen();
-        return;
-    }
-    ui::SideWindow::keyPressEvent(e);
 }
 
 void SeatsWindow::changeEvent(QEvent* e)

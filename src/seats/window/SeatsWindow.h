@@ -11,6 +11,7 @@
 #include "seats/Server.h"
 #include "ui/SideWindow.h"
 
+class QAction;
 class QLabel;
 class QPushButton;
 
@@ -45,7 +46,6 @@ public:
     bool start(quint16 port);
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;
 
 private:
@@ -58,6 +58,7 @@ private:
     QLabel* address_ = nullptr;
     QLabel* room_ = nullptr;
     QLabel* hint_ = nullptr;
+    QAction* fullScreen_ = nullptr;
     struct Row {
         QLabel* colour = nullptr;
         QLabel* name = nullptr;
