@@ -6,7 +6,12 @@
 // both, their ratios, and the shared libraries each has mapped by its
 // first frame.
 //
-//   orvalle_startup_process GAME BARE [rounds]
+// A third program, when given, runs in the same rounds: the table's first
+// frame painted by one widget (bench/painted_table.cpp), the least any
+// window showing that frame's text costs. Its ratio to the bare window is
+// the part of the game's that text alone takes.
+//
+//   orvalle_startup_process GAME BARE [rounds [PAINTED]]
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -87,22 +92,29 @@ double median(std::vector<double> v)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s GAME BARE [rounds]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s GAME BARE [rounds [PAINTED]]\n", argv[0]);
         return 2;
     }
     const int rounds = argc > 3 ? std::atoi(argv[3]) : 15;
+    // The game, the bare window, and the painted table when given.
+    std::vector<const char*> programs{argv[1], argv[2]};
+    if (argc > 4)
+        programs.push_back(argv[4]);
+    const std::size_t n = programs.size();
     // One round of each first, not counted: it warms the page cache and
     // lists the libraries.
-    const Run gameMaps = start(argv[1], true);
-    const Run bareMaps = start(argv[2], true);
-    if (!gameMaps.ok || !bareMaps.ok) {
-        std::fprintf(stderr, "a program showed no frame (is there a display?)\n");
-        return 1;
+    std::vector<Run> mapped;
+    for (const char* program : programs) {
+        mapped.push_back(start(program, true));
+        if (!mapped.back().ok) {
+            std::fprintf(stderr, "%s showed no frame (is there a display?)\n", program);
+            return 1;
+        }
     }
-    std::vector<double> ms[2], cpu[2], frameCpu[2], kb[2];
+    std::vector<std::vector<double>> ms(n), cpu(n), frameCpu(n), kb(n);
     for (int r = 0; r < rounds; ++r)
-        for (int which = 0; which < 2; ++which) {
-            const Run run = start(argv[1 + which], false);
+        for (std::size_t which = 0; which < n; ++which) {
+            const Run run = start(programs[which], false);
             if (!run.ok)
                 return 1;
             ms[which].push_back(run.ms);
@@ -110,21 +122,38 @@ int main(int argc, char** argv)
             frameCpu[which].push_back(run.frameCpuMs);
             kb[which].push_back(static_cast<double>(run.peakKb));
         }
-    std::printf("medians of %d runs each   %10s %10s %8s\n", rounds, "game", "bare", "ratio");
-    auto row = [](const char* what, double game, double bare) {
-        std::printf("%-28s %10.1f %10.1f %7.2fx\n", what, game, bare, game / bare);
+    const bool painted = n > 2;
+    std::printf("medians of %d runs each   %10s %10s", rounds, "game", "bare");
+    if (painted)
+        std::printf(" %10s", "painted");
+    std::printf(" %10s", "game/bare");
+    if (painted)
+        std::printf(" %13s %13s", "painted/bare", "game/painted");
+    std::printf("\n");
+    auto row = [&](const char* what, const std::vector<std::vector<double>>& v, double scale) {
+        double m[3] = {};
+        for (std::size_t i = 0; i < n; ++i)
+            m[i] = median(v[i]) * scale;
+        std::printf("%-28s %10.1f %10.1f", what, m[0], m[1]);
+        if (painted)
+            std::printf(" %10.1f", m[2]);
+        std::printf(" %9.2fx", m[0] / m[1]);
+        if (painted)
+            std::printf(" %12.2fx %12.2fx", m[2] / m[1], m[0] / m[2]);
+        std::printf("\n");
     };
-    row("exec to first frame, ms", median(ms[0]), median(ms[1]));
-    row("CPU time to first frame, ms", median(frameCpu[0]), median(frameCpu[1]));
-    row("CPU time, whole process, ms", median(cpu[0]), median(cpu[1]));
-    row("peak memory, MiB", median(kb[0]) / 1024, median(kb[1]) / 1024);
-    std::printf("\nlibraries mapped by the first frame: game %zu, bare %zu\n", gameMaps.libs.size(),
-                bareMaps.libs.size());
-    for (const std::string& lib : gameMaps.libs)
-        if (!bareMaps.libs.count(lib))
+    row("exec to first frame, ms", ms, 1);
+    row("CPU time to first frame, ms", frameCpu, 1);
+    row("CPU time, whole process, ms", cpu, 1);
+    row("peak memory, MiB", kb, 1.0 / 1024);
+    const Run& game = mapped[0];
+    const Run& bare = mapped[1];
+    std::printf("\nlibraries mapped by the first frame: game %zu, bare %zu\n", game.libs.size(), bare.libs.size());
+    for (const std::string& lib : game.libs)
+        if (!bare.libs.count(lib))
             std::printf("  game only: %s\n", lib.c_str());
-    for (const std::string& lib : bareMaps.libs)
-        if (!gameMaps.libs.count(lib))
+    for (const std::string& lib : bare.libs)
+        if (!game.libs.count(lib))
             std::printf("  bare only: %s\n", lib.c_str());
     return 0;
 }
