@@ -81,7 +81,6 @@ protected:
             p.drawText(QRect(x, 400, 76, 30), Qt::AlignCenter, QString::fromUtf8(t));
             x += 80;
         }
-        p.setFont(tableFont(16));
         for (int i = 0; i < 24; ++i)
             p.drawText(60 + i * 25, 380, QStringLiteral("▲"));
         p.setFont(tableFont(29));

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "ui/Fit.h"
 
@@ -71,6 +72,19 @@ QStyleOptionComboBox atFactor(const QStyleOptionComboBox& option, const QWidget*
     return scaled;
 }
 
+// A selector's option at the factor of its area, or none for any other
+// control and for a selector at a factor of 1.
+std::optional<QStyleOptionComboBox> selectorAtFactor(QStyle::ComplexControl control, const QStyleOptionComplex* option,
+                                                     const QWidget* widget)
+{
+    const auto* combo =
+        control == QStyle::CC_ComboBox ? qstyleoption_cast<const QStyleOptionComboBox*>(option) : nullptr;
+    const double s = combo ? factorOf(widget) : 1.0;
+    if (s == 1.0)
+        return std::nullopt;
+    return atFactor(*combo, widget, s);
+}
+
 bool scalesWithFactor(QStyle::PixelMetric metric)
 {
     switch (metric) {
@@ -105,18 +119,16 @@ int FittedStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, con
 QRect FittedStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
                                   const QWidget* widget) const
 {
-    const auto* combo = control == CC_ComboBox ? qstyleoption_cast<const QStyleOptionComboBox*>(option) : nullptr;
-    const double s = combo ? factorOf(widget) : 1.0;
-    if (s == 1.0)
+    const std::optional<QStyleOptionComboBox> scaled = selectorAtFactor(control, option, widget);
+    if (!scaled)
         return QProxyStyle::subControlRect(control, option, sub, widget);
-    const QStyleOptionComboBox scaled = atFactor(*combo, widget, s);
-    QRect r = QProxyStyle::subControlRect(control, &scaled, sub, widget);
+    QRect r = QProxyStyle::subControlRect(control, &*scaled, sub, widget);
     if (sub == SC_ComboBoxEditField) {
         // Qt's own style lets the field reach one pixel into the arrow
         // button above 96 dpi, and an editable selector's text box would
         // cover the line between the two.
-        const QRect arrow = QProxyStyle::subControlRect(control, &scaled, SC_ComboBoxArrow, widget);
-        if (combo->direction == Qt::RightToLeft)
+        const QRect arrow = QProxyStyle::subControlRect(control, &*scaled, SC_ComboBoxArrow, widget);
+        if (scaled->direction == Qt::RightToLeft)
             r.setLeft(std::max(r.left(), arrow.right() + 1));
         else
             r.setRight(std::min(r.right(), arrow.left() - 1));
@@ -127,25 +139,15 @@ QRect FittedStyle::subControlRect(ComplexControl control, const QStyleOptionComp
 QStyle::SubControl FittedStyle::hitTestComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                                       const QPoint& pos, const QWidget* widget) const
 {
-    const auto* combo = control == CC_ComboBox ? qstyleoption_cast<const QStyleOptionComboBox*>(option) : nullptr;
-    const double s = combo ? factorOf(widget) : 1.0;
-    if (s == 1.0)
-        return QProxyStyle::hitTestComplexControl(control, option, pos, widget);
-    const QStyleOptionComboBox scaled = atFactor(*combo, widget, s);
-    return QProxyStyle::hitTestComplexControl(control, &scaled, pos, widget);
+    const std::optional<QStyleOptionComboBox> scaled = selectorAtFactor(control, option, widget);
+    return QProxyStyle::hitTestComplexControl(control, scaled ? &*scaled : option, pos, widget);
 }
 
 void FittedStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                      const QWidget* widget) const
 {
-    const auto* combo = control == CC_ComboBox ? qstyleoption_cast<const QStyleOptionComboBox*>(option) : nullptr;
-    const double s = combo ? factorOf(widget) : 1.0;
-    if (s == 1.0) {
-        QProxyStyle::drawComplexControl(control, option, painter, widget);
-        return;
-    }
-    const QStyleOptionComboBox scaled = atFactor(*combo, widget, s);
-    QProxyStyle::drawComplexControl(control, &scaled, painter, widget);
+    const std::optional<QStyleOptionComboBox> scaled = selectorAtFactor(control, option, widget);
+    QProxyStyle::drawComplexControl(control, scaled ? &*scaled : option, painter, widget);
 }
 
 } // namespace ui
