@@ -12,13 +12,30 @@ public:
     std::optional<Reason> refuses(const State& s, const Command& c) const override
     {
         const Step step = stepOf(c);
-        if (step == Step::Rebet || step == Step::Undo || step == Step::ClearBets || step == Step::Double)
+        switch (step) {
+        case Step::Rebet:
+        case Step::Undo:
+        case Step::ClearBets:
+        case Step::Double:
+        case Step::PlaceChips:
+        case Step::TakeOff:
+        case Step::Call:
             return Reason::FlowOff;
+        case Step::FreeSeat:
+            if (s.phoneKeys[static_cast<std::size_t>(std::get<cmd::FreeSeat>(c.act).seat)].isEmpty())
+                return Reason::NothingToFree;
+            return std::nullopt;
+        default:
+            break;
+        }
         // One layout, one member at it.
         if (movesChips(step) && c.seat != seatOfCurrent(s.current))
             return Reason::NotAtLayout;
         return std::nullopt;
     }
+
+    // The classic table posts no limits: every chip lands.
+    std::optional<Refusal> placing(const State&, const Command&) const override { return std::nullopt; }
 
     const QString& halfStakeText(const State& s) const override { return s.shown; }
 

@@ -346,6 +346,52 @@ bool field(Io& io, rules::HeldBets& held)
     return true;
 }
 
+// A seat's last spins: at most the number kept.
+template <class Io>
+bool field(Io& io, QList<SpinNet>& spins)
+{
+    quint8 n = static_cast<quint8>(spins.size());
+    if (!io.wire(n))
+        return false;
+    if constexpr (Io::kReading) {
+        if (n > kKeptSpins)
+            return io.fail(QStringLiteral("%1 spins of a seat").arg(n));
+        spins = QList<SpinNet>(n);
+    }
+    for (SpinNet& spin : spins)
+        if (!field(io, spin.pocket) || !as<qint64>(io, spin.net, any, "a net")
+            || !as<qint32>(io, spin.spin, [](qint32 x) { return x > 0; }, "a spin's number"))
+            return false;
+    return true;
+}
+
+template <class Io>
+bool field(Io& io, Tally& tally)
+{
+    return as<qint64>(io, tally.net, any, "a net")
+           && as<qint32>(io, tally.spins, [](qint32 x) { return x >= 0; }, "a count of spins")
+           && as<qint64>(io, tally.best, [](qint64 x) { return x >= 0; }, "a best win");
+}
+
+template <class Io>
+bool field(Io& io, Leavers& leavers)
+{
+    quint32 n = static_cast<quint32>(leavers.size());
+    if (!io.wire(n))
+        return false;
+    if constexpr (Io::kReading) {
+        // Each takes at least thirty bytes.
+        if (n > io.left() / 30)
+            return io.fail(QStringLiteral("%1 players who left").arg(n));
+        leavers = Leavers(static_cast<qsizetype>(n));
+    }
+    for (Leaver& l : leavers)
+        if (!as<quint8>(io, l.seat, [](quint8 x) { return isMember(x); }, "a seat") || !field(io, l.name)
+            || !field(io, l.phone) || !field(io, l.bankroll) || !field(io, l.tally))
+            return false;
+    return true;
+}
+
 // A flag, then the value when there is one.
 template <class Io, class T>
 bool field(Io& io, std::optional<T>& v)
@@ -393,6 +439,12 @@ QString outOfRange(const State& s)
         return QStringLiteral("chosen count %1").arg(*s.chosen);
     if (s.sample && !isMember(*s.sample))
         return QStringLiteral("colour sample %1").arg(*s.sample);
+    if (s.board.size() > kKeptSpins)
+        return QStringLiteral("%1 results on the board").arg(s.board.size());
+    if (s.settledSpins < 0)
+        return QStringLiteral("%1 spins settled").arg(s.settledSpins);
+    if (s.port < 0 || s.port > 65535)
+        return QStringLiteral("port %1").arg(s.port);
     return {};
 }
 
@@ -442,10 +494,10 @@ std::optional<State> decode(const QByteArray& bytes, QString* why)
 QStringList differences(const State& a, const State& b)
 {
     QStringList out;
-#define ORVALLE_FIELD(type, name, init, since, tells) \
-    if (!(a.name == b.name))                           \
+#define ORVALLE_FIELD(type, name, ...) \
+    if (!(a.name == b.name))            \
         out << QStringLiteral(#name);
-    ORVALLE_GAME_FIELDS(ORVALLE_FIELD)
+    ORVALLE_GAME_FIELDS(ORVALLE_FIELD, ORVALLE_FIELD, ORVALLE_FIELD)
 #undef ORVALLE_FIELD
     return out;
 }

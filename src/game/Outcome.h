@@ -28,13 +28,22 @@ enum class Reason : std::uint8_t {
     NotSeated,       // the seat is not one of the members at the table
     NotAtLayout,     // the layout takes the chips of the member at it only
     NothingToDouble,
+    OutOfRange,      // a spot, count, seat or value no table has
+    PhoneSeat,       // the table's mouse does not play a seat a phone plays
+    SeatTaken,       // a phone may not sit where the table's mouse plays
+    OverMaximum,     // more chips on the spot than the table's maximum
+    OverBankroll,    // more on the layout than the seat's bankroll
+    DeadSpot,        // no pocket of the wheel in force wins on the spot
+    ChipsDown,       // 同じベット puts the last bets back on an empty layout only
+    SingleZeroOnly,  // call bets are taken on the single-zero wheel only
+    NothingToFree,   // the seat has no phone
 };
 
 // What the house rules did not let a step do for a seat on a spot: Start
 // did not book a seat whose bet broke a limit, or 倍にする left a bet short.
 struct Notice {
     enum class Kind : std::uint8_t { BetsRefused, NotDoubled };
-    enum class Why : std::uint8_t { InsideMinimum, OutsideMinimum, Maximum, Bankroll };
+    enum class Why : std::uint8_t { InsideMinimum, OutsideMinimum, Maximum, Bankroll, DeadSpot };
     Kind kind = Kind::BetsRefused;
     int seat = 0;
     int spot = 0;
@@ -44,9 +53,13 @@ struct Notice {
 };
 using Notices = std::vector<Notice>;
 
+// A command turned away: why, and for a limit where and what it is (the
+// table's maximum in units, or the seat's bankroll).
 struct Refusal {
     Step step;
     Reason reason;
+    int spot = -1;
+    std::int64_t limit = 0;
     friend bool operator==(const Refusal&, const Refusal&) = default;
 };
 

@@ -87,37 +87,12 @@ struct PlacedChips {
     friend bool operator==(const PlacedChips&, const PlacedChips&) = default;
 };
 
-// What a view is told of when a game is brought back, and what a step
-// reports it changed (game/Outcome.h): one kind of change per field.
-enum class Change : std::uint8_t {
-    None,  // nothing on show (the draw, the book, what undo and rebet keep)
-    Wheel,
-    Shown,
-    Ticks,
-    Spinning,
-    Flash,
-    WheelFrame,
-    Cell,          // a cell lit or shown
-    Chips,         // the chips on the layout
-    SeatChips,     // the chips another member left on the layout
-    SelectedSpot,
-    Overview,
-    MemberCount,
-    CurrentMember,
-    Names,
-    Bankroll,
-    Sample,
-    CasinoFlow,
-    Round,
-    HouseRules,  // the table's posted rules
-    Held,        // bets held en prison
-};
-
 using Cells = std::array<bool, kCells>;
 using ZeroCells = std::array<bool, 3>;  // the American "0", "00", the European "0"
 using SpotChips = std::array<Chips, rules::kSpotCount>;
 using SpotFlags = std::array<bool, rules::kSpotCount>;
 using MemberTexts = std::array<QString, rules::kMembers>;
+using SeatFlags = std::array<bool, rules::kMembers>;
 using MemberChips = std::array<SpotChips, rules::kMembers>;
 using MemberPlacings = std::array<std::vector<PlacedChips>, rules::kMembers>;
 using MemberRows = std::array<rules::BetBook::Row, rules::kMembers>;
@@ -129,54 +104,122 @@ inline MemberTexts startingBankrolls()
     return texts;
 }
 
-// Every field: type, name, default, the encoding version that first keeps
-// it, and what a restore tells. The order is the order of the encoding;
-// fields of a new version go at the end.
-#define ORVALLE_GAME_FIELDS(X)                                                              \
-    /* the wheel and the spin */                                                            \
-    X(WheelChoice, wheel, rules::Wheel::American, 1, Wheel)                                 \
-    X(QString, shown, QStringLiteral("0"), 1, Shown) /* the number display's text */       \
-    X(int, ticks, 0, 1, Ticks)                       /* ticks since the last Start */      \
-    X(bool, spinning, false, 1, Spinning)            /* the tick timer runs */             \
-    X(Flash, flash, Flash::Idle, 1, Flash)                                                  \
-    X(int, wheelFrame, 0, 1, WheelFrame)                                                    \
-    X(Cells, lit, Cells{}, 1, Cell)                                                         \
-    X(ZeroCells, zeroShown, (ZeroCells{true, true, true}), 1, Cell)                         \
-    X(std::uint32_t, draw, 0, 1, None) /* the draw's state */                               \
-    /* chips and the book */                                                                \
-    X(rules::BetBook, book, rules::BetBook{}, 1, None)                                      \
-    X(SpotChips, chips, SpotChips{}, 1, Chips) /* the current member's, on the layout */   \
-    X(std::optional<int>, selected, std::nullopt, 1, SelectedSpot)                          \
-    X(std::optional<int>, chosen, std::nullopt, 1, None) /* the count picked last */        \
-    X(rules::BetBook::Row, overview, rules::BetBook::Row{}, 1, Overview)                    \
-    X(SpotFlags, overviewShown, SpotFlags{}, 1, Overview)                                   \
-    /* members */                                                                           \
-    X(int, memberCount, 1, 1, MemberCount)                                                  \
-    X(int, current, 0, 1, CurrentMember) /* the selector's entry; -1 for none */            \
-    X(std::optional<QStringList>, names, std::nullopt, 1, Names)                            \
-    X(MemberTexts, bankrolls, startingBankrolls(), 1, Bankroll)                             \
-    X(std::optional<int>, sample, std::nullopt, 1, Sample) /* whose colour shows */         \
-    /* the casino flow */                                                                   \
-    X(bool, casinoFlow, false, 2, CasinoFlow)                                               \
-    X(Round, round, Round::Betting, 2, Round)                                               \
-    X(QString, drawn, QString(), 2, None) /* the pocket the last casino spin drew */        \
-    X(rules::Wheel, drawnWheel, rules::Wheel::American, 2, None)                            \
-    X(MemberChips, held, MemberChips{}, 2, SeatChips) /* each other member's chips */       \
-    X(MemberPlacings, placed, MemberPlacings{}, 2, None) /* what undo takes back */        \
-    X(MemberRows, lastRows, MemberRows{}, 2, None) /* what rebet puts back */               \
-    X(std::optional<RoundResult>, lastRound, std::nullopt, 2, None)                         \
-    /* house rules, played in the casino flow */                                            \
-    X(rules::HouseRules, house, rules::HouseRules{}, 3, HouseRules)                         \
-    X(rules::Prison, prison, rules::Prison{}, 3, Held) /* bets held en prison */            \
-    /* phone seats: the SHA-256 of each seat's token as hex (empty for none), */           \
-    /* and the name its phone gave */                                                       \
-    X(MemberTexts, phoneKeys, MemberTexts{}, 4, None)                                       \
-    X(MemberTexts, phoneNames, MemberTexts{}, 4, None)
+// A seat's spin: the pocket, what the seat won or lost on it, and which of
+// the game's settled spins it was (1 for the first).
+struct SpinNet {
+    QString pocket;
+    qint64 net = 0;
+    int spin = 0;
+    friend bool operator==(const SpinNet&, const SpinNet&) = default;
+};
+// Each seat's last spins in which it had a bet, newest last.
+using SeatSpins = std::array<QList<SpinNet>, rules::kMembers>;
+inline constexpr int kKeptSpins = 20;
+
+// What the player at a seat has done since sitting down: the spins played,
+// their net and the biggest single win.
+struct Tally {
+    qint64 net = 0;
+    int spins = 0;
+    qint64 best = 0;
+    friend bool operator==(const Tally&, const Tally&) = default;
+};
+using Tallies = std::array<Tally, rules::kMembers>;
+
+// A player who left a seat, kept as they left it.
+struct Leaver {
+    int seat = 0;
+    QString name;
+    bool phone = false;  // they played from a phone
+    QString bankroll;    // the bankroll they left with
+    Tally tally;
+    friend bool operator==(const Leaver&, const Leaver&) = default;
+};
+using Leavers = QList<Leaver>;
+
+// Every field, in the order of the encoding (fields of a new version go at
+// the end), each in one line of one of three kinds:
+//   TOLD(type, name, default, since, Change, signal, Shape): a view is told of
+//       it by its own change and signal; Shape says what the signal carries:
+//       Value (the new value), Plain (nothing), PerCell, PerSpot, PerMember
+//       (the cell, spot or member it changed at), PerMemberSpot (the member,
+//       then the spot), Chosen (the value of an optional, when it has one);
+//   SHARED(type, name, default, since, Change): told by the change of a
+//       field above it;
+//   KEPT(type, name, default, since): kept with the game, told to no view.
+// `since` is the encoding version that first keeps the field. Change, its
+// signal, the telling, the getters, the setters, the bytes, the
+// differences and what a restore tells all come from this list.
+#define ORVALLE_GAME_FIELDS(TOLD, SHARED, KEPT)                                                      \
+    /* the wheel and the spin */                                                                    \
+    TOLD(WheelChoice, wheel, rules::Wheel::American, 1, Wheel, wheelChanged, Value)                 \
+    TOLD(QString, shown, QStringLiteral("0"), 1, Shown, shownChanged, Value) /* the display */     \
+    TOLD(int, ticks, 0, 1, Ticks, ticksChanged, Value) /* ticks since the last Start */           \
+    TOLD(bool, spinning, false, 1, Spinning, spinningChanged, Value) /* the tick timer runs */    \
+    TOLD(Flash, flash, Flash::Idle, 1, Flash, flashChanged, Value)                                  \
+    TOLD(int, wheelFrame, 0, 1, WheelFrame, wheelFrameChanged, Value)                               \
+    TOLD(Cells, lit, Cells{}, 1, Cell, cellChanged, PerCell)                                        \
+    SHARED(ZeroCells, zeroShown, (ZeroCells{true, true, true}), 1, Cell)                            \
+    KEPT(std::uint32_t, draw, 0, 1) /* the draw's state */                                         \
+    /* chips and the book */                                                                        \
+    KEPT(rules::BetBook, book, rules::BetBook{}, 1)                                                 \
+    TOLD(SpotChips, chips, SpotChips{}, 1, Chips, chipsChanged, PerSpot) /* the member at the layout's */ \
+    TOLD(std::optional<int>, selected, std::nullopt, 1, SelectedSpot, selectedSpotChanged, Chosen)  \
+    KEPT(std::optional<int>, chosen, std::nullopt, 1) /* the count picked last */                  \
+    TOLD(rules::BetBook::Row, overview, rules::BetBook::Row{}, 1, Overview, overviewChanged, Plain) \
+    SHARED(SpotFlags, overviewShown, SpotFlags{}, 1, Overview)                                      \
+    /* members */                                                                                   \
+    TOLD(int, memberCount, 1, 1, MemberCount, memberCountChanged, Value)                            \
+    TOLD(int, current, 0, 1, CurrentMember, currentMemberChanged, Value) /* -1 for none */         \
+    TOLD(std::optional<QStringList>, names, std::nullopt, 1, Names, namesChanged, Plain)            \
+    TOLD(MemberTexts, bankrolls, startingBankrolls(), 1, Bankroll, bankrollChanged, PerMember)      \
+    TOLD(std::optional<int>, sample, std::nullopt, 1, Sample, sampleChanged, Plain) /* whose colour shows */ \
+    /* the casino flow */                                                                           \
+    TOLD(bool, casinoFlow, false, 2, CasinoFlow, casinoFlowChanged, Value)                          \
+    TOLD(Round, round, Round::Betting, 2, Round, roundChanged, Value)                               \
+    KEPT(QString, drawn, QString(), 2) /* the pocket the last casino spin drew */                  \
+    KEPT(rules::Wheel, drawnWheel, rules::Wheel::American, 2)                                       \
+    TOLD(MemberChips, held, MemberChips{}, 2, SeatChips, seatChipsChanged, PerMemberSpot) /* each other member's chips */ \
+    KEPT(MemberPlacings, placed, MemberPlacings{}, 2) /* what undo takes back */                   \
+    KEPT(MemberRows, lastRows, MemberRows{}, 2) /* what rebet puts back */                          \
+    KEPT(std::optional<RoundResult>, lastRound, std::nullopt, 2)                                    \
+    /* house rules, played in the casino flow */                                                    \
+    TOLD(rules::HouseRules, house, rules::HouseRules{}, 3, HouseRules, houseRulesChanged, Plain)    \
+    TOLD(rules::Prison, prison, rules::Prison{}, 3, Held, heldChanged, PerMember) /* held en prison */ \
+    /* phone seats: the SHA-256 of each seat's token as hex (empty for none), */                   \
+    /* and the name its phone gave */                                                               \
+    TOLD(MemberTexts, phoneKeys, MemberTexts{}, 4, Phones, phonesChanged, Plain)                    \
+    SHARED(MemberTexts, phoneNames, MemberTexts{}, 4, Phones)                                       \
+    /* the seats below the member count that nobody sits at: freed, or */                         \
+    /* passed over when a phone took a seat beyond them */                                          \
+    SHARED(SeatFlags, vacant, SeatFlags{}, 5, Phones)                                               \
+    /* each seat's spins and night, the players who left, the board of */                          \
+    /* results, and the room phones join */                                                        \
+    TOLD(SeatSpins, spins, SeatSpins{}, 5, Spins, spinsChanged, PerMember)                          \
+    SHARED(Tallies, tallies, Tallies{}, 5, Spins)                                                   \
+    TOLD(Leavers, leavers, Leavers{}, 5, Leavers, leaversChanged, Plain)                            \
+    TOLD(QStringList, board, QStringList{}, 5, Board, boardChanged, Plain) /* the last results */  \
+    SHARED(int, settledSpins, 0, 5, Board) /* casino spins settled in this game */                  \
+    TOLD(QString, room, QString(), 5, Room, roomChanged, Plain) /* the room code */                \
+    SHARED(int, port, 0, 5, Room) /* the port phones reach it on; 0 for none yet */
+
+// What a view is told of when a game is brought back, and what a step
+// reports it changed (game/Outcome.h): one kind of change per told field.
+enum class Change : std::uint8_t {
+    None,  // nothing on show (the draw, the book, what undo and rebet keep)
+#define ORVALLE_CHANGE(type, name, init, since, change, signal, shape) change,
+#define ORVALLE_NO_CHANGE(...)
+    ORVALLE_GAME_FIELDS(ORVALLE_CHANGE, ORVALLE_NO_CHANGE, ORVALLE_NO_CHANGE)
+#undef ORVALLE_CHANGE
+#undef ORVALLE_NO_CHANGE
+};
 
 // The version of the encoding: the highest version in the list above.
 inline constexpr int kStateVersion = [] {
-#define ORVALLE_FIELD(type, name, init, since, tells) since,
-    const int versions[] = {ORVALLE_GAME_FIELDS(ORVALLE_FIELD)};
+#define ORVALLE_TOLD(type, name, init, since, ...) since,
+#define ORVALLE_FIELD(type, name, init, since, ...) since,
+    const int versions[] = {ORVALLE_GAME_FIELDS(ORVALLE_TOLD, ORVALLE_FIELD, ORVALLE_FIELD)};
+#undef ORVALLE_TOLD
 #undef ORVALLE_FIELD
     int highest = 0;
     for (int v : versions)
@@ -185,8 +228,8 @@ inline constexpr int kStateVersion = [] {
 }();
 
 struct State {
-#define ORVALLE_FIELD(type, name, init, since, tells) type name = init;
-    ORVALLE_GAME_FIELDS(ORVALLE_FIELD)
+#define ORVALLE_FIELD(type, name, init, ...) type name = init;
+    ORVALLE_GAME_FIELDS(ORVALLE_FIELD, ORVALLE_FIELD, ORVALLE_FIELD)
 #undef ORVALLE_FIELD
 
     friend bool operator==(const State&, const State&) = default;
@@ -204,10 +247,30 @@ struct Field {
 template <class S, class F>
 void eachField(S& s, F&& f)
 {
-#define ORVALLE_FIELD(type, name, init, since, tells) f(Field{#name, since, Change::tells}, s.name);
-    ORVALLE_GAME_FIELDS(ORVALLE_FIELD)
-#undef ORVALLE_FIELD
+#define ORVALLE_TOLD(type, name, init, since, change, ...) f(Field{#name, since, Change::change}, s.name);
+#define ORVALLE_SHARED(type, name, init, since, change) f(Field{#name, since, Change::change}, s.name);
+#define ORVALLE_KEPT(type, name, init, since) f(Field{#name, since, Change::None}, s.name);
+    ORVALLE_GAME_FIELDS(ORVALLE_TOLD, ORVALLE_SHARED, ORVALLE_KEPT)
+#undef ORVALLE_TOLD
+#undef ORVALLE_SHARED
+#undef ORVALLE_KEPT
 }
+
+// The change a field is told by, for the steps' setters: none for a field
+// kept with the game only.
+template <auto Member>
+inline constexpr Change kTells = Change::None;
+#define ORVALLE_TOLD(type, name, init, since, change, ...) \
+    template <>                                              \
+    inline constexpr Change kTells<&State::name> = Change::change;
+#define ORVALLE_SHARED(type, name, init, since, change) \
+    template <>                                            \
+    inline constexpr Change kTells<&State::name> = Change::change;
+#define ORVALLE_KEPT(...)
+ORVALLE_GAME_FIELDS(ORVALLE_TOLD, ORVALLE_SHARED, ORVALLE_KEPT)
+#undef ORVALLE_TOLD
+#undef ORVALLE_SHARED
+#undef ORVALLE_KEPT
 
 // A member index that denotes a member: the selector's entries 0..4.
 constexpr bool isMember(int index) { return index >= 0 && index < rules::kMembers; }

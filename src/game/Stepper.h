@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "game/Command.h"
 #include "game/Outcome.h"
@@ -36,17 +37,33 @@ public:
 
     // ---- changes, each told once ----------------------------------------
     void tell(Change change, int index = -1, int member = -1) { sink.changed(change, index, member); }
+    // A field of the state set to a value; told, by the field's change in
+    // game/State.h's list, only when it differs.
+    template <auto Member, class V>
+    void set(const V& value)
+    {
+        auto& now = s.*Member;
+        if (now == value)
+            return;
+        now = value;
+        if constexpr (kTells<Member> != Change::None)
+            tell(kTells<Member>);
+    }
+    // One entry of a field that is an array by cell, spot or member, told
+    // with its index.
+    template <auto Member, class V>
+    void setAt(int index, const V& value)
+    {
+        auto& now = (s.*Member).at(static_cast<std::size_t>(index));
+        if (now == value)
+            return;
+        now = value;
+        if constexpr (kTells<Member> != Change::None)
+            tell(kTells<Member>, index);
+    }
     // A new display text runs the display's hit step, whoever changed it.
     void showText(const QString& text);
-    void setTicks(int ticks);
-    void setSpinning(bool on);
-    void setFlash(Flash flash);
-    void setWheelFrame(int frame);
-    void setLit(int cell, bool lit);
     void setZeroCellsFor(rules::Wheel wheel);
-    void setBankroll(int member, const QString& text);
-    void setRound(Round round);
-    void setCurrent(int index);
     // The chips of a seat on a spot: the layout's for the member at it (or
     // nobody), kept aside for any other member.
     const Chips& chips(int seat, int spot) const { return chipsOf(s, seat == kNobody ? s.current : seat, spot); }
@@ -112,6 +129,10 @@ public:
     virtual ~Flow() = default;
     // Why the command, as started, is turned away; none when it is taken.
     virtual std::optional<Reason> refuses(const State& s, const Command& c) const = 0;
+    // Why chips the command would place are turned away where they land (a
+    // limit of the table, the seat's bankroll, a spot the wheel cannot
+    // pay); weighed once refuses() has taken the command.
+    virtual std::optional<Refusal> placing(const State& s, const Command& c) const = 0;
     // The display text a confirm's half-stake rule reads.
     virtual const QString& halfStakeText(const State& s) const = 0;
     // What Start books before the wheel turns.
@@ -160,6 +181,9 @@ inline bool movesChips(Step step)
     case Step::Undo:
     case Step::ClearBets:
     case Step::Double:
+    case Step::PlaceChips:
+    case Step::TakeOff:
+    case Step::Call:
         return true;
     default:
         return false;
@@ -173,7 +197,15 @@ inline bool movesChips(const Command& c)
 // Whether any shown member has a settled row to put back; with a seat,
 // whether that seat has.
 bool hasLastRows(const State& s, int seat);
+// The seats 同じベット puts bets back on: the seat named, or every member
+// at the table; each with bets of a spin to put back and no chip down.
+std::vector<int> rebetSeats(const State& s, int seat);
 bool canUndo(const State& s, int seat);
 bool hasChips(const State& s, int seat);
+// Whether the seat has chips to play on the layout.
+bool hasCount(const State& s, int seat);
+// The chips a call bet lays, one entry per chip; empty for a call the
+// wheel in force does not take.
+std::vector<int> callChips(const State& s, const cmd::Call& call);
 
 } // namespace game

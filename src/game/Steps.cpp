@@ -71,47 +71,6 @@ void Stepper::showText(const QString& text)
     hit();
 }
 
-void Stepper::setTicks(int ticks)
-{
-    if (ticks == s.ticks)
-        return;
-    s.ticks = ticks;
-    tell(Change::Ticks);
-}
-
-void Stepper::setSpinning(bool on)
-{
-    if (on == s.spinning)
-        return;
-    s.spinning = on;
-    tell(Change::Spinning, on ? 1 : 0);
-}
-
-void Stepper::setFlash(Flash flash)
-{
-    if (flash == s.flash)
-        return;
-    s.flash = flash;
-    tell(Change::Flash);
-}
-
-void Stepper::setWheelFrame(int frame)
-{
-    if (frame == s.wheelFrame)
-        return;
-    s.wheelFrame = frame;
-    tell(Change::WheelFrame);
-}
-
-void Stepper::setLit(int cell, bool lit)
-{
-    bool& now = s.lit.at(static_cast<std::size_t>(cell));
-    if (now == lit)
-        return;
-    now = lit;
-    tell(Change::Cell, cell);
-}
-
 void Stepper::setZeroCellsFor(rules::Wheel wheel)
 {
     ZeroCells shown{};
@@ -123,31 +82,6 @@ void Stepper::setZeroCellsFor(rules::Wheel wheel)
         s.zeroShown[i] = shown[i];
         tell(Change::Cell, rules::kSpotA0 + static_cast<int>(i));
     }
-}
-
-void Stepper::setBankroll(int member, const QString& text)
-{
-    QString& now = s.bankrolls.at(static_cast<std::size_t>(member));
-    if (now == text)
-        return;
-    now = text;
-    tell(Change::Bankroll, member);
-}
-
-void Stepper::setRound(Round round)
-{
-    if (round == s.round)
-        return;
-    s.round = round;
-    tell(Change::Round);
-}
-
-void Stepper::setCurrent(int index)
-{
-    if (index == s.current)
-        return;
-    s.current = index;
-    tell(Change::CurrentMember, index);
 }
 
 void Stepper::emptyChips(int seat)
@@ -217,10 +151,10 @@ void Stepper::resetChips()
 
 void Stepper::restore()
 {
-    setFlash(Flash::Idle);
-    setWheelFrame(0);
+    set<&State::flash>(Flash::Idle);
+    set<&State::wheelFrame>(0);
     if (const auto cell = cellOf(s.shown, true))
-        setLit(*cell, false);
+        setAt<&State::lit>(*cell, false);
 }
 
 // The end check of the spin, then the shown pocket's cell lights.
@@ -229,13 +163,13 @@ void Stepper::hit()
     if (s.ticks >= kAnimatedTicks) {
         const bool ending = s.spinning;
         restore();
-        setSpinning(false);
-        setWheelFrame(0);
+        set<&State::spinning>(false);
+        set<&State::wheelFrame>(0);
         if (ending)
             flow().spinStopped(*this);
     }
     if (const auto cell = cellOf(s.shown, false))
-        setLit(*cell, true);
+        setAt<&State::lit>(*cell, true);
 }
 
 void Stepper::select(int spot)
@@ -282,13 +216,26 @@ void Stepper::activate()
     tell(Change::Overview);
 }
 
+// The members the host seats at the table; a seat a phone plays stays in
+// play whatever the count, and the seats between it and the members at the
+// table are nobody's.
 void Stepper::applyMemberCount(const QString& count)
 {
     const int k = rules::memberCountOf(count.toStdString());
-    if (k == 0 || k == s.memberCount)
+    if (k == 0)
         return;
-    s.memberCount = k;
-    tell(Change::MemberCount, k);
+    int members = k;
+    for (int seat = k; seat < rules::kMembers; ++seat)
+        if (!s.phoneKeys[static_cast<std::size_t>(seat)].isEmpty())
+            members = seat + 1;
+    SeatFlags vacant{};
+    for (int seat = k; seat < members; ++seat)
+        vacant[static_cast<std::size_t>(seat)] = s.phoneKeys[static_cast<std::size_t>(seat)].isEmpty();
+    set<&State::vacant>(vacant);
+    if (members == s.memberCount)
+        return;
+    s.memberCount = members;
+    tell(Change::MemberCount, members);
 }
 
 void Stepper::seed(std::uint64_t clock)
@@ -337,7 +284,7 @@ std::optional<rules::Settlement> Stepper::settle(int members, const QString& poc
         return std::nullopt;
     }
     for (int k = 0; k < members; ++k)
-        setBankroll(k, QString::number(settled.after[static_cast<std::size_t>(k)]));
+        setAt<&State::bankrolls>(k, QString::number(settled.after[static_cast<std::size_t>(k)]));
     return settled;
 }
 
@@ -369,9 +316,19 @@ Seats seatsOf(const State& s, const rules::Bankrolls& before, const rules::Bankr
     out.reserve(s.memberCount);
     for (int i = 0; i < s.memberCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        out.append({i, s.names ? s.names->value(i) : QString(), before[k], after[k]});
+        out.append({i, playerName(s, i), before[k], after[k]});
     }
     return out;
+}
+
+QString playerName(const State& s, int seat)
+{
+    if (!isMember(seat))
+        return {};
+    const QString& phone = s.phoneNames[static_cast<std::size_t>(seat)];
+    if (!s.phoneKeys[static_cast<std::size_t>(seat)].isEmpty())
+        return phone;
+    return s.names ? s.names->value(seat) : QString();
 }
 
 bool bankrollsAtStart(const State& s)
@@ -428,6 +385,18 @@ bool hasLastRows(const State& s, int seat)
     return false;
 }
 
+std::vector<int> rebetSeats(const State& s, int seat)
+{
+    std::vector<int> out;
+    for (int k = 0; k < s.memberCount; ++k) {
+        if (isMember(seat) ? k != seat : !atTable(s, k))
+            continue;
+        if (!emptyRow(s.lastRows[static_cast<std::size_t>(k)]) && !hasCount(s, k))
+            out.push_back(k);
+    }
+    return out;
+}
+
 bool canUndo(const State& s, int seat)
 {
     if (!isMember(seat))
@@ -435,6 +404,33 @@ bool canUndo(const State& s, int seat)
     const auto& placed = s.placed[static_cast<std::size_t>(seat)];
     return std::any_of(placed.begin(), placed.end(),
                        [&](const PlacedChips& p) { return chipsOf(s, seat, p.spot).count > 0; });
+}
+
+bool hasCount(const State& s, int seat)
+{
+    if (!isMember(seat))
+        return false;
+    for (int spot = 0; spot < rules::kSpotCount; ++spot)
+        if (chipsOf(s, seat, spot).count > 0)
+            return true;
+    return false;
+}
+
+bool atTable(const State& s, int seat)
+{
+    const auto i = static_cast<std::size_t>(seat);
+    return isMember(seat) && seat < s.memberCount && s.phoneKeys[i].isEmpty() && !s.vacant[i];
+}
+
+std::vector<int> callChips(const State& s, const cmd::Call& call)
+{
+    if (wheelInForce(s.wheel) != rules::Wheel::European)
+        return {};
+    if (call.sector) {
+        const auto chips = rules::sectorChips(*call.sector, rules::Wheel::European);
+        return {chips.begin(), chips.end()};
+    }
+    return rules::neighbourChips(call.pocket.toStdString(), call.neighbours, rules::Wheel::European);
 }
 
 bool hasChips(const State& s, int seat)
@@ -495,16 +491,16 @@ struct Run {
         // half-stake rule of the confirm reads.
         if (!t.flow().bookAtStart(t, seat))
             return;
-        t.setFlash(Flash::Idle);
+        t.set<&State::flash>(Flash::Idle);
         t.restore();
         // Runs the hit step unless the display was empty already: after a
         // finished spin its end check stops the timer, and nothing lights.
         t.showText(QString());
-        t.setTicks(0);
+        t.set<&State::ticks>(0);
         if (s.casinoFlow)
-            t.setRound(Round::Spinning);
+            t.set<&State::round>(Round::Spinning);
         // A running timer keeps its rhythm.
-        t.setSpinning(true);
+        t.set<&State::spinning>(true);
         t.sink.spinStarted();
     }
     void operator()(const cmd::Tick&)
@@ -513,9 +509,9 @@ struct Run {
         const int k = s.ticks;
         if (k >= 0 && k < kAnimatedTicks) {
             const TickLook& look = kTickLooks[static_cast<std::size_t>(k)];
-            t.setFlash(look.flash);
+            t.set<&State::flash>(look.flash);
             if (look.frame)
-                t.setWheelFrame(look.frame);
+                t.set<&State::wheelFrame>(look.frame);
         }
         // A new pocket runs the hit step with the count still at k; the
         // same pocket again changes nothing and the spin goes on. Typed
@@ -529,7 +525,7 @@ struct Run {
         } else {
             t.showText(QStringLiteral("0"));
         }
-        t.setTicks(k + 1);
+        t.set<&State::ticks>(k + 1);
         // Only a running spin's own draw ends it with a result; typed text,
         // or a tick run by hand after the end, stops nothing worth keeping.
         if (running && !s.spinning) {
@@ -543,7 +539,7 @@ struct Run {
     void operator()(const cmd::TypeBankroll& c)
     {
         if (isMember(c.member))
-            t.setBankroll(c.member, c.text);
+            t.setAt<&State::bankrolls>(c.member, c.text);
     }
     void operator()(const cmd::SwitchWheel& c)
     {
@@ -572,7 +568,7 @@ struct Run {
     void operator()(const cmd::ChangeMember& c)
     {
         const int previous = s.current;
-        t.setCurrent(c.index);
+        t.set<&State::current>(c.index);
         t.colour();
         t.view();
         t.activate();
@@ -593,10 +589,24 @@ struct Run {
         s.lastRows = {};
         s.lastRound.reset();
         t.setPrison({});
-        t.setRound(Round::Betting);
+        // A new kept game begins its own night: the seats stay, their
+        // spins, the players who left and the board start afresh.
+        if (s.spins != SeatSpins{} || s.tallies != Tallies{}) {
+            s.spins = {};
+            s.tallies = {};
+            for (int k = 0; k < rules::kMembers; ++k)
+                t.tell(Change::Spins, k);
+        }
+        t.set<&State::leavers>(Leavers{});
+        if (!s.board.isEmpty() || s.settledSpins != 0) {
+            s.board.clear();
+            s.settledSpins = 0;
+            t.tell(Change::Board);
+        }
+        t.set<&State::round>(Round::Betting);
         const QString text = QString::number(rules::kStartingBankroll);
         for (int k = 0; k < rules::kMembers; ++k)
-            t.setBankroll(k, text);
+            t.setAt<&State::bankrolls>(k, text);
         rules::Bankrolls start;
         start.fill(rules::kStartingBankroll);
         t.sink.gameBegun(start);
@@ -609,7 +619,7 @@ struct Run {
         // current until the player picks one, and no member change runs.
         if (s.current != -1) {
             const int previous = s.current;
-            t.setCurrent(-1);
+            t.set<&State::current>(-1);
             t.flow().leftTheLayout(t, previous);
         }
     }
@@ -625,21 +635,19 @@ struct Run {
         s.casinoFlow = c.on;
         for (auto& placed : s.placed)
             placed.clear();
-        t.setRound(Round::Betting);
+        t.set<&State::round>(Round::Betting);
         t.tell(Change::CasinoFlow);
         // A group playing on this wheel must not meet the same pockets at
         // every start.
         if (c.on)
             t.seed(c.clock);
     }
+    // The last bets of each seat it names put back, on a seat with no chip
+    // down (game/Stepper.h: rebetSeats).
     void operator()(const cmd::Rebet&)
     {
-        for (int k = 0; k < s.memberCount; ++k) {
-            if (isMember(seat) && k != seat)
-                continue;
+        for (int k : rebetSeats(s, seat)) {
             const rules::BetBook::Row& row = s.lastRows[static_cast<std::size_t>(k)];
-            if (emptyRow(row))
-                continue;
             auto& placed = s.placed[static_cast<std::size_t>(k)];
             placed.clear();
             for (int spot = 0; spot < rules::kSpotCount; ++spot) {
@@ -674,6 +682,81 @@ struct Run {
     {
         t.emptyChips(seat);
         s.placed[static_cast<std::size_t>(seat)].clear();
+    }
+    void operator()(const cmd::PlaceChips& c) { addChips(c.spot, c.count); }
+    void operator()(const cmd::TakeOff& c)
+    {
+        t.setChips(seat, c.spot, Chips{});
+        // Undo has nothing left to take back there.
+        auto& placed = s.placed[static_cast<std::size_t>(seat)];
+        std::erase_if(placed, [&c](const PlacedChips& p) { return p.spot == c.spot; });
+    }
+    void operator()(const cmd::Call& c)
+    {
+        for (int spot : callChips(s, c))
+            addChips(spot, 1);
+    }
+    void addChips(int spot, std::int64_t n)
+    {
+        Chips chips = t.chips(seat, spot);
+        chips.count += n;
+        chips.shown = true;
+        t.setChips(seat, spot, chips);
+        t.flow().placed(t, seat, spot, n);
+    }
+    void operator()(const cmd::Select& c) { t.select(c.spot); }
+    void operator()(const cmd::PostRules& c) { t.set<&State::house>(c.house); }
+    // The phone's seat joins the seats in play; seats it passes over on the
+    // way are nobody's.
+    void operator()(const cmd::SeatPhone& c)
+    {
+        const auto i = static_cast<std::size_t>(c.seat);
+        SeatFlags vacant = s.vacant;
+        vacant[i] = false;
+        if (c.seat >= s.memberCount) {
+            for (int k = s.memberCount; k < c.seat; ++k)
+                vacant[static_cast<std::size_t>(k)] = s.phoneKeys[static_cast<std::size_t>(k)].isEmpty();
+            s.memberCount = c.seat + 1;
+            t.tell(Change::MemberCount, s.memberCount);
+        }
+        if (s.phoneKeys[i] == c.key && s.phoneNames[i] == c.name && s.vacant == vacant)
+            return;
+        s.phoneKeys[i] = c.key;
+        s.phoneNames[i] = c.name;
+        s.vacant = vacant;
+        t.tell(Change::Phones);
+    }
+    // The player leaves with what the seat holds; the seat is emptied, so
+    // the next player there starts afresh.
+    void operator()(const cmd::FreeSeat& c)
+    {
+        const auto i = static_cast<std::size_t>(c.seat);
+        s.leavers.append(Leaver{c.seat, s.phoneNames[i], true, s.bankrolls[i], s.tallies[i]});
+        t.tell(Change::Leavers);
+        t.emptyChips(c.seat);
+        s.placed[i].clear();
+        s.lastRows[i] = {};
+        t.unbook(c.seat);
+        rules::Prison prison = s.prison;
+        prison[i] = {};
+        t.setPrison(prison);
+        t.setAt<&State::bankrolls>(c.seat, QString::number(rules::kStartingBankroll));
+        s.spins[i].clear();
+        s.tallies[i] = {};
+        t.tell(Change::Spins, c.seat);
+        s.phoneKeys[i].clear();
+        s.phoneNames[i].clear();
+        s.vacant[i] = true;
+        t.tell(Change::Phones);
+    }
+    void operator()(const cmd::SetDraw& c) { s.draw = c.state; }
+    void operator()(const cmd::OpenRoom& c)
+    {
+        if (s.room == c.code && s.port == c.port)
+            return;
+        s.room = c.code;
+        s.port = c.port;
+        t.tell(Change::Room);
     }
     void operator()(const cmd::CountLoaded& c) { t.flow().countLoaded(t, c.count); }
     // Each of the seat's bets as much again, in book order, as far as the
@@ -747,6 +830,56 @@ bool outOfRange(const Command& c)
     }
 }
 
+bool isSha256Hex(const QString& key)
+{
+    return key.size() == 64
+           && std::all_of(key.cbegin(), key.cend(), [](QChar ch) {
+                  return (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || (ch >= QLatin1Char('a') && ch <= QLatin1Char('f'));
+              });
+}
+
+// What no table holds, in the commands added for phones and the table's
+// settings: a spot, count, seat, call or value out of range.
+bool beyondTheTable(const Command& c)
+{
+    if (!isMember(c.seat) && c.seat != kNobody && c.seat != kWholeTable)
+        return true;
+    if (c.by == By::Phone && !isMember(c.seat))
+        return true;
+    switch (stepOf(c)) {
+    case Step::PlaceChips: {
+        const auto& p = std::get<cmd::PlaceChips>(c.act);
+        return !validSpot(p.spot) || p.count < 1 || p.count > kMaxPickedCount;
+    }
+    case Step::TakeOff: return !validSpot(std::get<cmd::TakeOff>(c.act).spot);
+    case Step::Select: return !validSpot(std::get<cmd::Select>(c.act).spot);
+    case Step::Call: {
+        const auto& call = std::get<cmd::Call>(c.act);
+        if (call.sector)
+            return static_cast<int>(*call.sector) > static_cast<int>(rules::Sector::JeuZero);
+        return pocketOf(call.pocket) < 0 || call.neighbours < 0 || call.neighbours > rules::kMaxNeighbours;
+    }
+    case Step::PostRules: return !rules::valid(std::get<cmd::PostRules>(c.act).house);
+    case Step::SeatPhone: {
+        const auto& p = std::get<cmd::SeatPhone>(c.act);
+        return !isMember(p.seat) || !isSha256Hex(p.key) || p.name.isEmpty();
+    }
+    case Step::FreeSeat: return !isMember(std::get<cmd::FreeSeat>(c.act).seat);
+    case Step::OpenRoom: {
+        const auto& room = std::get<cmd::OpenRoom>(c.act);
+        return room.code.isEmpty() || room.code.size() > 16 || room.port < 1 || room.port > 65535;
+    }
+    default: return false;
+    }
+}
+
+// The steps that act for one seat's chips, which the table's mouse plays
+// only for members at the table.
+bool actsForChips(Step step)
+{
+    return movesChips(step) || step == Step::Rebet || step == Step::Select;
+}
+
 } // namespace
 
 Command commandFor(Step step, int seat)
@@ -755,33 +888,57 @@ Command commandFor(Step step, int seat)
     return table.at(static_cast<std::size_t>(step))(seat);
 }
 
+std::optional<Refusal> weigh(const State& s, const Command& c)
+{
+    const Step step = stepOf(c);
+    const auto refuse = [step](Reason why) { return std::optional(Refusal{step, why}); };
+    if (outOfRange(c))
+        return refuse(Reason::NotAtLayout);
+    if (beyondTheTable(c))
+        return refuse(Reason::OutOfRange);
+    const bool phoneAt = isMember(c.seat) && !s.phoneKeys[static_cast<std::size_t>(c.seat)].isEmpty();
+    // A phone acts for its own seat, and only while it sits there.
+    if (c.by == By::Phone && !phoneAt)
+        return refuse(Reason::NotSeated);
+    // The table's mouse never plays with a phone's money.
+    if (c.by == By::Table && phoneAt && actsForChips(step))
+        return refuse(Reason::PhoneSeat);
+    if (step == Step::ChangeMember && c.by == By::Table) {
+        const int to = std::get<cmd::ChangeMember>(c.act).index;
+        if (isMember(to) && !s.phoneKeys[static_cast<std::size_t>(to)].isEmpty())
+            return refuse(Reason::PhoneSeat);
+    }
+    // A phone never sits where the table's mouse plays.
+    if (step == Step::SeatPhone && std::get<cmd::SeatPhone>(c.act).seat == seatOfCurrent(s.current))
+        return refuse(Reason::SeatTaken);
+    if (const auto why = flowOf(s).refuses(s, c))
+        return refuse(*why);
+    return flowOf(s).placing(s, c);
+}
+
 std::optional<Reason> refusal(const State& state, const Command& command)
 {
-    if (outOfRange(command))
-        return Reason::NotAtLayout;
-    return flowOf(state).refuses(state, command);
+    if (const auto r = weigh(state, command))
+        return r->reason;
+    return std::nullopt;
+}
+
+Result run(State& state, const Command& command, Sink& sink)
+{
+    Result result{stepOf(command), std::nullopt, std::nullopt};
+    Stepper t(state, sink, result.fault);
+    std::visit(Run{t, command.seat}, command.act);
+    return result;
 }
 
 Result play(State& state, const Command& command, Sink& sink)
 {
-    Result result{stepOf(command), std::nullopt, std::nullopt};
-    if (const auto why = refusal(state, command)) {
-        result.refusal = Refusal{result.step, *why};
+    if (auto why = weigh(state, command)) {
+        Result result{stepOf(command), std::nullopt, std::nullopt};
+        result.refusal = std::move(why);
         return result;
     }
-    Stepper t(state, sink, result.fault);
-    std::visit(Run{t, command.seat}, command.act);
-    return result;
-}
-
-Result playInside(State& state, const Command& command, Sink& sink)
-{
-    Result result{stepOf(command), std::nullopt, std::nullopt};
-    if (outOfRange(command))
-        return result;
-    Stepper t(state, sink, result.fault);
-    std::visit(Run{t, command.seat}, command.act);
-    return result;
+    return run(state, command, sink);
 }
 
 std::pair<State, Outcome> next(State state, const Command& command)

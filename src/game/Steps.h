@@ -16,9 +16,13 @@ namespace game {
 // tells nothing; a faulted one keeps what it did before it stopped.
 Result play(State& state, const Command& command, Sink& sink);
 
-// Runs the command as part of one already running, as a step runs the
-// steps inside it: it is not weighed.
-Result playInside(State& state, const Command& command, Sink& sink);
+// Why the table turns the command away now, with where and what for a
+// limit; none when it takes it. Every command is weighed so, whoever
+// starts it and whenever.
+std::optional<Refusal> weigh(const State& state, const Command& command);
+
+// Runs a command weigh() has taken, telling the sink as play() does.
+Result run(State& state, const Command& command, Sink& sink);
 
 // The same as a pure function: the state after the command, and what
 // happened.
@@ -39,6 +43,14 @@ struct Forecast {
 // The spin the timer would play from here; none while the selector holds
 // typed text, since that spin never ends.
 std::optional<Forecast> forecast(const State& state);
+
+// The name of the player at a seat, as typed: the phone's player's, else
+// the member's registered name; empty for a seat with no name.
+QString playerName(const State& state, int seat);
+
+// Whether a member's seat is played at the table, by its mouse: below the
+// member count, with no phone, and not left vacant.
+bool atTable(const State& state, int seat);
 
 // The members whose boxes show, with their bankrolls before and after.
 Seats seatsOf(const State& state, const rules::Bankrolls& before, const rules::Bankrolls& after);

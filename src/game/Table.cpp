@@ -12,44 +12,27 @@ namespace {
 
 // The bit of each signal in Table::heard_: its place among the class's own
 // signals, which come first among its methods.
-std::uint32_t bitOf(const QMetaMethod& signal)
+std::uint64_t bitOf(const QMetaMethod& signal)
 {
     const int i = signal.methodIndex() - Table::staticMetaObject.methodOffset();
-    return i >= 0 && i < 32 ? std::uint32_t{1} << i : 0;
+    return i >= 0 && i < 64 ? std::uint64_t{1} << i : 0;
 }
 
 template <class Signal>
-std::uint32_t bitOf(Signal signal)
+std::uint64_t bitOf(Signal signal)
 {
     return bitOf(QMetaMethod::fromSignal(signal));
 }
 
-// The signal each kind of change is told by.
-const std::array<std::uint32_t, static_cast<std::size_t>(Change::Held) + 1> kChangeBits = {
-    0,
-    bitOf(&Table::wheelChanged),
-    bitOf(&Table::shownChanged),
-    bitOf(&Table::ticksChanged),
-    bitOf(&Table::spinningChanged),
-    bitOf(&Table::flashChanged),
-    bitOf(&Table::wheelFrameChanged),
-    bitOf(&Table::cellChanged),
-    bitOf(&Table::chipsChanged),
-    bitOf(&Table::seatChipsChanged),
-    bitOf(&Table::selectedSpotChanged),
-    bitOf(&Table::overviewChanged),
-    bitOf(&Table::memberCountChanged),
-    bitOf(&Table::currentMemberChanged),
-    bitOf(&Table::namesChanged),
-    bitOf(&Table::bankrollChanged),
-    bitOf(&Table::sampleChanged),
-    bitOf(&Table::casinoFlowChanged),
-    bitOf(&Table::roundChanged),
-    bitOf(&Table::houseRulesChanged),
-    bitOf(&Table::heldChanged),
-};
-const std::uint32_t kStepFinishedBit = bitOf(&Table::stepFinished);
-const std::uint32_t kSettledBit = bitOf(&Table::settled);
+// The signal each kind of change is told by, in the order of Change.
+#define ORVALLE_BIT(type, name, init, since, change, signal, shape) bitOf(&Table::signal),
+#define ORVALLE_NO_BIT(...)
+const std::uint64_t kChangeBits[] = {0, ORVALLE_GAME_FIELDS(ORVALLE_BIT, ORVALLE_NO_BIT, ORVALLE_NO_BIT)};
+#undef ORVALLE_BIT
+#undef ORVALLE_NO_BIT
+const std::uint64_t kStepFinishedBit = bitOf(&Table::stepFinished);
+const std::uint64_t kTakenBit = bitOf(&Table::taken);
+const std::uint64_t kSettledBit = bitOf(&Table::settled);
 
 } // namespace
 
@@ -92,7 +75,7 @@ Table::~Table() = default;
 
 void Table::connectNotify(const QMetaMethod& signal)
 {
-    const std::uint32_t bit = bitOf(signal);
+    const std::uint64_t bit = bitOf(signal);
     if (!bit)
         return;
     ++receivers_[static_cast<std::size_t>(std::countr_zero(bit))];
@@ -101,7 +84,7 @@ void Table::connectNotify(const QMetaMethod& signal)
 
 void Table::disconnectNotify(const QMetaMethod& signal)
 {
-    const std::uint32_t bit = bitOf(signal);
+    const std::uint64_t bit = bitOf(signal);
     if (!bit)
         return;
     std::uint16_t& n = receivers_[static_cast<std::size_t>(std::countr_zero(bit))];
@@ -144,93 +127,79 @@ bool Table::refuses(Step step) const
 Result Table::apply(const Command& command)
 {
     // A command a view starts while it is told of another's change runs
-    // inside that one: it is not weighed, and it finishes with it.
+    // inside that one, weighed like any other, and finishes with it.
     const bool inside = depth_ > 0;
     ++depth_;
     struct Leave {
         int& depth;
         ~Leave() { --depth; }
     } leave{depth_};
-    Result result = inside ? playInside(state_, command, *emitter_) : play(state_, command, *emitter_);
-    if (result.refusal)
+    Result result;
+    if (auto why = weigh(state_, command)) {
+        result.step = stepOf(command);
+        result.refusal = std::move(why);
         emit refused(result.refusal->step, result.refusal->reason);
+    } else {
+        if (heard(kTakenBit))
+            emit taken(command);
+        result = run(state_, command, *emitter_);
+    }
     if (!inside && heard(kStepFinishedBit))
         emit stepFinished(result.step);
     return result;
 }
 
+// One change, as its signal carries it.
+#define ORVALLE_TELL_Value(signal, name) emit signal(state_.name)
+#define ORVALLE_TELL_Plain(signal, name) emit signal()
+#define ORVALLE_TELL_PerCell(signal, name) emit signal(index)
+#define ORVALLE_TELL_PerSpot(signal, name) emit signal(index)
+#define ORVALLE_TELL_PerMember(signal, name) emit signal(index)
+#define ORVALLE_TELL_PerMemberSpot(signal, name) emit signal(member, index)
+#define ORVALLE_TELL_Chosen(signal, name) emit signal(index)
 void Table::tellChange(Change change, int index, int member)
 {
     if (!heard(kChangeBits[static_cast<std::size_t>(change)]))
         return;
     switch (change) {
     case Change::None: break;
-    case Change::Wheel: emit wheelChanged(state_.wheel); break;
-    case Change::Shown: emit shownChanged(state_.shown); break;
-    case Change::Ticks: emit ticksChanged(state_.ticks); break;
-    case Change::Spinning: emit spinningChanged(index < 0 ? state_.spinning : index != 0); break;
-    case Change::Flash: emit flashChanged(state_.flash); break;
-    case Change::WheelFrame: emit wheelFrameChanged(state_.wheelFrame); break;
-    case Change::Cell: emit cellChanged(index); break;
-    case Change::Chips: emit chipsChanged(index); break;
-    case Change::SeatChips: emit seatChipsChanged(member, index); break;
-    case Change::SelectedSpot: emit selectedSpotChanged(index); break;
-    case Change::Overview: emit overviewChanged(); break;
-    case Change::MemberCount: emit memberCountChanged(state_.memberCount); break;
-    case Change::CurrentMember: emit currentMemberChanged(state_.current); break;
-    case Change::Names: emit namesChanged(); break;
-    case Change::Bankroll: emit bankrollChanged(index); break;
-    case Change::Sample: emit sampleChanged(); break;
-    case Change::CasinoFlow: emit casinoFlowChanged(state_.casinoFlow); break;
-    case Change::Round: emit roundChanged(state_.round); break;
-    case Change::HouseRules: emit houseRulesChanged(); break;
-    case Change::Held: emit heldChanged(index); break;
+#define ORVALLE_CASE(type, name, init, since, change, signal, shape) \
+    case Change::change: ORVALLE_TELL_##shape(signal, name); break;
+#define ORVALLE_NO_CASE(...)
+        ORVALLE_GAME_FIELDS(ORVALLE_CASE, ORVALLE_NO_CASE, ORVALLE_NO_CASE)
+#undef ORVALLE_CASE
     }
 }
 
 // Every cell, spot or member a change can be of.
+#define ORVALLE_WHOLE_Value(signal, name) emit signal(state_.name)
+#define ORVALLE_WHOLE_Plain(signal, name) emit signal()
+#define ORVALLE_WHOLE_PerCell(signal, name) \
+    for (int cell = 0; cell < kCells; ++cell) \
+    emit signal(cell)
+#define ORVALLE_WHOLE_PerSpot(signal, name)                \
+    for (int spot = 0; spot < rules::kSpotCount; ++spot) \
+    emit signal(spot)
+#define ORVALLE_WHOLE_PerMember(signal, name)       \
+    for (int k = 0; k < rules::kMembers; ++k) \
+    emit signal(k)
+#define ORVALLE_WHOLE_PerMemberSpot(signal, name)                \
+    for (int k = 0; k < rules::kMembers; ++k)                    \
+        for (int spot = 0; spot < rules::kSpotCount; ++spot) \
+    emit signal(k, spot)
+#define ORVALLE_WHOLE_Chosen(signal, name) \
+    if (state_.name)                       \
+    emit signal(*state_.name)
 void Table::tellField(Change change)
 {
     switch (change) {
-    case Change::Cell:
-        for (int cell = 0; cell < kCells; ++cell)
-            emit cellChanged(cell);
-        break;
-    case Change::Chips:
-        for (int spot = 0; spot < rules::kSpotCount; ++spot)
-            emit chipsChanged(spot);
-        break;
-    case Change::SeatChips:
-        for (int k = 0; k < rules::kMembers; ++k)
-            for (int spot = 0; spot < rules::kSpotCount; ++spot)
-                emit seatChipsChanged(k, spot);
-        break;
-    case Change::Bankroll:
-        for (int k = 0; k < rules::kMembers; ++k)
-            emit bankrollChanged(k);
-        break;
-    case Change::Held:
-        for (int k = 0; k < rules::kMembers; ++k)
-            emit heldChanged(k);
-        break;
-    case Change::SelectedSpot:
-        if (state_.selected)
-            emit selectedSpotChanged(*state_.selected);
-        break;
-    default: tellChange(change, -1, -1); break;
+    case Change::None: break;
+#define ORVALLE_CASE(type, name, init, since, change, signal, shape) \
+    case Change::change: ORVALLE_WHOLE_##shape(signal, name); break;
+        ORVALLE_GAME_FIELDS(ORVALLE_CASE, ORVALLE_NO_CASE, ORVALLE_NO_CASE)
+#undef ORVALLE_CASE
+#undef ORVALLE_NO_CASE
     }
-}
-
-void Table::setPhone(int member, const QString& key, const QString& name)
-{
-    if (!isMember(member))
-        return;
-    const auto i = static_cast<std::size_t>(member);
-    if (state_.phoneKeys[i] == key && state_.phoneNames[i] == name)
-        return;
-    state_.phoneKeys[i] = key;
-    state_.phoneNames[i] = name;
-    emit phonesChanged();
 }
 
 void Table::restoreSnapshot(const State& state)
@@ -250,7 +219,7 @@ void Table::restoreSnapshot(const State& state)
             --t.depth_;
         }
     } done{*this};
-    std::bitset<32> told;
+    std::bitset<64> told;
     eachField(state_, [&](const Field& f, const auto&) {
         const auto k = static_cast<std::size_t>(f.tells);
         if (f.tells == Change::None || told.test(k))
@@ -265,10 +234,12 @@ void Table::restoreSnapshot(const State& state)
 
 void Table::select(int spot)
 {
-    if (spot < 0 || spot >= rules::kSpotCount || spinLocked() || state_.selected == spot)
+    // Part of the keyboard's chip: a spot the table would not select now is
+    // no refusal of its own.
+    const Command c{seatAtLayout(), cmd::Select{spot}};
+    if (state_.selected == spot || weigh(state_, c))
         return;
-    state_.selected = spot;
-    emit selectedSpotChanged(spot);
+    apply(c);
 }
 
 Result Table::addChip(int spot) { return apply({seatAtLayout(), cmd::AddChip{spot}}); }
@@ -311,13 +282,23 @@ Result Table::doubleBets() { return apply({seatAtLayout(), cmd::Double{}}); }
 
 bool Table::setHouseRules(const rules::HouseRules& house)
 {
-    if (!rules::valid(house) || spinLocked())
-        return false;
-    if (state_.house == house)
-        return true;
-    state_.house = house;
-    emit houseRulesChanged();
-    return true;
+    return apply({kWholeTable, cmd::PostRules{house}}).done();
 }
+
+void Table::setDraw(const rules::Draw& draw)
+{
+    apply({kWholeTable, cmd::SetDraw{draw.state()}});
+}
+
+Result Table::seatPhone(int seat, const QString& key, const QString& name)
+{
+    return apply({kWholeTable, cmd::SeatPhone{seat, key, name}});
+}
+
+Result Table::freeSeat(int seat) { return apply({kWholeTable, cmd::FreeSeat{seat}}); }
+
+Result Table::openRoom(const QString& code, int port) { return apply({kWholeTable, cmd::OpenRoom{code, port}}); }
+
+Result Table::play(int seat, const Act& act) { return apply({seat, act, By::Phone}); }
 
 } // namespace game

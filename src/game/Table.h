@@ -27,6 +27,17 @@
 #include "rules/Catalogue.h"
 #include "rules/Draw.h"
 
+// The signal of a told field, by what it carries (game/State.h).
+#define ORVALLE_TABLE_SIGNAL(type, name, init, since, change, signal, shape) ORVALLE_TABLE_SIGNAL_##shape(type, signal)
+#define ORVALLE_TABLE_SIGNAL_Value(type, signal) void signal(type value);
+#define ORVALLE_TABLE_SIGNAL_Plain(type, signal) void signal();
+#define ORVALLE_TABLE_SIGNAL_PerCell(type, signal) void signal(int cell);
+#define ORVALLE_TABLE_SIGNAL_PerSpot(type, signal) void signal(int spot);
+#define ORVALLE_TABLE_SIGNAL_PerMember(type, signal) void signal(int member);
+#define ORVALLE_TABLE_SIGNAL_PerMemberSpot(type, signal) void signal(int member, int spot);
+#define ORVALLE_TABLE_SIGNAL_Chosen(type, signal) void signal(int value);
+#define ORVALLE_TABLE_NO_SIGNAL(...)
+
 namespace game {
 
 class Table : public QObject {
@@ -37,6 +48,13 @@ public:
 
     // The whole game.
     const State& state() const { return state_; }
+    // Each field a view is told of, by its name in game/State.h's list.
+#define ORVALLE_GETTER(type, name, ...) \
+    const type& name() const { return state_.name; }
+#define ORVALLE_NO_GETTER(...)
+    ORVALLE_GAME_FIELDS(ORVALLE_GETTER, ORVALLE_GETTER, ORVALLE_NO_GETTER)
+#undef ORVALLE_GETTER
+#undef ORVALLE_NO_GETTER
 
     // Runs a command and tells what it changed; the one way into the game.
     Result apply(const Command& command);
@@ -49,21 +67,12 @@ public:
     int seatAtLayout() const { return seatOfCurrent(state_.current); }
 
     // ---- the wheel and the spin ------------------------------------------
-    WheelChoice wheel() const { return state_.wheel; }
-    // The number display's text: the pocket shown, or what the player typed.
-    const QString& shown() const { return state_.shown; }
-    // Ticks since the last Start; the end check reads it.
-    int ticks() const { return state_.ticks; }
-    // Whether the tick timer runs.
-    bool spinning() const { return state_.spinning; }
-    Flash flash() const { return state_.flash; }
-    int wheelFrame() const { return state_.wheelFrame; }
     bool lit(int cell) const { return state_.lit.at(static_cast<std::size_t>(cell)); }
     // Whether a cell shows on the layout: the zero cells follow the wheel kind.
     bool cellShown(int cell) const;
     rules::Draw draw() const { return rules::Draw::atState(state_.draw); }
     // The draw the next spins go on from.
-    void setDraw(const rules::Draw& draw) { state_.draw = draw.state(); }
+    void setDraw(const rules::Draw& draw);
     // Where seeding from the clock reads the time; milliseconds of the wall
     // clock unless a test or the journal sets another.
     void setClock(std::function<std::uint64_t()> clock) { clock_ = std::move(clock); }
@@ -84,15 +93,10 @@ public:
     bool overviewShown(int spot) const { return state_.overviewShown.at(static_cast<std::size_t>(spot)); }
 
     // ---- members ---------------------------------------------------------
-    // How many members' marks and bankroll boxes show (1..5).
-    int memberCount() const { return state_.memberCount; }
     // The member whose chips the layout takes: the member selector's entry,
     // 0..4 for a member; -1 (nothing picked) or 5 and above for none.
     int currentMember() const { return state_.current; }
     static constexpr bool isMember(int index) { return game::isMember(index); }
-    // The names loaded from the member file, the member selector's entries;
-    // none before the first load, when the selector offers a single player.
-    const std::optional<QStringList>& names() const { return state_.names; }
     // The name registered for a member's seat, as typed; empty when the
     // seat has none (views word a seat with no name themselves).
     QString memberName(int member) const;
@@ -118,8 +122,6 @@ public:
     // ---- the casino flow ---------------------------------------------------
     // A mode the player turns on for a group playing on the program's own
     // wheel (game/Casino.cpp). Off, every step runs as the table always has.
-    bool casinoFlow() const { return state_.casinoFlow; }
-    Round round() const { return state_.round; }
     // From a casino Start until its spin is settled the table takes no bets.
     bool spinLocked() const { return state_.round != Round::Betting; }
     // A member's (0..4) unconfirmed chips on a spot (game/Steps.h).
@@ -139,28 +141,32 @@ public:
 
     // ---- house rules ---------------------------------------------------------
     // The rules the table posts; the casino flow plays by them, the classic
-    // table by none. Posting them is a setting of the table, not a play:
-    // it runs no step, and is taken only between spins (a spin is settled
-    // by the rules it was booked under) and only as a table may post them.
+    // table by none. Posting them is a step of its own, taken only between
+    // spins (a spin is settled by the rules it was booked under) and only as
+    // a table may post them.
     const rules::HouseRules& houseRules() const { return state_.house; }
     bool setHouseRules(const rules::HouseRules& house);
     // A member's (0..4) bets held en prison, in units per even-money spot.
     const rules::HeldBets& heldBets(int member) const { return state_.prison.at(static_cast<std::size_t>(member)); }
     // ---- phone seats --------------------------------------------------------
-    // Each seat's phone: the SHA-256 of its token as hex (empty for a seat
-    // with no phone), and the name the phone gave. The host seats and frees
-    // phones; this is no step of play, so it moves no chip and no money.
-    const MemberTexts& phoneKeys() const { return state_.phoneKeys; }
-    const MemberTexts& phoneNames() const { return state_.phoneNames; }
-    void setPhone(int member, const QString& key, const QString& name);
+    // Each seat's phone (phoneKeys(): the SHA-256 of its token as hex,
+    // empty for a seat with no phone; phoneNames(): the name it gave). The
+    // host seats a phone (a seat the table's mouse plays is refused), and
+    // frees it: the player leaves with the seat's bankroll, kept among the
+    // game's leavers, and the seat is emptied for the next.
+    Result seatPhone(int seat, const QString& key, const QString& name);
+    Result freeSeat(int seat);
+    // The room code and port phones join by, kept with the game.
+    Result openRoom(const QString& code, int port);
+    // What a seat's phone asks, for that seat only.
+    Result play(int seat, const Act& act);
 
 public slots:
     // ---- the player's steps, for the member at the layout -------------------
     Result addChip(int spot);             // a left click on a spot
     Result releaseOverCounter(int spot);  // a release over a shown counter: select, then put
-    // The spot becomes the selected one, as the keyboard's chip does: part
-    // of the step the key started, no step of its own; none while a casino
-    // spin locks the layout.
+    // The spot becomes the selected one, as the keyboard's chip makes it;
+    // nothing, and no refusal, while a casino spin locks the layout.
     void select(int spot);
     Result pickCount(int count);          // a pick from the popup: choose, then put
     Result put();                         // the chosen count onto the selected spot
@@ -194,22 +200,9 @@ public slots:
     Result doubleBets();  // 倍にする: the current member's bets doubled
 
 signals:
-    void wheelChanged(game::WheelChoice choice);
-    void shownChanged(const QString& text);
-    void ticksChanged(int ticks);
-    void spinningChanged(bool spinning);
-    void flashChanged(game::Flash flash);
-    void wheelFrameChanged(int frame);
-    void cellChanged(int cell);            // lit, or shown
-    void chipsChanged(int spot);           // the chips on the layout
-    void seatChipsChanged(int member, int spot);  // chips another member keeps aside
-    void selectedSpotChanged(int spot);
-    void overviewChanged();
-    void memberCountChanged(int count);
-    void currentMemberChanged(int index);
-    void namesChanged();
-    void bankrollChanged(int member);
-    void sampleChanged();
+    // A change of each field a view is told of (game/State.h's list): the
+    // new value, or the cell, spot or member it changed at.
+    ORVALLE_GAME_FIELDS(ORVALLE_TABLE_SIGNAL, ORVALLE_TABLE_NO_SIGNAL, ORVALLE_TABLE_NO_SIGNAL)
 
     // What observers of the game learn at the end of a step.
     // A Start left the spin to the timer.
@@ -220,27 +213,20 @@ signals:
     void settled(const QString& result, const game::Seats& seats);
     // A new game set the shown members' bankrolls.
     void gameBegun(const game::Seats& seats);
-    // The casino flow was turned on or off.
-    void casinoFlowChanged(bool on);
-    // The casino flow's spin moved on: the spin lock is on while it is not
-    // Betting.
-    void roundChanged(game::Round round);
     // A casino spin was settled (lastRound() holds it).
     void roundSettled(const game::RoundResult& result);
     // A state was put back (restoreSnapshot), every change of it told.
     void restored();
-    // A seat's phone was seated or freed (setPhone).
-    void phonesChanged();
+    // A command was taken, about to run (those started inside another as
+    // well): a game's commands, taken in this order from its beginning,
+    // make the same game again.
+    void taken(const game::Command& command);
     // A command was turned away, and why; nothing changed.
     void refused(game::Step step, game::Reason why);
     // A command the player, the timer or a device started has finished,
     // with the steps it ran inside it; emitted also when it stopped on a
     // fault, since what it did before stays done.
     void stepFinished(game::Step step);
-    // The posted house rules changed.
-    void houseRulesChanged();
-    // A member's bets held en prison changed.
-    void heldChanged(int member);
     // The house rules kept a step from doing something for a seat.
     void noticed(const game::Notice& notice);
 
@@ -254,13 +240,13 @@ private:
     void tellField(Change change);
     // Whether a signal, by its bit (Table.cpp), has anyone to hear it: a
     // table played with no window (the lab, a bench) tells nobody.
-    bool heard(std::uint32_t bit) const { return (heard_ & bit) != 0; }
+    bool heard(std::uint64_t bit) const { return (heard_ & bit) != 0; }
 
     State state_;
     std::function<std::uint64_t()> clock_;
     std::unique_ptr<Emitter> emitter_;
-    std::array<std::uint16_t, 32> receivers_{};
-    std::uint32_t heard_ = 0;
+    std::array<std::uint16_t, 64> receivers_{};
+    std::uint64_t heard_ = 0;
     int depth_ = 0;
     bool restoring_ = false;
 };

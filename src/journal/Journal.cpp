@@ -224,18 +224,9 @@ Journal::Journal(game::Table& game, const QString& path, QObject* parent)
     connect(&game_, &game::Table::gameBegun, this, [this](const game::Seats& seats) {
         pending_.append({game::Happening::Kind::NewGame, 0, 0, {}, QString(), game_.wheel(), seats});
     });
+    // Every change is a step, posted rules and seated phones included: each
+    // is kept when it finishes.
     connect(&game_, &game::Table::stepFinished, this, &Journal::stepFinished);
-    // The posted rules are no step, and are kept with the game all the same.
-    connect(&game_, &game::Table::houseRulesChanged, this, [this] {
-        if (!game_.restoringSnapshot() && trouble_ == Trouble::None)
-            write();
-    });
-    // A phone seated or freed is kept at once: a table killed before the
-    // next step still knows its seats when the game is brought back.
-    connect(&game_, &game::Table::phonesChanged, this, [this] {
-        if (trouble_ == Trouble::None)
-            write();
-    });
 }
 
 Journal::~Journal() = default;

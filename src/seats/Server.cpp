@@ -489,7 +489,7 @@ bool Server::accept(int seat)
     phone->asked = -1;
     phone->seat = seat;
     spins_[static_cast<std::size_t>(seat)].clear();
-    table_.setPhone(seat, tokenKey(token), phone->name);
+    table_.seatPhone(seat, tokenKey(token), phone->name);
     send(phone, QJsonObject{{QStringLiteral("type"), QStringLiteral("accepted")},
                             {QStringLiteral("seat"), seat},
                             {QStringLiteral("token"), token}});
@@ -523,7 +523,7 @@ void Server::free(int seat)
         send(phone, QJsonObject{{QStringLiteral("type"), QStringLiteral("declined")}, {QStringLiteral("reason"), QStringLiteral("host")}});
     }
     spins_[static_cast<std::size_t>(seat)].clear();
-    table_.setPhone(seat, QString(), QString());
+    table_.freeSeat(seat);
     tableChanged();
     emit seatsChanged();
 }

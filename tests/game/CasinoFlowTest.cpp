@@ -12,7 +12,9 @@
 #include <optional>
 #include <vector>
 
+#include "game/Encoding.h"
 #include "game/Table.h"
+#include "rules/CallBets.h"
 #include "rules/Catalogue.h"
 #include "rules/Decimal.h"
 #include "rules/Draw.h"
@@ -133,7 +135,8 @@ TEST(CasinoFlow, EveryPlayerStepWaitsForTheSpin)
         {"seed from the clock", Step::SeedFromClock, [](Table& t) { t.seedFromClock(); }},
         {"clear the book", Step::ClearBook, [](Table& t) { t.clearBook(); }, true, [](Table& t) { t.confirm(); }},
         {"reset the counters", Step::ResetChips, [](Table& t) { t.resetChips(); }},
-        {"rebet", Step::Rebet, [](Table& t) { t.rebet(); }},
+        // Puts the last bets back on an empty layout only.
+        {"rebet", Step::Rebet, [](Table& t) { t.rebet(); }, true, [](Table& t) { t.clearBets(); }},
         {"undo", Step::Undo, [](Table& t) { t.undo(); }},
         {"clear bets", Step::ClearBets, [](Table& t) { t.clearBets(); }},
     };
@@ -257,7 +260,7 @@ TEST(CasinoFlow, OneSettlementPerSpinAtTheCataloguesPayouts)
         {Wheel::American, "17", {{"S1_17", 5}, {"S18_R", 2}, {"S12_F", 3}}, {{"S2_17U", 4}, {"S18_B", 6}}},
         {Wheel::European, "2", {{"S2_02", 3}, {"S12_F", 1}}, {{"S18_E", 10}, {"S1_36", 1}}},
         {Wheel::American, "00", {{"S1_A00", 2}, {"S18_R", 4}}, {{"S2_03", 1}}},
-        {Wheel::European, "0", {{"S1_E0", 1}, {"S18_U", 8}}, {{"S1_A0", 3}}},
+        {Wheel::European, "0", {{"S1_E0", 1}, {"S18_U", 8}}, {{"S1_32", 3}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pocket);
@@ -454,21 +457,51 @@ TEST(CasinoFlow, RebetPutsEveryMembersLastRowBack)
     finishSpin(t);
     EXPECT_EQ(t.chipsOf(1, spotOf("S18_B")), game::Chips{});
 
-    // Member 1 has begun a new bet: the rebet puts the last one back over it.
+    // Member 1 has begun a new bet: it stays, and only member 0's empty
+    // layout takes the last bets back.
     chips(t, "S1_05", 1);
+    t.rebet();
+    EXPECT_EQ(t.chips(spotOf("S18_B")), game::Chips{});
+    EXPECT_EQ(t.chips(spotOf("S1_05")), (game::Chips{1, true}));
+    EXPECT_EQ(t.chipsOf(0, spotOf("S1_17")), (game::Chips{3, true}));
+    // Pressed again, chips are down everywhere: nothing, and why.
+    QSignalSpy refused(&t, &Table::refused);
+    t.rebet();
+    ASSERT_EQ(refused.count(), 1);
+    EXPECT_EQ(refused.at(0).at(1).value<game::Reason>(), game::Reason::ChipsDown);
+    EXPECT_EQ(t.chipsOf(0, spotOf("S1_17")).count, 3);
+    // Member 1 clears theirs, and gets the last bets back.
+    t.clearBets();
     t.rebet();
     EXPECT_EQ(t.chips(spotOf("S18_B")), (game::Chips{2, true}));
     EXPECT_EQ(t.chips(spotOf("S12_F")), (game::Chips{1, true}));
-    EXPECT_EQ(t.chips(spotOf("S1_05")), game::Chips{});
-    EXPECT_EQ(t.chipsOf(0, spotOf("S1_17")), (game::Chips{3, true}));
-    // Pressed again, the same bet and no more.
-    t.rebet();
-    EXPECT_EQ(t.chips(spotOf("S18_B")).count, 2);
     t.changeMember(0);
     EXPECT_EQ(t.chips(spotOf("S1_17")), (game::Chips{3, true}));
     t.start();
     EXPECT_EQ(t.book().stake(0), 3);
     EXPECT_EQ(t.book().stake(1), 3);
+}
+
+// A spin in which a seat had no bet keeps that seat's last bets for
+// 同じベット, and writes nothing into its spins.
+TEST(CasinoFlow, ASpinSatOutKeepsTheLastBetsAndNoSpin)
+{
+    Flow f(2);
+    Table& t = f.t;
+    chips(t, "S1_17", 3);
+    t.start();
+    finishSpin(t);
+    ASSERT_EQ(t.state().spins[0].size(), 1);
+    EXPECT_EQ(t.state().spins[1].size(), 0);
+    // An empty spin: nobody bet.
+    t.start();
+    finishSpin(t);
+    EXPECT_EQ(t.state().settledSpins, 2);
+    EXPECT_EQ(t.state().board.size(), 2);
+    EXPECT_EQ(t.state().spins[0].size(), 1);
+    EXPECT_EQ(t.state().tallies[0].spins, 1);
+    t.rebet();
+    EXPECT_EQ(t.chipsOf(0, spotOf("S1_17")), (game::Chips{3, true}));
 }
 
 TEST(CasinoFlow, UndoTakesOffTheLastChipOfTheCurrentMember)
@@ -629,13 +662,16 @@ TEST(CasinoFlow, StartTurnsAwayOnlyTheSeatThatBreaksALimit)
 {
     Flow f(2);
     Table& t = f.t;
-    ASSERT_TRUE(t.setHouseRules({5, 10, 25, 100, rules::ZeroRule::Lose}));
+    // Chips placed before the rules are posted: the maximum turns away a
+    // chip as it is placed, so only Start meets the bets these rules break.
+    ASSERT_TRUE(t.setHouseRules({5, 0, 0, 0, rules::ZeroRule::Lose}));
     t.switchWheel(Wheel::European);
     chips(t, "S1_17", 1);   // 5 units: under the inside minimum of 10
     chips(t, "S18_R", 5);   // 25: the outside minimum
     chips(t, "S12_F", 21);  // 105: over the maximum of 100
     t.changeMember(1);
     chips(t, "S18_B", 20);  // 100: the maximum
+    ASSERT_TRUE(t.setHouseRules({5, 10, 25, 100, rules::ZeroRule::Lose}));
     t.setDraw(drawEndingOn(t, QStringLiteral("2")));
     const auto heard = noticesOf(t, [&] { t.start(); });
     using N = game::Notice;
@@ -802,3 +838,134 @@ TEST(CasinoFlow, DoubleIsTheSeatsOwnAndUndoTakesItBackChipByChip)
 }
 
 } // namespace
+
+// ---- chips weighed where they land ---------------------------------------------------
+
+namespace placing {
+
+const QString kKey = QString(64, QLatin1Char('a'));
+
+// A casino table of two seats: member 0 plays with the mouse, seat 1 is a
+// phone's.
+struct Room : Flow {
+    Room()
+        : Flow(1)
+    {
+        EXPECT_TRUE(t.seatPhone(1, kKey, QStringLiteral("Aiko")).done());
+    }
+    game::Result phone(const game::Act& act) { return t.play(1, act); }
+};
+
+} // namespace placing
+
+// The maximum and the bankroll at their edge and one past, for the mouse
+// and a phone alike; a command that would break one is turned away whole,
+// with where and what.
+TEST(CasinoFlow, ChipsAreWeighedWhereTheyLand)
+{
+    using game::Reason;
+    namespace cmd = game::cmd;
+    const int s17 = spotOf("S1_17"), red = spotOf("S18_R"), col = spotOf("S12_F");
+    struct Case {
+        const char* name;
+        rules::HouseRules house;
+        const char* bankroll;  // seat 1's, and member 0's
+        std::function<void(placing::Room&)> before;
+        std::function<game::Result(placing::Room&)> run;
+        std::optional<Reason> why;  // none: taken
+        int spot;
+        std::int64_t limit;
+    };
+    const rules::HouseRules max50{5, 0, 0, 50, rules::ZeroRule::Lose};  // ten chips a spot
+    // The first spot voisins du zéro lays two chips on.
+    const int twice = [] {
+        const auto chips = rules::sectorChips(rules::Sector::Voisins, Wheel::European);
+        for (auto it = chips.begin(); it != chips.end(); ++it)
+            if (std::find(chips.begin(), it, *it) != it)
+                return *it;
+        return -1;
+    }();
+    const Case cases[] = {
+        {"mouse: the tenth chip", max50, "1000", [s17](auto& r) { chips(r.t, "S1_17", 9); },
+         [s17](auto& r) { return r.t.addChip(s17); }, std::nullopt, -1, 0},
+        {"mouse: the eleventh chip", max50, "1000", [](auto& r) { chips(r.t, "S1_17", 10); },
+         [s17](auto& r) { return r.t.addChip(s17); }, Reason::OverMaximum, s17, 50},
+        {"mouse: a popup pick past the maximum", max50, "1000",
+         [s17](auto& r) { r.t.releaseOverCounter(s17); },
+         [](auto& r) { return r.t.pickCount(10); }, std::nullopt, -1, 0},
+        {"phone: ten at once", max50, "1000", nullptr,
+         [s17](auto& r) { return r.phone(cmd::PlaceChips{s17, 10}); }, std::nullopt, -1, 0},
+        {"phone: one past, after one", max50, "1000",
+         [s17](auto& r) { r.phone(cmd::PlaceChips{s17, 1}); },
+         [s17](auto& r) { return r.phone(cmd::PlaceChips{s17, 10}); }, Reason::OverMaximum, s17, 50},
+        {"phone: the bankroll to the unit", max50, "100",
+         [s17, red](auto& r) { r.phone(cmd::PlaceChips{s17, 10}); r.phone(cmd::PlaceChips{red, 9}); },
+         [red](auto& r) { return r.phone(cmd::PlaceChips{red, 1}); }, std::nullopt, -1, 0},
+        {"phone: one chip past the bankroll", max50, "100",
+         [s17, red](auto& r) { r.phone(cmd::PlaceChips{s17, 10}); r.phone(cmd::PlaceChips{red, 10}); },
+         [col](auto& r) { return r.phone(cmd::PlaceChips{col, 1}); }, Reason::OverBankroll, col, 100},
+        {"mouse: one chip past the bankroll", rules::HouseRules{25, 0, 0, 0, rules::ZeroRule::Lose}, "100",
+         [](auto& r) { chips(r.t, "S18_R", 4); },
+         [col](auto& r) { return r.t.addChip(col); }, Reason::OverBankroll, col, 100},
+        {"phone: a call whose repeated spot breaks the maximum", rules::HouseRules{5, 0, 0, 5, rules::ZeroRule::Lose},
+         "1000", [](auto& r) { r.t.switchWheel(Wheel::European); },
+         [](auto& r) { return r.phone(cmd::Call{{}, 0, rules::Sector::Voisins}); }, Reason::OverMaximum, twice, 5},
+        {"phone: a call on the double-zero wheel", max50, "1000", nullptr,
+         [](auto& r) { return r.phone(cmd::Call{QStringLiteral("17"), 2, std::nullopt}); }, Reason::SingleZeroOnly, -1,
+         0},
+        {"phone: 同じベット over a maximum posted since", rules::HouseRules{5, 0, 0, 50, rules::ZeroRule::Lose}, "1000",
+         [s17](auto& r) {
+             r.phone(cmd::PlaceChips{s17, 8});
+             r.t.start();
+             finishSpin(r.t);
+             EXPECT_TRUE(r.t.setHouseRules({5, 0, 0, 25, rules::ZeroRule::Lose}));
+         },
+         [](auto& r) { return r.phone(cmd::Rebet{}); }, Reason::OverMaximum, s17, 25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        placing::Room r;
+        ASSERT_TRUE(r.t.setHouseRules(c.house));
+        r.t.typeBankroll(0, QString::fromLatin1(c.bankroll));
+        r.t.typeBankroll(1, QString::fromLatin1(c.bankroll));
+        if (c.before)
+            c.before(r);
+        const game::State before = r.t.state();
+        const game::Result result = c.run(r);
+        if (!c.why) {
+            EXPECT_FALSE(result.refusal) << int(result.refusal->reason);
+            EXPECT_NE(r.t.state(), before);
+            continue;
+        }
+        ASSERT_TRUE(result.refusal);
+        EXPECT_EQ(result.refusal->reason, *c.why);
+        EXPECT_EQ(result.refusal->spot, c.spot);
+        EXPECT_EQ(result.refusal->limit, c.limit);
+        EXPECT_EQ(game::differences(r.t.state(), before), QStringList());
+    }
+}
+
+// No chip lands where no pocket of the wheel in force wins, on either
+// wheel, from the mouse or a phone; every spot that can win takes one.
+TEST(CasinoFlow, NoChipWhereTheWheelCannotPay)
+{
+    for (const Wheel wheel : {Wheel::American, Wheel::European}) {
+        const auto pockets = rules::pockets(wheel);
+        for (int spot = 0; spot < rules::kSpotCount; ++spot) {
+            SCOPED_TRACE(rules::spot(spot).code + (wheel == Wheel::American ? " american" : " european"));
+            const bool pays = std::any_of(pockets.begin(), pockets.end(),
+                                          [&](std::string_view p) { return rules::multiplier(spot, p, wheel) > 0; });
+            placing::Room r;
+            r.t.switchWheel(wheel);
+            const game::Result mouse = r.t.addChip(spot);
+            const game::Result phone = r.phone(game::cmd::PlaceChips{spot, 1});
+            for (const game::Result& result : {mouse, phone}) {
+                EXPECT_EQ(result.refusal.has_value(), !pays);
+                if (result.refusal) {
+                    EXPECT_EQ(result.refusal->reason, game::Reason::DeadSpot);
+                    EXPECT_EQ(result.refusal->spot, spot);
+                }
+            }
+        }
+    }
+}

@@ -6,10 +6,13 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 
+#include "game/Encoding.h"
 #include "game/Steps.h"
+#include "game/Table.h"
 #include "rules/Catalogue.h"
 #include "table_support.h"
 
@@ -78,6 +81,8 @@ TEST(Seats, EachSeatsCommandsTouchThatSeatOnly)
         const char* name;
         std::function<Command(int seat)> make;
         std::function<void(const State& before, const State& after, int seat)> check;
+        // What the seat does first, when the command needs it.
+        std::function<void(State& s, int seat)> prepare = nullptr;
     };
     const Case cases[] = {
         {"a chip", [](int seat) { return Command{seat, cmd::AddChip{100}}; },
@@ -97,16 +102,20 @@ TEST(Seats, EachSeatsCommandsTouchThatSeatOnly)
              for (int spot = 0; spot < rules::kSpotCount; ++spot)
                  EXPECT_EQ(game::chipsOf(after, seat, spot), game::Chips{}) << spot;
          }},
+        // On an empty layout only: chips down are never thrown away.
         {"rebet", [](int seat) { return Command{seat, cmd::Rebet{}}; },
          [](const State&, const State& after, int seat) {
              EXPECT_EQ(game::chipsOf(after, seat, 3 + seat).count, 1);
              EXPECT_EQ(game::chipsOf(after, seat, 20 + seat).count, 0);
-         }},
+         },
+         [](State& s, int seat) { take(s, Command{seat, cmd::ClearBets{}}); }},
     };
     for (const Case& c : cases) {
         for (int seat = 0; seat < 3; ++seat) {
             SCOPED_TRACE(std::string(c.name) + ", seat " + std::to_string(seat));
-            const State before = threeSeats();
+            State before = threeSeats();
+            if (c.prepare)
+                c.prepare(before, seat);
             auto [after, outcome] = game::next(before, c.make(seat));
             ASSERT_FALSE(outcome.refusal) << int(outcome.refusal->reason);
             c.check(before, after, seat);
@@ -199,9 +208,17 @@ TEST(Seats, BothRuleSetsPayAlikeOnRandomBooks)
         const QString pocket = QString::fromLatin1(pockets[rng() % pockets.size()].data());
         const int members = 1 + static_cast<int>(rng() % 5);
         std::vector<std::vector<int>> bets(static_cast<std::size_t>(members));
+        // The casino flow takes no chip where the wheel pays nothing.
+        const auto pays = [wheel, pockets](int spot) {
+            return std::any_of(pockets.begin(), pockets.end(),
+                               [&](std::string_view p) { return rules::multiplier(spot, p, wheel) > 0; });
+        };
         for (auto& b : bets)
-            for (int n = static_cast<int>(rng() % 12); n > 0; --n)
-                b.push_back(static_cast<int>(rng() % rules::kSpotCount));
+            for (int n = static_cast<int>(rng() % 12); n > 0;)
+                if (const int spot = static_cast<int>(rng() % rules::kSpotCount); pays(spot)) {
+                    b.push_back(spot);
+                    --n;
+                }
         SCOPED_TRACE("trial " + std::to_string(trial) + " on " + pocket.toStdString());
 
         State classic;
@@ -238,3 +255,140 @@ TEST(Seats, BothRuleSetsPayAlikeOnRandomBooks)
 }
 
 } // namespace
+
+namespace mixed {
+
+const QString kKey2 = QString(64, QLatin1Char('b'));
+const QString kKey3 = QString(64, QLatin1Char('c'));
+
+// A casino table with members 0 and 1 at the table (0 at the layout) and
+// phones at seats 2 and 3, after a settled spin that every seat bet on,
+// each seat then with two chips of its own down.
+game::Table& room(game::Table& t)
+{
+    t.setClock([] { return std::uint64_t{1797465600000}; });
+    t.setCasinoFlow(true);
+    t.applyMemberCount(QStringLiteral("2"));
+    EXPECT_TRUE(t.seatPhone(2, kKey2, QStringLiteral("Aiko")).done());
+    EXPECT_TRUE(t.seatPhone(3, kKey3, QStringLiteral("Ben")).done());
+    t.addChip(3);
+    t.changeMember(1);
+    t.addChip(4);
+    t.changeMember(0);
+    t.play(2, cmd::PlaceChips{5, 1});
+    t.play(3, cmd::PlaceChips{6, 1});
+    t.start();
+    for (int i = 0; i < 100 && t.spinning(); ++i)
+        t.tick();
+    for (int seat = 0; seat < 4; ++seat) {
+        const auto put = [&](int spot) {
+            if (seat < 2) {
+                t.changeMember(seat);
+                t.addChip(spot);
+            } else {
+                t.play(seat, cmd::PlaceChips{spot, 1});
+            }
+        };
+        put(20 + seat);
+        put(30 + seat);
+    }
+    t.changeMember(0);
+    return t;
+}
+
+} // namespace mixed
+
+// The mouse plays only for the members at the table, never with a phone's
+// money; a phone's command changes its own seat and nothing else.
+TEST(Seats, TheMouseAndThePhonesEachPlayTheirOwn)
+{
+    struct Case {
+        const char* name;
+        int seat;  // the phone's, or the mouse's (-2 for every member at the table)
+        game::By by;
+        game::Act act;
+        std::optional<Reason> why;
+    };
+    using game::By;
+    const Case cases[] = {
+        // The mouse, for the member at the layout.
+        {"mouse chip", 0, By::Table, cmd::AddChip{100}, std::nullopt},
+        {"mouse popup pick", 0, By::Table, cmd::PickCount{3}, std::nullopt},
+        {"mouse undo", 0, By::Table, cmd::Undo{}, std::nullopt},
+        {"mouse clear", 0, By::Table, cmd::ClearBets{}, std::nullopt},
+        {"mouse double", 0, By::Table, cmd::Double{}, std::nullopt},
+        {"mouse confirm", 0, By::Table, cmd::Confirm{}, std::nullopt},
+        {"the window's rebet, chips down everywhere", game::kWholeTable, By::Table, cmd::Rebet{}, Reason::ChipsDown},
+        // The mouse, were it at a phone's seat.
+        {"mouse chip on a phone's seat", 2, By::Table, cmd::AddChip{100}, Reason::PhoneSeat},
+        {"mouse undo on a phone's seat", 2, By::Table, cmd::Undo{}, Reason::PhoneSeat},
+        {"mouse clear on a phone's seat", 3, By::Table, cmd::ClearBets{}, Reason::PhoneSeat},
+        {"mouse double on a phone's seat", 3, By::Table, cmd::Double{}, Reason::PhoneSeat},
+        {"the selector onto a phone's seat", 0, By::Table, cmd::ChangeMember{2}, Reason::PhoneSeat},
+        {"a phone seated where the mouse plays", game::kWholeTable, By::Table,
+         cmd::SeatPhone{0, QString(64, QLatin1Char('d')), QStringLiteral("Cy")}, Reason::SeatTaken},
+        // Each phone, for its own seat.
+        {"phone chips", 2, By::Phone, cmd::PlaceChips{100, 3}, std::nullopt},
+        {"phone chips off a spot", 2, By::Phone, cmd::TakeOff{22}, std::nullopt},
+        {"phone undo", 3, By::Phone, cmd::Undo{}, std::nullopt},
+        {"phone clear", 3, By::Phone, cmd::ClearBets{}, std::nullopt},
+        {"phone double", 2, By::Phone, cmd::Double{}, std::nullopt},
+        {"phone rebet, chips down", 2, By::Phone, cmd::Rebet{}, Reason::ChipsDown},
+        // A phone for a seat that is not its own.
+        {"phone for a member at the table", 1, By::Phone, cmd::PlaceChips{100, 1}, Reason::NotSeated},
+        {"phone for an empty seat", 4, By::Phone, cmd::ClearBets{}, Reason::NotSeated},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game::Table t;
+        mixed::room(t);
+        const State before = t.state();
+        const game::Result r = t.apply({c.seat, c.act, c.by});
+        if (c.why) {
+            ASSERT_TRUE(r.refusal);
+            EXPECT_EQ(r.refusal->reason, *c.why);
+            EXPECT_EQ(game::differences(t.state(), before), QStringList());
+            continue;
+        }
+        ASSERT_FALSE(r.refusal) << int(r.refusal->reason);
+        EXPECT_NE(t.state(), before);
+        const int actor = c.by == By::Phone ? c.seat : 0;
+        for (int other = 0; other < rules::kMembers; ++other)
+            if (other != actor)
+                EXPECT_EQ(ownOf(t.state(), other), ownOf(before, other)) << "seat " << other << " was touched";
+        EXPECT_EQ(t.state().current, 0);
+        EXPECT_EQ(t.state().bankrolls, before.bankrolls);
+    }
+}
+
+// A phone's seat, freed, is emptied for the next player; the player who
+// left is kept with their bankroll and their night.
+TEST(Seats, AFreedSeatStartsAfreshAndItsPlayerIsKept)
+{
+    game::Table t;
+    mixed::room(t);
+    t.play(2, cmd::ClearBets{});
+    const QString left = t.bankroll(2);
+    const game::Tally night = t.state().tallies[2];
+    ASSERT_EQ(night.spins, 1);
+    ASSERT_TRUE(t.freeSeat(2).done());
+    const State& s = t.state();
+    ASSERT_EQ(s.leavers.size(), 1);
+    EXPECT_EQ(s.leavers[0], (game::Leaver{2, QStringLiteral("Aiko"), true, left, night}));
+    EXPECT_EQ(s.bankrolls[2], QString::number(rules::kStartingBankroll));
+    EXPECT_TRUE(s.spins[2].isEmpty());
+    EXPECT_EQ(s.tallies[2], game::Tally{});
+    EXPECT_EQ(s.lastRows[2], rules::BetBook::Row{});
+    EXPECT_TRUE(s.phoneKeys[2].isEmpty());
+    EXPECT_FALSE(game::atTable(s, 2));
+    // Nobody's seat takes no chip, and a new phone there starts afresh.
+    EXPECT_EQ(t.play(2, cmd::PlaceChips{100, 1}).refusal->reason, Reason::NotSeated);
+    ASSERT_TRUE(t.seatPhone(2, QString(64, QLatin1Char('e')), QStringLiteral("Cy")).done());
+    EXPECT_EQ(t.bankroll(2), QString::number(rules::kStartingBankroll));
+    EXPECT_EQ(t.play(2, cmd::Rebet{}).refusal->reason, Reason::NothingToRebet);
+    // Freeing waits for the spin to be settled.
+    t.play(3, cmd::ClearBets{});
+    t.play(3, cmd::PlaceChips{100, 1});
+    t.start();
+    EXPECT_EQ(t.freeSeat(3).refusal->reason, Reason::SpinUnderWay);
+}

@@ -60,7 +60,7 @@ TEST(Crash, KilledAnywhereLosesNoFinishedStep)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("journal.sqlite"));
-    const std::vector<script::Action> actions = script::make(kSeed, kRounds);
+    const std::vector<script::Action> actions = script::make(kSeed, kRounds, true, true);
     const int kills = static_cast<int>(fromEnv("ORVALLE_CRASH_KILLS", 40));
     std::mt19937 rng(5);
 

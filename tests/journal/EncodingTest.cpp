@@ -19,13 +19,33 @@ struct Kept {
     std::uint64_t seed;
     int rounds;
     bool casino;
+    int version;  // of the encoding that wrote it
+    // Fields the steps have since come to fill otherwise: the table that
+    // wrote version 2 let a spin a member sat out empty their bets for
+    // 同じベット, which are now kept for the next spin they play.
+    QStringList playedOtherwise = {};
 };
+
+// The fields two states differ in, of those the encoding `version` keeps:
+// the fields of a later version read back at their defaults.
+QStringList differencesKnownTo(const game::State& a, const game::State& b, int version)
+{
+    QStringList later;
+    game::State fresh;
+    game::eachField(fresh, [&](const game::Field& f, auto&) {
+        if (f.since > version)
+            later << QLatin1String(f.name);
+    });
+    QStringList out = game::differences(a, b);
+    out.removeIf([&](const QString& name) { return later.contains(name); });
+    return out;
+}
 
 // How the files were made: the script of each seed, its state encoded after
 // every third action and after the last.
-constexpr Kept kKept[] = {
-    {"states.v1.bin", 11, 14, false},  // before the casino flow was kept
-    {"states.v2.bin", 7, 14, true},    // with the casino flow's state
+const Kept kKept[] = {
+    {"states.v1.bin", 11, 14, false, 1},  // before the casino flow was kept
+    {"states.v2.bin", 7, 14, true, 2, {QStringLiteral("lastRows")}},  // with the casino flow's state
 };
 
 TEST(Snapshot, EveryEarlierVersionReadsAsTheGameThatWroteIt)
@@ -55,7 +75,9 @@ TEST(Snapshot, EveryEarlierVersionReadsAsTheGameThatWroteIt)
             QString why;
             const std::optional<game::State> s = game::decode(bytes, &why);
             ASSERT_TRUE(s) << "after " << after << ": " << why.toStdString();
-            EXPECT_EQ(game::differences(*s, t.snapshot()).join(QStringLiteral(", ")).toStdString(), "") << "after " << after;
+            QStringList differ = differencesKnownTo(*s, t.snapshot(), k.version);
+            differ.removeIf([&k](const QString& name) { return k.playedOtherwise.contains(name); });
+            EXPECT_EQ(differ.join(QStringLiteral(", ")).toStdString(), "") << "after " << after;
         }
         EXPECT_EQ(played, actions.size());
     }

@@ -211,10 +211,14 @@ TEST(Snapshot, BytesOfTheFirstVersionStillRead)
     // empty chip sets, five empty undo lists, five empty rows and no last
     // round; nor the house rules after them (a chip value, three limits, a
     // zero rule; five members' six held bets); nor the phone seats' fields,
-    // two sets of five null texts. The version follows the four bytes of
+    // two sets of five null texts; nor the seats' own (a byte of vacant
+    // seats, five empty lists of spins, five tallies of a net, a count and
+    // a best win, no players who left, an empty board, no spins settled, a
+    // null room code and no port). The version follows the four bytes of
     // the mark.
     QByteArray v1 = game::encode(atRest);
-    v1.chop(1 + 1 + 4 + 1 + 5 * 2 + 5 * 4 + 5 * 2 + 1 + (4 + 3 * 8 + 1) + 5 * 6 * 8 + 2 * 5 * 4);
+    v1.chop(1 + 1 + 4 + 1 + 5 * 2 + 5 * 4 + 5 * 2 + 1 + (4 + 3 * 8 + 1) + 5 * 6 * 8 + 2 * 5 * 4
+            + (1 + 5 * 1 + 5 * (8 + 4 + 8) + 4 + 4 + 4 + 4 + 4));
     v1[4] = 0;
     v1[5] = 1;
     QString why;

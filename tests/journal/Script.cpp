@@ -2,7 +2,9 @@
 
 #include <random>
 
+#include "rules/CallBets.h"
 #include "rules/Catalogue.h"
+#include "rules/HouseRules.h"
 
 namespace script {
 
@@ -11,8 +13,28 @@ void prepare(game::Table& table)
     table.setClock([] { return kClock; });
 }
 
+namespace {
+
+// A phone's key as the table keeps it: any 64 hex digits will do here.
+QString keyOf(int seat, const QString& name)
+{
+    const QByteArray hex = (QByteArray::number(seat) + name.toUtf8()).toHex();
+    return QString::fromLatin1(hex.leftJustified(64, '0', true));
+}
+
+game::cmd::Call callOf(const Action& x)
+{
+    if (x.b < 4)
+        return {QString(), 0, rules::kSectors[static_cast<std::size_t>(x.b)]};
+    return {QString::fromLatin1(rules::pocketText(x.b - 4).data(), static_cast<qsizetype>(rules::pocketText(x.b - 4).size())),
+            x.c, std::nullopt};
+}
+
+} // namespace
+
 void play(game::Table& t, const Action& x)
 {
+    namespace cmd = game::cmd;
     try {
         switch (x.kind) {
         case Action::AddChip: t.addChip(x.a); break;
@@ -35,13 +57,23 @@ void play(game::Table& t, const Action& x)
         case Action::Rebet: t.rebet(); break;
         case Action::Undo: t.undo(); break;
         case Action::ClearBets: t.clearBets(); break;
+        case Action::SeatPhone: t.seatPhone(x.a, keyOf(x.a, x.text), x.text); break;
+        case Action::FreeSeat: t.freeSeat(x.a); break;
+        case Action::PostRules: t.setHouseRules({x.b, 0, 0, x.c, rules::ZeroRule::EnPrison}); break;
+        case Action::PhoneChips: t.play(x.a, cmd::PlaceChips{x.b, x.c}); break;
+        case Action::PhoneOff: t.play(x.a, cmd::TakeOff{x.b}); break;
+        case Action::PhoneCall: t.play(x.a, callOf(x)); break;
+        case Action::PhoneUndo: t.play(x.a, cmd::Undo{}); break;
+        case Action::PhoneClear: t.play(x.a, cmd::ClearBets{}); break;
+        case Action::PhoneRebet: t.play(x.a, cmd::Rebet{}); break;
+        case Action::PhoneDouble: t.play(x.a, cmd::Double{}); break;
         }
     } catch (const std::exception&) {
         // A step stopped by a text that does not read has still finished.
     }
 }
 
-std::vector<Action> make(std::uint64_t seed, int rounds, bool casino)
+std::vector<Action> make(std::uint64_t seed, int rounds, bool casino, bool phones)
 {
     std::mt19937_64 rng(seed);
     auto below = [&rng](int n) { return static_cast<int>(rng() % static_cast<std::uint64_t>(n)); };
@@ -66,6 +98,18 @@ std::vector<Action> make(std::uint64_t seed, int rounds, bool casino)
             add({Action::CasinoFlow, t.casinoFlow() ? 0 : 1, {}});
         if (t.casinoFlow() && below(3) == 0)
             add({Action::Rebet, 0, {}});
+        if (phones && below(20) == 0)
+            add({Action::PostRules, 0, {}, below(2) ? 1 : 5, below(2) ? 0 : 100});
+        // Phones at the last two seats, seated and freed now and then.
+        for (int seat : {3, 4}) {
+            if (!phones)
+                break;
+            const bool seated = !t.phoneKeys()[static_cast<std::size_t>(seat)].isEmpty();
+            if (!seated && t.casinoFlow() && below(4) == 0)
+                add({Action::SeatPhone, seat, seat == 3 ? QStringLiteral("Aiko") : QStringLiteral("ベン")});
+            else if (seated && below(25) == 0)
+                add({Action::FreeSeat, seat, {}});
+        }
         for (int m = 0; m < 3; ++m) {
             add({Action::ChangeMember, m, {}});
             if (t.casinoFlow() && below(5) == 0)
@@ -81,6 +125,22 @@ std::vector<Action> make(std::uint64_t seed, int rounds, bool casino)
             if (below(10) == 0)
                 add({Action::TypeBankroll, m, QString::number(500 + below(1000))});
             add({Action::Confirm, 0, {}});
+        }
+        for (int seat : {3, 4}) {
+            if (t.phoneKeys()[static_cast<std::size_t>(seat)].isEmpty())
+                continue;
+            if (below(4) == 0)
+                add({Action::PhoneRebet, seat, {}});
+            for (int n = below(4); n > 0; --n)
+                add({Action::PhoneChips, seat, {}, below(rules::kSpotCount), 1 + below(10)});
+            switch (below(8)) {
+            case 0: add({Action::PhoneOff, seat, {}, below(rules::kSpotCount)}); break;
+            case 1: add({Action::PhoneUndo, seat, {}}); break;
+            case 2: add({Action::PhoneClear, seat, {}}); break;
+            case 3: add({Action::PhoneDouble, seat, {}}); break;
+            case 4: add({Action::PhoneCall, seat, {}, below(4 + rules::kPocketCount), below(4)}); break;
+            default: break;
+            }
         }
         add({Action::Start, 0, {}});
         for (int n = 0; n < 100 && t.spinning(); ++n)

@@ -36,10 +36,23 @@ struct Action {
         Rebet,
         Undo,
         ClearBets,
+        // The host and the phones (a: the seat).
+        SeatPhone,    // text: the phone's name
+        FreeSeat,
+        PostRules,    // b: chip value, c: maximum per spot in units
+        PhoneChips,   // b: spot, c: count
+        PhoneOff,     // b: spot
+        PhoneCall,    // b: a sector, or 4 + a pocket's id with c neighbours
+        PhoneUndo,
+        PhoneClear,
+        PhoneRebet,
+        PhoneDouble,
     };
     Kind kind;
-    int a = 0;   // spot, count, member, wheel
+    int a = 0;   // spot, count, member, wheel, seat
     QString text;
+    int b = 0;
+    int c = 0;
 };
 
 // Every action is exactly one step the table finishes.
@@ -48,8 +61,10 @@ void play(game::Table& table, const Action& action);
 // A game of about `rounds` rounds of betting, spinning and settling by
 // three members, with typing, member changes, wheel switches, new games
 // and seeding now and then, and (unless `casino` is false) stretches in
-// the casino flow with its rebets, undos and clears.
-std::vector<Action> make(std::uint64_t seed, int rounds, bool casino = true);
+// the casino flow with its rebets, undos and clears; with `phones`, house
+// rules posted and phones seated at seats 4 and 5 betting beside the
+// mouse, now and then freed.
+std::vector<Action> make(std::uint64_t seed, int rounds, bool casino = true, bool phones = false);
 
 // The clock every table of the script reads when seeding from the time.
 inline constexpr std::uint64_t kClock = 1797465600000;

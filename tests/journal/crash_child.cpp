@@ -38,7 +38,7 @@ int main(int argc, char** argv)
             return 4;
         next = static_cast<std::size_t>(journal.stepsKept());
     }
-    const std::vector<script::Action> actions = script::make(seed, rounds);
+    const std::vector<script::Action> actions = script::make(seed, rounds, true, true);
     std::printf("from %zu\n", next);
     std::fflush(stdout);
     for (std::size_t i = next; i < actions.size(); ++i) {
