@@ -93,7 +93,7 @@ QByteArray acceptKey(const QByteArray& key)
 class Front::Connection : public QObject {
 public:
     Connection(Front* front, QTcpSocket* tcp, const QString& address)
-        : QObject(front)
+        : QObject(&front->pending_)
         , front_(front)
         , tcp(tcp)
         , address(address)
@@ -175,12 +175,7 @@ Front::Front(QObject* parent)
     connect(&server_, &QTcpServer::newConnection, this, &Front::accepted);
 }
 
-Front::~Front()
-{
-    // The connections count down into this object as they go.
-    const auto children = findChildren<Connection*>(Qt::FindDirectChildrenOnly);
-    qDeleteAll(children);
-}
+Front::~Front() = default;
 
 quint16 Front::listen(quint16 port)
 {
@@ -195,10 +190,10 @@ void Front::close()
 {
     server_.close();
     port_ = 0;
-    const auto children = findChildren<Connection*>(Qt::FindDirectChildrenOnly);
-    for (Connection* c : children)
-        if (c->tcp)
-            c->tcp->abort();
+    const QObjectList pending = pending_.children();
+    for (QObject* child : pending)
+        if (QTcpSocket* tcp = static_cast<Connection*>(child)->tcp)
+            tcp->abort();
 }
 
 void Front::accepted()

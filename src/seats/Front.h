@@ -79,6 +79,9 @@ private:
     int connections_ = 0;
     int sockets_ = 0;
     QHash<QString, int> perAddress_;
+    // The connections not yet WebSockets, and none else: declared last, so
+    // they go before the counts they keep.
+    QObject pending_;
 };
 
 } // namespace seats

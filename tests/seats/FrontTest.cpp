@@ -454,6 +454,28 @@ TEST_F(SeatsFront, APhoneThatTakesNothingIsDroppedAndOneThatReadsIsNot)
     EXPECT_TRUE(waitFor([this] { return closed == 1; }));
 }
 
+TEST_F(SeatsFront, ClosingStopsListeningAndCutsWhatIsNotYetAWebSocket)
+{
+    auto open = upgraded();
+    ASSERT_TRUE(waitFor([this] { return sockets.size() == 1; }));
+    // A foreign page's socket still closing, and an answer still going out.
+    Raw foreign(port);
+    ASSERT_TRUE(foreign.upgrade(port, "http://evil.example"));
+    Raw idle(port);
+    ASSERT_TRUE(waitFor([this] { return front.connections() == 1; }));
+    front.close();
+    EXPECT_TRUE(idle.waitClosed());
+    EXPECT_TRUE(foreign.waitClosed());
+    EXPECT_EQ(foreign.closeCode(), std::optional<quint16>(1008));
+    Raw refused(port);
+    EXPECT_FALSE(refused.connected());
+    // The WebSocket is its receiver's: it goes on.
+    ASSERT_TRUE(sockets[0]);
+    sockets[0]->sendText("still here");
+    ASSERT_TRUE(waitFor([&] { return !open->events().empty(); }));
+    EXPECT_EQ(open->events()[0].payload, "still here");
+}
+
 // Through the seats server: what the front hands it keeps its meaning.
 using SeatsServerFront = seatstest::SeatsFixture;
 
