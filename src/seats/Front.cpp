@@ -289,7 +289,7 @@ void Front::upgrade(Connection* c, const RequestHead& r, const QByteArray& early
     // Counted until its TCP connection is gone, closing ones included.
     ++sockets_;
     connect(tcp, &QObject::destroyed, this, [this] { --sockets_; });
-    auto* socket = new Socket(tcp, limits_, early, this, this);
+    auto* socket = new Socket(tcp, plain(tcp->peerAddress()), limits_, early, this, this);
     if (!ownPage) {
         // The page learns why: a WebSocket that opens and closes with 1008.
         connect(socket, &Socket::closed, socket, &QObject::deleteLater);

@@ -14,20 +14,14 @@ namespace {
 // a peer that sends faster than the table reads waits in TCP, not here.
 constexpr qint64 kChunk = 16 * 1024;
 
-QHostAddress plain(const QHostAddress& a)
-{
-    bool v4 = false;
-    const quint32 ip = a.toIPv4Address(&v4);
-    return v4 ? QHostAddress(ip) : a;
-}
-
 } // namespace
 
-Socket::Socket(QTcpSocket* tcp, const FrontLimits& limits, QByteArray early, QObject* keeper, QObject* parent)
+Socket::Socket(QTcpSocket* tcp, const QHostAddress& peer, const FrontLimits& limits, QByteArray early, QObject* keeper,
+               QObject* parent)
     : QObject(parent)
     , tcp_(tcp)
     , limits_(limits)
-    , peer_(plain(tcp->peerAddress()))
+    , peer_(peer)
     , reader_(frames::From::Client, limits.maxMessage)
     , early_(std::move(early))
     , keeper_(keeper)

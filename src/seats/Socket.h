@@ -47,7 +47,8 @@ signals:
 private:
     friend class Front;
     enum class State { Open, Closing, Gone };
-    Socket(QTcpSocket* tcp, const FrontLimits& limits, QByteArray early, QObject* keeper, QObject* parent);
+    Socket(QTcpSocket* tcp, const QHostAddress& peer, const FrontLimits& limits, QByteArray early, QObject* keeper,
+           QObject* parent);
 
     void readable();
     void handle(frames::Event& e);

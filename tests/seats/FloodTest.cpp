@@ -201,7 +201,14 @@ TEST_F(SeatsFlood, ManyConnectionsSendingMegabytesLeaveTheTableFlat)
                 static_cast<long long>(sent >> 20), floods.size(), static_cast<long long>(before >> 20),
                 static_cast<long long>((peak - before) >> 10));
     EXPECT_GT(sent, 64 * kEach / 4);  // the table took megabytes before it cut them off
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer keeps freed memory out of use for a while, so the
+    // process grows with what passed through, kept or not: only the
+    // flood's memory errors are looked for here.
+    (void)kBound;
+#else
     EXPECT_LT(peak - before, kBound);
+#endif
 
     // The table still serves, from an address the flood did not use.
     idle.clear();
