@@ -62,7 +62,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://orvalle-game.example/")
 # at run time and no library lookup finds them; so is the journal's SQLite
 # driver.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), qt6-qpa-plugins (>= 6.4), libqt6charts6 (>= 6.4), libqt6multimedia6 (>= 6.4), libqt6sql6-sqlite (>= 6.4), libqt6network6 (>= 6.4), libqt6websockets6 (>= 6.4), libqt6httpserver6 (>= 6.4), libqrencode4, libjpeg62-turbo (>= 1:2.0), fonts-ipafont-gothic, qt6-translations-l10n")
+    "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), qt6-qpa-plugins (>= 6.4), libqt6charts6 (>= 6.4), libqt6multimedia6 (>= 6.4), libqt6sql6-sqlite (>= 6.4), libqt6network6 (>= 6.4), libqrencode4, libjpeg62-turbo (>= 1:2.0), fonts-ipafont-gothic, qt6-translations-l10n")
 find_program(ORVALLE_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(ORVALLE_DPKG_SHLIBDEPS)
   # Adds the C and C++ runtime with the versions this build needs.

@@ -5,7 +5,7 @@ set -eu
 
 PACKAGES="g++ make cmake pkgconf libgtest-dev libbenchmark-dev qt6-base-dev
 qt6-base-private-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-qt6-charts-dev qt6-multimedia-dev qt6-websockets-dev qt6-httpserver-dev libqrencode-dev libqt6opengl6-dev libqt6sql6-sqlite libjpeg62-turbo-dev libturbojpeg0-dev
+qt6-charts-dev qt6-multimedia-dev qt6-websockets-dev libqrencode-dev libqt6opengl6-dev libqt6sql6-sqlite libjpeg62-turbo-dev libturbojpeg0-dev
 libxkbcommon-dev fonts-ipafont-gothic fontconfig xvfb xauth x11-utils imagemagick xdotool
 desktop-file-utils appstream clang-14 libclang-rt-14-dev chromium nodejs"
 

@@ -6,12 +6,12 @@
 #include <QNetworkInterface>
 #include <QRandomGenerator>
 #include <QTimer>
-#include <QWebSocket>
 
 #include <algorithm>
 
 #include "rules/CallBets.h"
-#include "seats/HttpFront.h"
+#include "seats/Front.h"
+#include "seats/Socket.h"
 #include "ui/Colours.h"
 
 namespace seats {
@@ -117,7 +117,7 @@ constexpr std::size_t kKeptSpins = 20;
 // ---- the server ---------------------------------------------------------------------------
 
 struct Server::Phone {
-    QWebSocket* socket = nullptr;
+    Socket* socket = nullptr;
     QHostAddress address;
     bool greeted = false;
     int seat = -1;   // the seat it plays for
@@ -162,8 +162,8 @@ Server::~Server()
 quint16 Server::start(quint16 port)
 {
     stop();
-    http_ = std::make_unique<HttpFront>();
-    connect(http_.get(), &HttpFront::webSocket, this, &Server::take);
+    http_ = std::make_unique<Front>();
+    connect(http_.get(), &Front::opened, this, &Server::take);
     port_ = http_->listen(port);
     if (port_ == 0) {
         http_.reset();
@@ -177,7 +177,7 @@ void Server::stop()
 {
     for (Phone* p : std::as_const(phones_)) {
         p->socket->disconnect(this);
-        p->socket->close(QWebSocketProtocol::CloseCodeGoingAway);
+        p->socket->close(CloseGoingAway);
         p->socket->deleteLater();
         delete p;
     }
@@ -247,32 +247,13 @@ int Server::watchers() const
     return static_cast<int>(std::count_if(phones_.cbegin(), phones_.cend(), [](const Phone* p) { return p->seat < 0; }));
 }
 
-bool Server::allowedOrigin(const QString& origin) const
-{
-    const QUrl url(origin);
-    if (url.scheme() != QLatin1String("http") || url.port() != port_ || !url.path().isEmpty()
-        || !url.userInfo().isEmpty())
-        return false;
-    const QString host = url.host();
-    if (host == QLatin1String("localhost"))
-        return true;
-    const QHostAddress address(host);
-    if (address.isNull())
-        return false;
-    const QList<QHostAddress> own = QNetworkInterface::allAddresses();
-    return std::any_of(own.cbegin(), own.cend(), [&](const QHostAddress& a) { return a.isEqual(address); });
-}
-
-void Server::take(QWebSocket* socket)
+void Server::take(Socket* socket)
 {
     socket->setParent(this);
-    // Messages past this size close the socket unread; those between it and
-    // 4 KB are read and refused.
-    socket->setMaxAllowedIncomingMessageSize(64 * 1024);
-    const bool allowed = socket->requestUrl().path() == QLatin1String("/seats") && allowedOrigin(socket->origin());
-    if (!allowed || phones_.size() >= kSeats + kMaxWatchers) {
-        socket->close(QWebSocketProtocol::CloseCodePolicyViolated,
-                      allowed ? QStringLiteral("full") : QStringLiteral("origin"));
+    // The front has checked the path and the Origin, and closes messages
+    // past 64 KB unread; those between it and 4 KB are read and refused.
+    if (phones_.size() >= kSeats + kMaxWatchers) {
+        socket->close(ClosePolicy, "full");
         socket->deleteLater();
         return;
     }
@@ -280,11 +261,10 @@ void Server::take(QWebSocket* socket)
     phone->socket = socket;
     phone->address = socket->peerAddress();
     phones_.append(phone);
-    connect(socket, &QWebSocket::textMessageReceived, this,
-            [this, phone](const QString& text) { received(phone, text.toUtf8()); });
-    connect(socket, &QWebSocket::binaryMessageReceived, this,
-            [this, phone](const QByteArray&) { badMessage(phone, QStringLiteral("badMessage"), QStringLiteral("binary"), std::nullopt); });
-    connect(socket, &QWebSocket::disconnected, this, [this, phone] { gone(phone); });
+    connect(socket, &Socket::textReceived, this, [this, phone](const QByteArray& text) { received(phone, text); });
+    connect(socket, &Socket::binaryReceived, this,
+            [this, phone] { badMessage(phone, QStringLiteral("badMessage"), QStringLiteral("binary"), std::nullopt); });
+    connect(socket, &Socket::closed, this, [this, phone] { gone(phone); });
 }
 
 void Server::gone(Phone* phone)
@@ -306,7 +286,7 @@ void Server::gone(Phone* phone)
 
 void Server::send(Phone* phone, const QJsonObject& message)
 {
-    phone->socket->sendTextMessage(QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
+    phone->socket->sendText(QJsonDocument(message).toJson(QJsonDocument::Compact));
 }
 
 void Server::refuseMessage(Phone* phone, const QString& reason, const QString& detail, std::optional<int> re)
@@ -329,7 +309,7 @@ void Server::badMessage(Phone* phone, const QString& reason, const QString& deta
     while (!phone->bad.empty() && phone->bad.front() <= t - 60'000)
         phone->bad.pop_front();
     if (phone->bad.size() >= static_cast<std::size_t>(kBadMessagesToClose))
-        phone->socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("bad messages"));
+        phone->socket->close(ClosePolicy, "bad messages");
 }
 
 void Server::received(Phone* phone, const QByteArray& frame)
@@ -390,7 +370,7 @@ void Server::hello(Phone* phone, const Message& m)
         // lost network; the newest one plays.
         if (Phone* before = seated(seat)) {
             before->seat = -1;
-            before->socket->close(QWebSocketProtocol::CloseCodeNormal, QStringLiteral("replaced"));
+            before->socket->close(CloseNormal, "replaced");
         }
     } else {
         if (!m.room.isEmpty() && m.room != room_) {
@@ -399,7 +379,7 @@ void Server::hello(Phone* phone, const Message& m)
         }
         if (watchers() > kMaxWatchers) {
             refuseMessage(phone, QStringLiteral("full"));
-            phone->socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("full"));
+            phone->socket->close(ClosePolicy, "full");
             return;
         }
     }

@@ -23,11 +23,10 @@
 #include "game/Table.h"
 #include "seats/Protocol.h"
 
-class QWebSocket;
-
 namespace seats {
 
-class HttpFront;
+class Front;
+class Socket;
 
 inline constexpr quint16 kDefaultPort = 48620;
 inline constexpr int kSeats = 5;
@@ -107,7 +106,7 @@ signals:
 
 private:
     struct Phone;
-    void take(QWebSocket* socket);
+    void take(Socket* socket);
     void received(Phone* phone, const QByteArray& frame);
     void hello(Phone* phone, const Message& m);
     void join(Phone* phone, const Message& m);
@@ -126,12 +125,11 @@ private:
     void settled(const game::RoundResult& result);
     void restored();
     Phone* seated(int seat) const;
-    bool allowedOrigin(const QString& origin) const;
     std::optional<game::Reason> run(int seat, const game::Command& c);
     qint64 now() const { return testClock_ ? testClock_() : clock_.elapsed(); }
 
     game::Table& table_;
-    std::unique_ptr<HttpFront> http_;
+    std::unique_ptr<Front> http_;
     quint16 port_ = 0;
     QString room_;
     QList<Phone*> phones_;
