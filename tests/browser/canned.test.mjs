@@ -243,3 +243,23 @@ test('presence says which seats a phone may ask for, and the watchers\' list fol
   assert.deepEqual(phone.errors, []);
   await phone.close();
 });
+
+test('the seat\'s net is shown with its own spin only', async () => {
+  const table = new CannedTable();
+  const phone = await seatedPhone(table);
+  const p = phone.page;
+  const shown = (title, net) => p.waitForFunction(([t, n]) => document.getElementById('result-title').textContent === t
+    && document.getElementById('result-net').textContent === n, [title, net]);
+  table.say({ ...table.table, round: 'spinning' });
+  await p.waitForSelector('#result.turning');
+  table.say({ type: 'result', pocket: '17', colour: 'black', net: 98, bankroll: '1098' });
+  table.say({ ...table.table, spins: 1, result: { pocket: '17', colour: 'black' } });
+  await shown('17（黒）', 'あなたの収支 +98');
+  assert.equal(await phone.text('#me-bank'), '持ち金 1098');
+  // A later spin heard of without its turning (the phone was away), with no
+  // bet of this seat: the table's pocket, and no net of an earlier spin.
+  table.say({ ...table.table, spins: 2, result: { pocket: '5', colour: 'red' } });
+  await shown('5（赤）', '');
+  assert.deepEqual(phone.errors, []);
+  await phone.close();
+});

@@ -112,7 +112,11 @@ function receive(msg) {
       }
       break;
     case 'table':
+      // The seat's own result belongs to the spin it came with: a new spin
+      // (the count moved on) with another pocket is not the seat's to show.
       if (msg.round === 'spinning') S.result = null;
+      if (S.result && S.table && Number.isInteger(msg.spins) && msg.spins !== S.table.spins
+          && (!msg.result || msg.result.pocket !== S.result.pocket)) S.result = null;
       S.table = Object.assign({}, S.table || {}, msg);
       break;
     case 'presence':
