@@ -1521,71 +1521,6 @@ Settle pays on the number shown here. Playing with a real wheel, type the number
 <context>
     <name>ui::Reader</name>
     <message>
-        <source>ストレート</source>
-        <translation>Straight</translation>
-    </message>
-    <message>
-        <source>スプリット</source>
-        <translation>Split</translation>
-    </message>
-    <message>
-        <source>トリオ</source>
-        <translation>Trio</translation>
-    </message>
-    <message>
-        <source>コーナー</source>
-        <translation>Corner</translation>
-    </message>
-    <message>
-        <source>ストリート</source>
-        <translation>Street</translation>
-    </message>
-    <message>
-        <source>ゼロライン</source>
-        <translation>Zero line</translation>
-    </message>
-    <message>
-        <source>シックスライン</source>
-        <translation>Six line</translation>
-    </message>
-    <message>
-        <source>カラム</source>
-        <translation>Column</translation>
-    </message>
-    <message>
-        <source>ダズン</source>
-        <translation>Dozen</translation>
-    </message>
-    <message>
-        <source>ロー</source>
-        <translation>Low</translation>
-    </message>
-    <message>
-        <source>ハイ</source>
-        <translation>High</translation>
-    </message>
-    <message>
-        <source>イーブン</source>
-        <translation>Even</translation>
-    </message>
-    <message>
-        <source>オッド</source>
-        <translation>Odd</translation>
-    </message>
-    <message>
-        <source>レッド</source>
-        <translation>Red</translation>
-    </message>
-    <message>
-        <source>ブラック</source>
-        <translation>Black</translation>
-    </message>
-    <message>
-        <source>・</source>
-        <comment>between the pockets of a bet</comment>
-        <translation>, </translation>
-    </message>
-    <message>
         <source>%1、%2</source>
         <comment>bet name, chips on it</comment>
         <translation>%1: %2</translation>
@@ -1619,41 +1554,6 @@ Settle pays on the number shown here. Playing with a real wheel, type the number
             <numerusform>%n chip</numerusform>
             <numerusform>%n chips</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>この種類のルーレットでは配当なし</source>
-        <comment>what a spot pays: nothing under this wheel kind</comment>
-        <translation>pays nothing on this wheel</translation>
-    </message>
-    <message>
-        <source>%1倍</source>
-        <comment>what a spot pays: the multiplier</comment>
-        <translation>%1 for 1</translation>
-    </message>
-    <message>
-        <source>%1は%2倍</source>
-        <comment>these pockets pay this multiplier</comment>
-        <translation>%2 for 1 on %1</translation>
-    </message>
-    <message>
-        <source>、</source>
-        <comment>between the parts of a payout</comment>
-        <translation>; </translation>
-    </message>
-    <message>
-        <source>%1（%2）</source>
-        <comment>bet name (its pockets)</comment>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>%1 — %2</source>
-        <comment>bet, what it pays</comment>
-        <translation>%1 — %2</translation>
-    </message>
-    <message>
-        <source>%1 %2〜%3</source>
-        <comment>bet name, first and last pocket</comment>
-        <translation>%1 %2 to %3</translation>
     </message>
 </context>
 <context>
@@ -1699,6 +1599,109 @@ Settle pays on the number shown here. Playing with a real wheel, type the number
     <message>
         <source>全画面</source>
         <translation>Full Screen</translation>
+    </message>
+</context>
+<context>
+    <name>wording::Spots</name>
+    <message>
+        <source>ストレート</source>
+        <translation>Straight</translation>
+    </message>
+    <message>
+        <source>スプリット</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>トリオ</source>
+        <translation>Trio</translation>
+    </message>
+    <message>
+        <source>コーナー</source>
+        <translation>Corner</translation>
+    </message>
+    <message>
+        <source>ストリート</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>シックスライン</source>
+        <translation>Six line</translation>
+    </message>
+    <message>
+        <source>ゼロライン</source>
+        <translation>Zero line</translation>
+    </message>
+    <message>
+        <source>カラム</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>ダズン</source>
+        <translation>Dozen</translation>
+    </message>
+    <message>
+        <source>ロー</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>ハイ</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>イーブン</source>
+        <translation>Even</translation>
+    </message>
+    <message>
+        <source>オッド</source>
+        <translation>Odd</translation>
+    </message>
+    <message>
+        <source>レッド</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>ブラック</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>・</source>
+        <comment>between the pockets of a bet</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>この種類のルーレットでは配当なし</source>
+        <comment>what a spot pays: nothing under this wheel kind</comment>
+        <translation>pays nothing on this wheel</translation>
+    </message>
+    <message>
+        <source>%1倍</source>
+        <comment>what a spot pays: the multiplier</comment>
+        <translation>%1 for 1</translation>
+    </message>
+    <message>
+        <source>%1は%2倍</source>
+        <comment>these pockets pay this multiplier</comment>
+        <translation>%2 for 1 on %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between the parts of a payout</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <comment>bet name (its pockets)</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>bet, what it pays</comment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 %2〜%3</source>
+        <comment>bet name, first and last pocket</comment>
+        <translation>%1 %2 to %3</translation>
     </message>
 </context>
 </TS>

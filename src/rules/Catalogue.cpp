@@ -76,16 +76,29 @@ struct Book {
     // Winning spots per wheel and pocket, in book order.
     std::array<std::array<std::vector<Win>, kPocketCount>, 2> wins;
 
-    void add(const std::string& suffix, int family, std::string kind, std::vector<int> numbers)
+    // A spot that makes the same bet on both wheels.
+    Spot& add(const std::string& suffix, int family, Kind kind, std::vector<int> numbers)
+    {
+        return add(suffix, family, kind, kind, std::move(numbers));
+    }
+
+    Spot& add(const std::string& suffix, int family, Kind american, Kind european, std::vector<int> numbers)
     {
         Spot s;
         s.index = static_cast<int>(spots.size());
         s.code.append("S").append(std::to_string(family)).append("_").append(suffix);
         s.family = family;
-        s.kind = std::move(kind);
+        s.kinds[static_cast<std::size_t>(Wheel::American)] = american;
+        s.kinds[static_cast<std::size_t>(Wheel::European)] = european;
         s.numbers = std::move(numbers);
         byCode.emplace(s.code, s.index);
         spots.push_back(std::move(s));
+        return spots.back();
+    }
+
+    void addOutsideBet(const std::string& suffix, int family, Kind kind, Outside outside, std::vector<int> numbers)
+    {
+        add(suffix, family, kind, std::move(numbers)).outside = outside;
     }
 
     Book()
@@ -104,24 +117,27 @@ struct Book {
     void addStraights()
     {
         for (int n = 1; n <= 36; ++n)
-            add(two(n), 1, "straight", {n});
-        add("A0", 1, "straight 0 (American cell)", {});
-        add("A00", 1, "straight 00 (American cell)", {});
-        add("E0", 1, "straight 0 (European cell)", {});
+            add(two(n), 1, Kind::Straight, {n}).cell = n - 1;
+        add("A0", 1, Kind::Straight, {}).cell = kPocketZero;
+        add("A00", 1, Kind::Straight, {}).cell = kPocketDoubleZero;
+        // The European zero's cell lies between the American zeros, and
+        // pays on both of them there.
+        add("E0", 1, Kind::Split, Kind::Straight, {}).cell = kPocketZero;
     }
 
     void addSplits()
     {
         for (int n = 1; n <= 36; ++n) {
+            // 0-1, 0-00-2 (0-2 on the European wheel) and 00-3 (0-3) beside
+            // the zeros; n - 3 and n further down.
             std::vector<int> numbers = n <= 3 ? std::vector<int>{n} : std::vector<int>{n - 3, n};
-            std::string kind = n == 1 ? "split 0-1" : n == 2 ? "trio 0-00-2" : n == 3 ? "split 00-3" : "split";
-            add(two(n), 2, kind, numbers);
+            add(two(n), 2, n == 2 ? Kind::Trio : Kind::Split, Kind::Split, numbers);
         }
         for (int side = 0; side < 2; ++side) {
             const char* suffix = side == 0 ? "D" : "U";
             for (int c = 0; c < 12; ++c) {
                 const int m = 3 * c + 2;
-                add(two(m) + suffix, 2, "split", side == 0 ? std::vector<int>{m - 1, m} : std::vector<int>{m, m + 1});
+                add(two(m) + suffix, 2, Kind::Split, side == 0 ? std::vector<int>{m - 1, m} : std::vector<int>{m, m + 1});
             }
         }
     }
@@ -129,7 +145,7 @@ struct Book {
     void addStreets()
     {
         for (int k = 1; k <= 12; ++k)
-            add(two(k), 3, "street", range(3 * k - 2, 3 * k));
+            add(two(k), 3, Kind::Street, range(3 * k - 2, 3 * k));
     }
 
     void addCorners()
@@ -144,8 +160,8 @@ struct Book {
                 else
                     numbers = side == 0 ? std::vector<int>{m - 4, m - 3, m - 1, m}
                                         : std::vector<int>{m - 3, m - 2, m, m + 1};
-                std::string kind = c != 0 ? "corner" : side == 0 ? "trio 0-1-2" : "trio 00-2-3";
-                add(two(m) + suffix, 4, kind, numbers);
+                // Beside the zeros: the trios 0-1-2 and 00-2-3 (0-2-3).
+                add(two(m) + suffix, 4, c == 0 ? Kind::Trio : Kind::Corner, numbers);
             }
         }
     }
@@ -153,26 +169,26 @@ struct Book {
     void addSixLines()
     {
         for (int k = 1; k <= 12; ++k)
-            add(two(k), 6, k == 1 ? "zero line" : "six-line", k == 1 ? range(1, 3) : range(3 * k - 5, 3 * k));
+            add(two(k), 6, k == 1 ? Kind::ZeroLine : Kind::SixLine, k == 1 ? range(1, 3) : range(3 * k - 5, 3 * k));
     }
 
     void addOutside()
     {
-        add("1", 12, "column", range(1, 34, 3));
-        add("2", 12, "column", range(2, 35, 3));
-        add("3", 12, "column", range(3, 36, 3));
-        add("F", 12, "dozen", range(1, 12));
-        add("N", 12, "dozen", range(13, 24));
-        add("T", 12, "dozen", range(25, 36));
+        addOutsideBet("1", 12, Kind::Column, Outside::Column1, range(1, 34, 3));
+        addOutsideBet("2", 12, Kind::Column, Outside::Column2, range(2, 35, 3));
+        addOutsideBet("3", 12, Kind::Column, Outside::Column3, range(3, 36, 3));
+        addOutsideBet("F", 12, Kind::Dozen, Outside::Dozen1, range(1, 12));
+        addOutsideBet("N", 12, Kind::Dozen, Outside::Dozen2, range(13, 24));
+        addOutsideBet("T", 12, Kind::Dozen, Outside::Dozen3, range(25, 36));
         std::vector<int> red, black;
         for (int n = 1; n <= 36; ++n)
             (isRed(n) ? red : black).push_back(n);
-        add("B", 18, "black", black);
-        add("D", 18, "high", range(19, 36));
-        add("E", 18, "even", range(2, 36, 2));
-        add("O", 18, "odd", range(1, 35, 2));
-        add("R", 18, "red", red);
-        add("U", 18, "low", range(1, 18));
+        addOutsideBet("B", 18, Kind::Black, Outside::Black, black);
+        addOutsideBet("D", 18, Kind::High, Outside::High, range(19, 36));
+        addOutsideBet("E", 18, Kind::Even, Outside::Even, range(2, 36, 2));
+        addOutsideBet("O", 18, Kind::Odd, Outside::Odd, range(1, 35, 2));
+        addOutsideBet("R", 18, Kind::Red, Outside::Red, red);
+        addOutsideBet("U", 18, Kind::Low, Outside::Low, range(1, 18));
     }
 
     void buildWinTables()

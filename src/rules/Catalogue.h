@@ -21,13 +21,45 @@ enum class Wheel : std::uint8_t { American = 0, European = 1 };
 inline constexpr int kPocketZero = 36;
 inline constexpr int kPocketDoubleZero = 37;
 
+// The bet a spot makes. Whoever names, groups or lays out spots reads it
+// here rather than working it out from the pockets a spot covers.
+enum class Kind : std::uint8_t {
+    Straight, Split, Trio, Corner, Street, SixLine, ZeroLine,
+    Column, Dozen, Low, High, Even, Odd, Red, Black,
+};
+
+// Which of the twelve outside bets a spot is; None for every inside spot.
+enum class Outside : std::uint8_t {
+    None, Column1, Column2, Column3, Dozen1, Dozen2, Dozen3, Low, High, Even, Odd, Red, Black,
+};
+
 struct Spot {
     int index = 0;              // book index 0..158
     std::string code;           // "S1_01", "S2_02D", "S18_R"
     int family = 0;             // 1, 2, 3, 4, 6, 12 or 18
-    std::string kind;           // "straight", "split", "trio 0-1-2", ...
+    // The bet it makes under each wheel kind, indexed by Wheel. Two spots
+    // make another bet on each wheel: "S1_E0", whose cell lies between the
+    // two zeros of the American layout, is the split 0-00 there and the
+    // straight 0 on the European; "S2_02" is the trio 0-00-2 on the
+    // American and the split 0-2 on the European. A spot that wins nothing
+    // under a kind ("S1_A0" and "S1_A00" on the European) keeps its cell's
+    // kind there, so it is still named as the table shows it.
+    std::array<Kind, 2> kinds{};
+    Outside outside = Outside::None;
+    // The pocket a straight's cell shows, whatever the wheel (kPocketZero
+    // for "S1_A0" and "S1_E0", kPocketDoubleZero for "S1_A00"); -1 for any
+    // other spot.
+    int cell = -1;
     std::vector<int> numbers;   // numbers 1..36 it covers (the zeros not included)
+
+    Kind kind(Wheel wheel) const { return kinds[static_cast<std::size_t>(wheel)]; }
 };
+
+// The outside bets: columns, dozens and the six even-money bets.
+inline bool isOutside(Kind kind)
+{
+    return kind >= Kind::Column;
+}
 
 // All spots in book order.
 std::span<const Spot, kSpotCount> spots();

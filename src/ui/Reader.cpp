@@ -6,13 +6,11 @@
 #include <QLabel>
 #include <QPointer>
 #include <QStringList>
+#include <QMetaObject>
 #include <QWidget>
 
-#include <algorithm>
-
-#include <QMetaObject>
-
 #include "game/Table.h"
+#include "wording/SpotWords.h"
 
 namespace ui {
 namespace {
@@ -40,91 +38,6 @@ Q_DECLARE_METATYPE(ui::SpotTag)
 
 namespace ui {
 namespace {
-
-QString kindName(const rules::Spot& s, int pockets)
-{
-    static const std::pair<const char*, const char*> kinds[] = {
-        {"straight", QT_TRANSLATE_NOOP("ui::Reader", "ストレート")},
-        {"split", QT_TRANSLATE_NOOP("ui::Reader", "スプリット")},
-        {"trio", QT_TRANSLATE_NOOP("ui::Reader", "トリオ")},
-        {"corner", QT_TRANSLATE_NOOP("ui::Reader", "コーナー")},
-        {"street", QT_TRANSLATE_NOOP("ui::Reader", "ストリート")},
-        {"zero line", QT_TRANSLATE_NOOP("ui::Reader", "ゼロライン")},
-        {"six line", QT_TRANSLATE_NOOP("ui::Reader", "シックスライン")},
-        {"column", QT_TRANSLATE_NOOP("ui::Reader", "カラム")},
-        {"dozen", QT_TRANSLATE_NOOP("ui::Reader", "ダズン")},
-        {"low", QT_TRANSLATE_NOOP("ui::Reader", "ロー")},
-        {"high", QT_TRANSLATE_NOOP("ui::Reader", "ハイ")},
-        {"even", QT_TRANSLATE_NOOP("ui::Reader", "イーブン")},
-        {"odd", QT_TRANSLATE_NOOP("ui::Reader", "オッド")},
-        {"red", QT_TRANSLATE_NOOP("ui::Reader", "レッド")},
-        {"black", QT_TRANSLATE_NOOP("ui::Reader", "ブラック")},
-    };
-    std::string_view kind = s.kind;
-    switch (s.family) {
-    case 1: kind = "straight"; break;
-    case 2:
-    case 4:
-        // The spots beside the zero column change kind with the wheel:
-        // "S2_02" is a trio under the American wheel and a split under the European.
-        kind = pockets <= 2 ? "split" : pockets == 3 ? "trio" : "corner";
-        break;
-    case 3: kind = "street"; break;
-    case 6: kind = s.kind == "zero line" ? "zero line" : "six line"; break;
-    case 12: kind = s.kind == "column" ? "column" : "dozen"; break;
-    default: break;
-    }
-    for (const auto& [key, name] : kinds)
-        if (kind == key)
-            return QCoreApplication::translate("ui::Reader", name);
-    return QString::fromStdString(s.kind);
-}
-
-// Between the pockets of a name: "1・2・4・5".
-QString pocketSeparator()
-{
-    return QCoreApplication::translate("ui::Reader", "・", "between the pockets of a bet");
-}
-
-// Pocket texts a spot wins on, zeros first, then the numbers in order.
-QStringList pocketsOf(int spot, rules::Wheel wheel)
-{
-    std::vector<std::string_view> won;
-    for (std::string_view p : rules::pockets(wheel))
-        if (rules::multiplier(spot, p, wheel) > 0)
-            won.push_back(p);
-    auto rank = [](std::string_view p) {
-        if (p == "0")
-            return -2;
-        if (p == "00")
-            return -1;
-        return rules::pocketOf(p);
-    };
-    std::sort(won.begin(), won.end(), [&](std::string_view a, std::string_view b) { return rank(a) < rank(b); });
-    QStringList out;
-    for (std::string_view p : won)
-        out << QString::fromLatin1(p.data(), static_cast<qsizetype>(p.size()));
-    return out;
-}
-
-// The pocket a straight's cell shows, whatever the wheel: a hidden zero
-// cell still reads as its own number.
-QString cellText(const rules::Spot& s)
-{
-    const std::string suffix = s.code.substr(3);
-    if (suffix == "A0" || suffix == "E0")
-        return QStringLiteral("0");
-    if (suffix == "A00")
-        return QStringLiteral("00");
-    return QString::number(std::stoi(suffix));
-}
-
-// Whether the name leaves pockets out (outside bets), so the description
-// lists them in full.
-bool nameIsShort(const rules::Spot& s)
-{
-    return s.family == 12 || s.family == 18;
-}
 
 QString fullDescription(int spot, rules::Wheel wheel, const QString& chips)
 {
@@ -283,63 +196,25 @@ QString chipsText(const QString& count)
     return QCoreApplication::translate("ui::Reader", "チップ %n枚", nullptr, n);
 }
 
+// The words are the table's, worded once for the table and the phones.
 QString spotPockets(int spot, rules::Wheel wheel)
 {
-    return pocketsOf(spot, wheel).join(pocketSeparator());
+    return wording::spotPockets(spot, wheel);
 }
 
 QString spotPayout(int spot, rules::Wheel wheel)
 {
-    // Pockets grouped by what they pay, in the order the pockets are read.
-    std::vector<std::pair<int, QStringList>> groups;
-    for (const QString& pocket : pocketsOf(spot, wheel)) {
-        const int m = rules::multiplier(spot, pocket.toStdString(), wheel);
-        auto it = std::find_if(groups.begin(), groups.end(), [m](const auto& g) { return g.first == m; });
-        if (it == groups.end())
-            groups.push_back({m, {pocket}});
-        else
-            it->second << pocket;
-    }
-    if (groups.empty())
-        return QCoreApplication::translate("ui::Reader", "この種類のルーレットでは配当なし",
-                                           "what a spot pays: nothing under this wheel kind");
-    if (groups.size() == 1)
-        return QCoreApplication::translate("ui::Reader", "%1倍", "what a spot pays: the multiplier")
-            .arg(groups.front().first);
-    QStringList parts;
-    for (const auto& [m, pockets] : groups)
-        parts << QCoreApplication::translate("ui::Reader", "%1は%2倍", "these pockets pay this multiplier")
-                     .arg(pockets.join(pocketSeparator()))
-                     .arg(m);
-    return parts.join(QCoreApplication::translate("ui::Reader", "、", "between the parts of a payout"));
+    return wording::spotPayout(spot, wheel);
 }
 
 QString spotSummary(int spot, rules::Wheel wheel)
 {
-    QString text = spotAccessibleName(spot, wheel);
-    if (nameIsShort(rules::spot(spot)))
-        text = QCoreApplication::translate("ui::Reader", "%1（%2）", "bet name (its pockets)")
-                   .arg(text, spotPockets(spot, wheel));
-    return QCoreApplication::translate("ui::Reader", "%1 — %2", "bet, what it pays").arg(text, spotPayout(spot, wheel));
+    return wording::spotSummary(spot, wheel);
 }
 
 QString spotAccessibleName(int spot, rules::Wheel wheel)
 {
-    const rules::Spot& s = rules::spot(spot);
-    const QStringList pockets = pocketsOf(spot, wheel);
-    const QString kind = kindName(s, static_cast<int>(pockets.size()));
-    if (s.family == 1)
-        return kind + QLatin1Char(' ') + cellText(s);
-    const QString sep = pocketSeparator();
-    if (s.kind == "column")
-        return kind + QLatin1Char(' ') + pockets.first() + sep + pockets.at(1) + sep + QStringLiteral("…") + sep
-             + pockets.last();
-    if (s.kind == "dozen" || s.kind == "low" || s.kind == "high")
-        return QCoreApplication::translate("ui::Reader", "%1 %2〜%3", "bet name, first and last pocket")
-            .arg(kind, pockets.first(), pockets.last());
-    if (s.family == 18)
-        return kind;
-    return kind + QLatin1Char(' ') + pockets.join(sep);
+    return wording::spotName(spot, wheel);
 }
 
 } // namespace ui

@@ -32,17 +32,16 @@ void describeSpot(QWidget* control, SpotPart part, int spot, const game::Table& 
 // spot, so readers may move the focus there.
 void markFocusStop(QWidget* control);
 
-// The bet a spot stands for under a wheel kind: "ストレート 17",
-// "スプリット 14・17", "トリオ 0・00・2", "ダズン 1〜12", "レッド".
+// The bet a spot stands for under a wheel kind, in the language in force:
+// "ストレート 17", "スプリット 14・17", "トリオ 0・00・2", "ダズン 1〜12",
+// "レッド". The words are wording::spotName's, which the phones' catalogue
+// reads too.
 QString spotAccessibleName(int spot, rules::Wheel wheel);
 
 // Every pocket a spot wins under a wheel kind, zeros first: "0・1・2".
 QString spotPockets(int spot, rules::Wheel wheel);
 
-// What one chip on a spot returns under a wheel kind, the chip included,
-// from the catalogue: "18倍"; a spot that pays differently by pocket says
-// which pays what ("0・00は7倍、1・2・3は6倍"); a spot that wins nothing
-// under the kind says so.
+// What one chip on a spot returns under a wheel kind (wording::spotPayout).
 QString spotPayout(int spot, rules::Wheel wheel);
 
 // The bet and what it pays: "スプリット 14・17 — 18倍"; outside bets list

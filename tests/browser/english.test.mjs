@@ -42,7 +42,7 @@ test('an English seat: its layout, its refusals and its result in English', asyn
   assert.deepEqual(await phone.page.$$eval('#bar small[data-t]', (s) => s.map((x) => x.textContent)),
     ['Undo', 'Clear', 'Rebet', 'Double']);
   assert.match(await phone.page.getAttribute('[data-spot="S2_20"]', 'aria-label'), /^Split 17, 20 — 18 for 1$/);
-  assert.match(await phone.page.getAttribute('[data-spot="S12_F"]', 'aria-label'), /^Dozen 1–12 — 3 for 1$/);
+  assert.match(await phone.page.getAttribute('[data-spot="S12_F"]', 'aria-label'), /^Dozen 1 to 12 — 3 for 1$/);
 
   // Nothing to take back yet: the table says so, in English.
   await phone.page.click('#undo');

@@ -3,12 +3,12 @@
 // click fails when anything else would take the tap at the spot's place.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { fixture, Phone } from './lib.mjs';
+import { fixture, modeOf, Phone } from './lib.mjs';
 
 const env = fixture();
 let phone;
 
-test('every spot takes a chip in at most two taps, on either wheel', async () => {
+test('every spot that can win takes a chip in at most two taps, on either wheel', async () => {
   const { table, browser } = env;
   const catalogue = await table.catalogue();
   assert.equal(catalogue.spots.length, 159);
@@ -24,8 +24,11 @@ test('every spot takes a chip in at most two taps, on either wheel', async () =>
       wheel);
     let placed = 0;
     for (const spot of catalogue.spots) {
-      const mode = spot.family >= 12 ? 1 : spot.family;
-      await p.click(`#kinds [data-mode="${mode}"]`);
+      if (!Object.keys(spot.pays[wheel]).length) {
+        assert.equal(await p.locator(`#board [data-spot="${spot.code}"]`).count(), 0, `${wheel}: ${spot.code} is not shown`);
+        continue;
+      }
+      await p.click(`#kinds [data-mode="${modeOf(spot, wheel)}"]`);
       const button = `#board [data-spot="${spot.code}"]`;
       await p.click(button, { timeout: 2000 });
       await p.waitForFunction(() => !document.body.classList.contains('busy'));
@@ -39,7 +42,7 @@ test('every spot takes a chip in at most two taps, on either wheel', async () =>
         await p.waitForFunction(() => !document.querySelector('#board .has'));
       }
     }
-    assert.equal(placed, 159);
+    assert.equal(placed, wheel === 'american' ? 159 : 157);
     await p.click('#clear');
     await p.waitForFunction(() => !document.querySelector('#board .has'));
   }
@@ -57,8 +60,8 @@ test('the racetrack calls neighbours and sectors on the single-zero wheel', asyn
   }
   await p.click('#clear');
   await p.waitForFunction(() => !document.querySelector('#board .has'));
-  const straight = (pocket) => catalogue.spots.find((s) => s.family === 1
-    && Object.keys(s.pays.european).length === 1 && s.pays.european[pocket] === 36).code;
+  const straight = (pocket) => catalogue.spots.find((s) => s.kind.european === 'straight'
+    && s.pays.european[pocket] === 36).code;
 
   // 17 and two neighbours each side, in the wheel's order.
   await p.click('#kinds [data-mode="track"]');
@@ -89,7 +92,7 @@ test('the racetrack calls neighbours and sectors on the single-zero wheel', asyn
 test('a quick finger: thirty taps at once all reach the table', async () => {
   const { table, browser } = env;
   const p = phone.page;
-  await p.click('#kinds [data-mode="1"]');
+  await p.click('#kinds [data-mode="straight"]');
   await p.click('#clear');
   await p.waitForFunction(() => !document.querySelector('#board .has'));
   await p.waitForSelector('#toast', { state: 'hidden' });

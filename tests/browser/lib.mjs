@@ -58,6 +58,14 @@ export function parseNumber(text) {
 
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
+// The page's mode whose tab makes a catalogue spot take taps on a wheel.
+const MODE_OF_KIND = {
+  straight: 'straight', split: 'split', trio: 'corner', corner: 'corner', street: 'street', sixLine: 'line', zeroLine: 'line',
+};
+export function modeOf(spot, wheel) {
+  return MODE_OF_KIND[spot.kind[wheel]] || 'straight';
+}
+
 export async function launch() {
   return chromium.launch({
     executablePath: CHROMIUM,
@@ -86,7 +94,8 @@ export function fixture() {
 }
 
 export class Phone {
-  static async open(browser, url, { locale = 'ja-JP' } = {}) {
+  // `prepare(page)` runs before the page loads (to route its WebSocket, say).
+  static async open(browser, url, { locale = 'ja-JP', prepare } = {}) {
     const context = await browser.newContext({
       viewport: { width: 390, height: 844 }, locale, hasTouch: true, isMobile: true, deviceScaleFactor: 1,
     });
@@ -95,6 +104,7 @@ export class Phone {
     opened.add(phone);
     page.on('pageerror', (e) => phone.errors.push(String(e)));
     page.on('console', (m) => { if (m.type() === 'error' && !/favicon|404/.test(m.text())) phone.errors.push(m.text()); });
+    if (prepare) await prepare(page);
     await page.goto(url);
     return phone;
   }
@@ -127,8 +137,9 @@ export class Phone {
     }
   }
 
-  // Taps a spot (under its kind) and waits until the table has answered.
-  async tap(code, mode = 1) {
+  // Taps a spot (under its mode: straight, split, corner, street, line)
+  // and waits until the table has answered.
+  async tap(code, mode = 'straight') {
     const p = this.page;
     await p.click(`#kinds [data-mode="${mode}"]`);
     await p.click(`#board [data-spot="${code}"]`);

@@ -2,7 +2,7 @@
 // spots, and sees every spin and its own net, for ten rounds.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { fixture, Phone } from './lib.mjs';
+import { fixture, modeOf, Phone } from './lib.mjs';
 
 const env = fixture();
 
@@ -37,7 +37,7 @@ test('five phones join, bet and see their own nets for ten rounds', async () => 
     await Promise.all(phones.map(async (phone, seat) => {
       const { code, count } = bets[seat];
       await phone.setCount(count);
-      await phone.tap(code, byCode.get(code).family >= 12 ? 1 : byCode.get(code).family);
+      await phone.tap(code, modeOf(byCode.get(code), wheel));
       assert.equal(await phone.chipsOn(code), count, `seat ${seat} sees its chips as taken`);
     }));
 

@@ -19,7 +19,7 @@ test('a reload in mid-round keeps the seat and its chips', async () => {
   await phone.setCount(3);
   await phone.tap('S1_17');
   await phone.setCount(1);
-  await phone.tap('S2_05D', 2);
+  await phone.tap('S2_05D', 'split');
   await phone.tap('S18_R');
   const bankroll = await phone.bankroll();
 

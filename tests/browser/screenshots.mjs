@@ -27,16 +27,16 @@ try {
     await phone.setCount(1);
     await phone.tap('S18_R');
     await phone.tap('S12_F');
-    await phone.tap('S2_20', 2);
+    await phone.tap('S2_20', 'split');
     await shot('bet-split', p);
-    for (const [mode, name] of [[4, 'bet-corner'], [3, 'bet-street'], [6, 'bet-line'], [1, 'bet']]) {
+    for (const [mode, name] of [['corner', 'bet-corner'], ['street', 'bet-street'], ['line', 'bet-line'], ['straight', 'bet']]) {
       await p.click(`#kinds [data-mode="${mode}"]`);
       await shot(name, p);
     }
     if (await p.isVisible('#kinds [data-mode="track"]')) {
       await p.click('#kinds [data-mode="track"]');
       await shot('track', p);
-      await p.click('#kinds [data-mode="1"]');
+      await p.click('#kinds [data-mode="straight"]');
     }
     const mark = table.mark();
     await table.spin('17');

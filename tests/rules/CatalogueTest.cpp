@@ -277,6 +277,138 @@ TEST(Catalogue, SpotByCodeIsExactAndCaseSensitive)
     EXPECT_EQ(rules::spotByCode(std::string_view("S1_01\0", 6)), nullptr);
 }
 
+// Each spot's kind is data of the catalogue; here it is checked against
+// what the spot wins: a kind wins its number of pockets on every wheel the
+// spot wins on, and the few spots that change kind with the wheel are the
+// ones listed.
+TEST(Catalogue, EveryKindWinsItsCountOfPocketsOnEachWheel)
+{
+    using rules::Kind;
+    auto pocketsWon = [](int spot, Wheel wheel) {
+        int n = 0;
+        for (std::string_view p : rules::pockets(wheel))
+            n += rules::multiplier(spot, p, wheel) > 0;
+        return n;
+    };
+    auto expected = [](Kind kind, Wheel wheel) {
+        switch (kind) {
+        case Kind::Straight: return 1;
+        case Kind::Split: return 2;
+        case Kind::Trio: return 3;
+        case Kind::Corner: return 4;
+        case Kind::Street: return 3;
+        case Kind::SixLine: return 6;
+        // 0, 00, 1, 2, 3 on the American wheel; 0, 1, 2, 3 on the European.
+        case Kind::ZeroLine: return wheel == Wheel::American ? 5 : 4;
+        case Kind::Column:
+        case Kind::Dozen: return 12;
+        default: return 18;
+        }
+    };
+    const std::set<std::pair<std::string, Wheel>> dead = {{"S1_A0", Wheel::European}, {"S1_A00", Wheel::European}};
+    for (Wheel wheel : kWheels)
+        for (const rules::Spot& s : rules::spots()) {
+            SCOPED_TRACE(s.code + " " + wheelName(wheel));
+            const int won = pocketsWon(s.index, wheel);
+            if (dead.count({s.code, wheel})) {
+                EXPECT_EQ(won, 0);
+                EXPECT_EQ(s.kind(wheel), Kind::Straight) << "a dead cell keeps its cell's kind";
+                continue;
+            }
+            EXPECT_EQ(won, expected(s.kind(wheel), wheel));
+            EXPECT_EQ(rules::isOutside(s.kind(wheel)), s.family >= 12);
+        }
+
+    struct Differs {
+        const char* code;
+        Kind american;
+        Kind european;
+    };
+    const Differs differs[] = {{"S1_E0", Kind::Split, Kind::Straight}, {"S2_02", Kind::Trio, Kind::Split}};
+    for (const rules::Spot& s : rules::spots()) {
+        const auto* d = std::find_if(std::begin(differs), std::end(differs), [&](const Differs& x) { return s.code == x.code; });
+        if (d == std::end(differs)) {
+            EXPECT_EQ(s.kind(Wheel::American), s.kind(Wheel::European)) << s.code;
+            continue;
+        }
+        EXPECT_EQ(s.kind(Wheel::American), d->american) << s.code;
+        EXPECT_EQ(s.kind(Wheel::European), d->european) << s.code;
+    }
+}
+
+// A straight's cell is the one pocket it wins wherever it wins; every other
+// spot has no cell.
+TEST(Catalogue, StraightCellsAreTheirPockets)
+{
+    int straights = 0;
+    for (const rules::Spot& s : rules::spots()) {
+        SCOPED_TRACE(s.code);
+        if (s.family != 1) {
+            EXPECT_EQ(s.cell, -1);
+            continue;
+        }
+        ++straights;
+        for (Wheel wheel : kWheels) {
+            if (s.kind(wheel) != rules::Kind::Straight)
+                continue;
+            // What a straight wins is its cell's pocket, or nothing where
+            // the wheel has no such pocket.
+            for (std::string_view p : rules::pockets(wheel))
+                if (rules::multiplier(s.index, p, wheel) > 0)
+                    EXPECT_EQ(rules::pocketOf(p), s.cell) << p;
+        }
+    }
+    EXPECT_EQ(straights, 39);
+    EXPECT_EQ(rules::spot(rules::kSpotA0).cell, rules::kPocketZero);
+    EXPECT_EQ(rules::spot(rules::kSpotA00).cell, rules::kPocketDoubleZero);
+    EXPECT_EQ(rules::spot(rules::kSpotE0).cell, rules::kPocketZero);
+}
+
+// Which outside bet a spot is, against the numbers each one covers.
+TEST(Catalogue, OutsideBetsSayWhichTheyAre)
+{
+    using rules::Outside;
+    auto numbers = [](auto pred) {
+        std::vector<int> out;
+        for (int n = 1; n <= 36; ++n)
+            if (pred(n))
+                out.push_back(n);
+        return out;
+    };
+    struct Case {
+        Outside outside;
+        rules::Kind kind;
+        const char* code;
+        std::vector<int> numbers;
+    };
+    const Case cases[] = {
+        {Outside::Column1, rules::Kind::Column, "S12_1", numbers([](int n) { return n % 3 == 1; })},
+        {Outside::Column2, rules::Kind::Column, "S12_2", numbers([](int n) { return n % 3 == 2; })},
+        {Outside::Column3, rules::Kind::Column, "S12_3", numbers([](int n) { return n % 3 == 0; })},
+        {Outside::Dozen1, rules::Kind::Dozen, "S12_F", numbers([](int n) { return n <= 12; })},
+        {Outside::Dozen2, rules::Kind::Dozen, "S12_N", numbers([](int n) { return n > 12 && n <= 24; })},
+        {Outside::Dozen3, rules::Kind::Dozen, "S12_T", numbers([](int n) { return n > 24; })},
+        {Outside::Low, rules::Kind::Low, "S18_U", numbers([](int n) { return n <= 18; })},
+        {Outside::High, rules::Kind::High, "S18_D", numbers([](int n) { return n > 18; })},
+        {Outside::Even, rules::Kind::Even, "S18_E", numbers([](int n) { return n % 2 == 0; })},
+        {Outside::Odd, rules::Kind::Odd, "S18_O", numbers([](int n) { return n % 2 == 1; })},
+        {Outside::Red, rules::Kind::Red, "S18_R", numbers([](int n) { return rules::isRed(n); })},
+        {Outside::Black, rules::Kind::Black, "S18_B", numbers([](int n) { return !rules::isRed(n); })},
+    };
+    int outside = 0;
+    for (const rules::Spot& s : rules::spots())
+        outside += s.outside != Outside::None;
+    EXPECT_EQ(outside, 12);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const rules::Spot& s = *rules::spotByCode(c.code);
+        EXPECT_EQ(s.outside, c.outside);
+        EXPECT_EQ(s.kind(Wheel::American), c.kind);
+        EXPECT_EQ(s.kind(Wheel::European), c.kind);
+        EXPECT_EQ(s.numbers, c.numbers);
+    }
+}
+
 // The whole win table, pocket by pocket, against the rows above.
 TEST(WinTables, EveryPocketOnBothWheelsWinsItsCatalogueRows)
 {
@@ -384,8 +516,8 @@ TEST(WinTables, EachNumberHasOneStraightStreetColumnDozenAndThreeEvenMoneySpots)
             const rules::Spot& s = rules::spot(w.spot);
             straights += s.family == 1;
             streets += s.family == 3;
-            columns += s.kind == "column";
-            dozens += s.kind == "dozen";
+            columns += s.kind(Wheel::American) == rules::Kind::Column;
+            dozens += s.kind(Wheel::American) == rules::Kind::Dozen;
             evenMoney += s.family == 18;
         }
         SCOPED_TRACE(n);

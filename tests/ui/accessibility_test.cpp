@@ -24,6 +24,8 @@
 #include "rules/Catalogue.h"
 #include "table/SpotNames.h"
 #include "support/FormFixture.h"
+#include "support/Language.h"
+#include "wording/SpotWords.h"
 
 namespace {
 
@@ -84,6 +86,7 @@ TEST_F(AccessibilityTest, NamesSayTheKindAndThePocketsCovered)
         {"S1_17", 0, "ストレート 17"},
         {"S1_A00", 0, "ストレート 00"},
         {"S1_E0", 1, "ストレート 0"},
+        {"S1_E0", 0, "スプリット 0・00"},
         {"S2_17", 0, "スプリット 14・17"},
         {"S2_02U", 0, "スプリット 2・3"},
         {"S2_01", 0, "スプリット 0・1"},
@@ -118,6 +121,29 @@ TEST_F(AccessibilityTest, NamesSayTheKindAndThePocketsCovered)
         EXPECT_EQ(text(ui->counters[s.index], QAccessible::Name), name + QStringLiteral(" のチップ"));
         EXPECT_EQ(text(ui->overviewCounters[s.index], QAccessible::Name), QStringLiteral("ベット一覧 ") + name);
     }
+}
+
+// The phones' catalogue words each spot in both languages at once; those
+// are the words the table's own tooltips and reader use in each language.
+TEST(SpotWords, TheTablesNamesInEachLanguageAreTheCataloguesWords)
+{
+    struct Case {
+        app::Language language;
+        const wording::Words& words;
+    };
+    for (const Case& c : {Case{app::Language::Japanese, wording::Words::japanese()},
+                          Case{app::Language::English, wording::Words::english()}}) {
+        ScopedLanguage language(c.language);
+        for (rules::Wheel wheel : {rules::Wheel::American, rules::Wheel::European})
+            for (const rules::Spot& s : rules::spots()) {
+                SCOPED_TRACE(s.code + (wheel == rules::Wheel::American ? " American" : " European"));
+                EXPECT_EQ(ui::spotAccessibleName(s.index, wheel), wording::spotName(s.index, wheel, c.words));
+                EXPECT_EQ(ui::spotSummary(s.index, wheel), wording::spotSummary(s.index, wheel, c.words));
+            }
+    }
+    ScopedLanguage english(app::Language::English);
+    EXPECT_EQ(ui::spotAccessibleName(rules::spotByCode("S2_02")->index, rules::Wheel::American),
+              QStringLiteral("Trio 0, 00, 2"));
 }
 
 TEST_F(AccessibilityTest, OutsideBetsListEveryNumberInTheirDescription)
