@@ -1445,6 +1445,10 @@ Settle rewrites it; you can also type an amount.</translation>
         <source>全画面</source>
         <translation>Full Screen</translation>
     </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>spin::Display</name>

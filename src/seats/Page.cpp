@@ -272,7 +272,7 @@ QByteArray catalogueJson()
         QJsonArray black;
         for (int n = 1; n <= 36; ++n)
             (rules::isRed(n) ? red : black).append(n);
-        const QJsonObject root{{QStringLiteral("v"), kCatalogueVersion},
+        const QJsonObject root{{QStringLiteral("v"), kProtocolVersion},
                                {QStringLiteral("spots"), spots},
                                {QStringLiteral("wheels"), wheels},
                                {QStringLiteral("sectors"), sectors},

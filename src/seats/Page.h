@@ -16,10 +16,6 @@ inline constexpr const char* kContentSecurityPolicy =
     "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self'; connect-src 'self'; "
     "base-uri 'none'; form-action 'none'; frame-ancestors 'none'";
 
-// The version of the catalogue's shape, the protocol version the page
-// speaks with it (docs/seats-protocol.md).
-inline constexpr int kCatalogueVersion = 2;
-
 struct PageFile {
     QByteArray body;
     QByteArray contentType;

@@ -18,10 +18,11 @@ struct TypeWord {
     Kind kind;
     bool command;  // carries an id and acts for a seat
 };
-constexpr std::array<TypeWord, 8> kTypes = {{
+constexpr std::array<TypeWord, 9> kTypes = {{
     {"hello", Kind::Hello, false},
     {"join", Kind::Join, false},
     {"chips", Kind::Chips, true},
+    {"off", Kind::Off, true},
     {"call", Kind::Call, true},
     {"undo", Kind::Undo, true},
     {"clear", Kind::Clear, true},
@@ -70,20 +71,42 @@ QString sectorName(rules::Sector sector)
     return QLatin1String(kSectorWords.at(static_cast<std::size_t>(sector)));
 }
 
+namespace {
+
+// Characters that show nothing or steer the text around them: a name made
+// with them looks like another's, or reads other than it is.
+bool invisible(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:       // C0, C1
+    case QChar::Other_Format:        // zero-width spaces and joiners, direction marks and embeddings, BOM
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        break;
+    }
+    // Letters and marks that draw as nothing: the combining grapheme
+    // joiner, the Hangul fillers, the blank Braille pattern, the
+    // replacement of a character that was lost.
+    return c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x3164 || c == 0xFFA0 || c == 0x2800 || c == 0xFFFD
+           || (c >= 0x17B4 && c <= 0x17B5) || (c >= 0x180B && c <= 0x180F);
+}
+
+} // namespace
+
 QString nameProblem(const QString& name)
 {
-    if (name.isEmpty())
+    if (name.trimmed().isEmpty())
         return QStringLiteral("empty");
     qsizetype characters = 0;
     for (const char32_t c : name.toUcs4()) {
         ++characters;
-        const QChar::Category cat = QChar::category(c);
-        const bool control = cat == QChar::Other_Control || cat == QChar::Separator_Line
-            || cat == QChar::Separator_Paragraph || cat == QChar::Other_Surrogate
-            || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x200E || c == 0x200F
-            || c == 0x061C || c == 0xFFFD;
-        if (control)
-            return QStringLiteral("control character");
+        if (invisible(c))
+            return QStringLiteral("invisible or control character");
     }
     if (characters > kMaxNameLength)
         return QStringLiteral("too long");
@@ -132,9 +155,13 @@ Decoded decode(const QByteArray& frame)
 
     switch (m.kind) {
     case Kind::Hello: {
-        const auto v = wholeNumber(o.value(QLatin1String("v")), kProtocolVersion, kProtocolVersion);
+        const auto v = wholeNumber(o.value(QLatin1String("v")), 1, 2147483647.0);
         if (!v)
             return bad(QStringLiteral("v"));
+        // A page older (or newer) than the table: it is told to load again.
+        if (*v != kProtocolVersion)
+            return Bad{QStringLiteral("version"), QStringLiteral("ページを読み込み直してください / reload the page"),
+                       std::nullopt};
         if (!optionalString("room", m.room))
             return bad(QStringLiteral("room"));
         if (!optionalString("token", m.token))
@@ -156,19 +183,22 @@ Decoded decode(const QByteArray& frame)
         if (!seat)
             return bad(QStringLiteral("seat"));
         m.seat = *seat;
-        m.name = name.toString();
+        m.name = name.toString().normalized(QString::NormalizationForm_C);
         if (const QString why = nameProblem(m.name); !why.isEmpty())
             return Bad{QStringLiteral("nameInvalid"), why, std::nullopt};
         return m;
     }
-    case Kind::Chips: {
+    case Kind::Chips:
+    case Kind::Off: {
         const QJsonValue spot = o.value(QLatin1String("spot"));
         if (!spot.isString())
             return bad(QStringLiteral("spot"), m.id);
-        const auto count = wholeNumber(o.value(QLatin1String("count")), 0, kMaxChipCount);
-        if (!count)
-            return bad(QStringLiteral("count out of range"), m.id);
-        m.count = *count;
+        if (m.kind == Kind::Chips) {
+            const auto count = wholeNumber(o.value(QLatin1String("count")), 1, kMaxChipCount);
+            if (!count)
+                return bad(QStringLiteral("count out of range"), m.id);
+            m.count = *count;
+        }
         const rules::Spot* s = rules::spotByCode(spot.toString().toStdString());
         if (!s)
             return Bad{QStringLiteral("unknownSpot"), QString(), m.id};

@@ -13,12 +13,12 @@
 
 namespace seats {
 
-inline constexpr int kProtocolVersion = 1;
+inline constexpr int kProtocolVersion = 2;
 inline constexpr int kMaxMessageBytes = 4096;
 inline constexpr int kMaxNameLength = 20;
 inline constexpr int kMaxChipCount = 10;
 
-enum class Kind { Hello, Join, Chips, Call, Undo, Clear, Rebet, Double };
+enum class Kind { Hello, Join, Chips, Off, Call, Undo, Clear, Rebet, Double };
 
 // One message, checked: every field it carries is of its type and in its
 // range, its spot is a code of the catalogue and its pocket a pocket.
@@ -29,15 +29,16 @@ struct Message {
     QString token;            // hello (optional): 32 lowercase hex digits
     QString name;             // join
     int seat = -1;            // join: 0..4, or -1 for any free seat
-    int spot = -1;            // chips: the catalogue's book index
-    int count = 0;            // chips: 0..10
+    int spot = -1;            // chips, off: the catalogue's book index
+    int count = 0;            // chips: 1..10
     QString pocket;           // call: a pocket, with neighbours
     int neighbours = 0;       // call: 0..9
     std::optional<rules::Sector> sector;  // call: a sector instead
 };
 
 // A message turned away, and why: `reason` is the protocol's word
-// (badMessage, unknownSpot, nameInvalid), `detail` says what was wrong.
+// (badMessage, unknownSpot, nameInvalid, version), `detail` says what was
+// wrong.
 struct Bad {
     QString reason;
     QString detail;
@@ -46,12 +47,15 @@ struct Bad {
 
 using Decoded = std::variant<Message, Bad>;
 
-// Reads one text frame.
+// Reads one text frame. A join's name comes out in Unicode's composed form
+// (NFC), so one name typed on two phones is one text.
 Decoded decode(const QByteArray& frame);
 
-// Why a name from a phone is no name: empty, longer than 20 characters, or
-// holding a control character (or one that reorders the text around it);
-// empty when it is a good name.
+// Why a name from a phone is no name: empty or only spaces, longer than 20
+// characters, or holding a character that shows nothing or changes how the
+// text around it reads (controls, zero-width and direction marks, blank
+// fillers); empty when it is a good name. Names are compared as they come
+// from decode(), already composed.
 QString nameProblem(const QString& name);
 
 // The protocol's word for a message kind, and for a sector.

@@ -193,17 +193,19 @@ test('a quick finger: thirty taps leave at once as far as the bucket allows, the
     for (let n = 1; n <= 30; ++n) document.querySelector(`#board [data-spot="S1_${String(n).padStart(2, '0')}"]`).click();
     return window.sentAt.length;
   });
-  // Twenty at once (and one more for each 50 ms the taps themselves took).
-  assert.ok(now >= 20, `a full bucket sends twenty at once, not ${now}`);
+  // Nineteen at once, the page's bucket a little under the table's twenty
+  // (and one more for each 55 ms the taps themselves took).
+  assert.ok(now >= 19, `a full bucket sends nineteen at once, not ${now}`);
   await p.waitForFunction(() => !document.body.classList.contains('busy'), null, { timeout: 10000 });
   const chips = (await p.evaluate(() => window.sentAt))
     .map(([at, data]) => [at, JSON.parse(data)]).filter(([, m]) => m.type === 'chips');
   assert.equal(chips.length, 30);
   assert.equal(new Set(chips.map(([, m]) => m.id)).size, 30);
   const t0 = chips[0][0];
-  for (let k = 20; k < 30; ++k) {
-    // Never into an empty bucket: the k-th waits for its token.
-    assert.ok(chips[k][0] - t0 >= (k - 19) * 50 - 2, `tap ${k + 1} left ${chips[k][0] - t0} ms after the first`);
+  for (let k = 19; k < 30; ++k) {
+    // Never into an empty bucket, filled a little slower than the table's:
+    // the k-th waits for its token.
+    assert.ok(chips[k][0] - t0 >= ((k - 18) * 1000) / 18 - 2, `tap ${k + 1} left ${chips[k][0] - t0} ms after the first`);
   }
   assert.equal(table.sent('chips').length, 30);
   for (let n = 1; n <= 30; ++n) assert.equal(await phone.chipsOn(`S1_${String(n).padStart(2, '0')}`), 1, `straight ${n}`);

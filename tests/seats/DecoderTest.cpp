@@ -9,7 +9,7 @@ namespace {
 TEST(Decoder, ReadsEveryKindOfMessage)
 {
     using seats::Kind;
-    const auto hello = std::get<seats::Message>(seats::decode(R"({"type":"hello","v":1,"token":"3F9A0C61D2B84E7F9A10C5D3E2F4B6A8"})"));
+    const auto hello = std::get<seats::Message>(seats::decode(R"({"type":"hello","v":2,"token":"3F9A0C61D2B84E7F9A10C5D3E2F4B6A8"})"));
     EXPECT_EQ(hello.kind, Kind::Hello);
     EXPECT_EQ(hello.token, QStringLiteral("3f9a0c61d2b84e7f9a10c5d3e2f4b6a8"));
     const auto join = std::get<seats::Message>(seats::decode(R"({"type":"join","room":"K7M2QX","name":"Aiko","seat":-1})"));
@@ -21,6 +21,9 @@ TEST(Decoder, ReadsEveryKindOfMessage)
     EXPECT_EQ(chips.id, 17);
     EXPECT_EQ(chips.count, 3);
     EXPECT_EQ(rules::spot(chips.spot).code, "S1_17");
+    const auto off = std::get<seats::Message>(seats::decode(R"({"type":"off","id":18,"spot":"S18_R"})"));
+    EXPECT_EQ(off.kind, Kind::Off);
+    EXPECT_EQ(rules::spot(off.spot).code, "S18_R");
     const auto call = std::get<seats::Message>(seats::decode(R"({"type":"call","id":19,"pocket":"17","neighbours":2})"));
     EXPECT_EQ(call.pocket, QStringLiteral("17"));
     EXPECT_EQ(call.neighbours, 2);
@@ -42,14 +45,19 @@ TEST(Decoder, TurnsAwayWhatIsNoMessageWithItsReason)
     const Case cases[] = {
         {"", "badMessage"},
         {"[1,2]", "badMessage"},
-        {"{\"type\":\"hello\",\"v\":1", "badMessage"},
-        {R"({"v":1})", "badMessage"},
+        {"{\"type\":\"hello\",\"v\":2", "badMessage"},
+        {R"({"v":2})", "badMessage"},
         {R"({"type":7})", "badMessage"},
         {R"({"type":"fly"})", "badMessage"},
-        {R"({"type":"hello","v":2})", "badMessage"},
-        {R"({"type":"hello","v":1,"token":"xyz"})", "badMessage"},
-        {R"({"type":"hello","v":1,"token":"3f9a0c61d2b84e7f9a10c5d3e2f4b6a"})", "badMessage"},
-        {R"({"type":"hello","v":1,"room":5})", "badMessage"},
+        // A page of another version is told to load again.
+        {R"({"type":"hello","v":1})", "version"},
+        {R"({"type":"hello","v":3})", "version"},
+        {R"({"type":"hello","v":0})", "badMessage"},
+        {R"({"type":"hello","v":"2"})", "badMessage"},
+        {R"({"type":"hello"})", "badMessage"},
+        {R"({"type":"hello","v":2,"token":"xyz"})", "badMessage"},
+        {R"({"type":"hello","v":2,"token":"3f9a0c61d2b84e7f9a10c5d3e2f4b6a"})", "badMessage"},
+        {R"({"type":"hello","v":2,"room":5})", "badMessage"},
         {R"({"type":"join","room":"K7M2QX","name":"Aiko","seat":5})", "badMessage"},
         {R"({"type":"join","room":"K7M2QX","name":"Aiko","seat":1.5})", "badMessage"},
         {R"({"type":"join","room":"K7M2QX","name":7,"seat":0})", "badMessage"},
@@ -57,12 +65,21 @@ TEST(Decoder, TurnsAwayWhatIsNoMessageWithItsReason)
         {R"({"type":"join","room":"K7M2QX","name":"abcdefghijklmnopqrstu","seat":0})", "nameInvalid"},
         {"{\"type\":\"join\",\"room\":\"K7M2QX\",\"name\":\"A\\u0007\",\"seat\":0}", "nameInvalid"},
         {"{\"type\":\"join\",\"room\":\"K7M2QX\",\"name\":\"A\\u202eB\",\"seat\":0}", "nameInvalid"},
+        // Names that only look like another's, or show nothing.
+        {"{\"type\":\"join\",\"room\":\"K7M2QX\",\"name\":\"Ai\\u200bko\",\"seat\":0}", "nameInvalid"},
+        {"{\"type\":\"join\",\"room\":\"K7M2QX\",\"name\":\"\\u2066Aiko\\u2069\",\"seat\":0}", "nameInvalid"},
+        {"{\"type\":\"join\",\"room\":\"K7M2QX\",\"name\":\"\\ufeffAiko\",\"seat\":0}", "nameInvalid"},
+        {"{\"type\":\"join\",\"room\":\"K7M2QX\",\"name\":\"\\u3164\",\"seat\":0}", "nameInvalid"},
+        {"{\"type\":\"join\",\"room\":\"K7M2QX\",\"name\":\"   \",\"seat\":0}", "nameInvalid"},
         {R"({"type":"chips","spot":"S1_17","count":3})", "badMessage"},
         {R"({"type":"chips","id":-1,"spot":"S1_17","count":3})", "badMessage"},
         {R"({"type":"chips","id":2147483648,"spot":"S1_17","count":3})", "badMessage"},
         {R"({"type":"chips","id":"1","spot":"S1_17","count":3})", "badMessage"},
         {R"({"type":"chips","id":1,"spot":"S1_17","count":11})", "badMessage"},
         {R"({"type":"chips","id":1,"spot":"S1_17","count":-1})", "badMessage"},
+        {R"({"type":"chips","id":1,"spot":"S1_17","count":0})", "badMessage"},
+        {R"({"type":"off","id":1})", "badMessage"},
+        {R"({"type":"off","id":1,"spot":"S9_99"})", "unknownSpot"},
         {R"({"type":"chips","id":1,"spot":"S1_17","count":"3"})", "badMessage"},
         {R"({"type":"chips","id":1,"spot":17,"count":3})", "badMessage"},
         {R"({"type":"chips","id":1,"spot":"S1_99","count":3})", "unknownSpot"},
@@ -72,7 +89,7 @@ TEST(Decoder, TurnsAwayWhatIsNoMessageWithItsReason)
         {R"({"type":"call","id":1,"sector":"all"})", "badMessage"},
         {R"({"type":"call","id":1,"sector":"tiers","pocket":"17","neighbours":1})", "badMessage"},
         {R"({"type":"undo"})", "badMessage"},
-        {QByteArray(R"({"type":"hello","v":1,"room":")") + QByteArray(4100, 'A') + "\"}", "badMessage"},
+        {QByteArray(R"({"type":"hello","v":2,"room":")") + QByteArray(4100, 'A') + "\"}", "badMessage"},
     };
     for (const Case& c : cases) {
         const seats::Decoded d = seats::decode(c.frame);
@@ -86,6 +103,22 @@ TEST(Decoder, NamesCountCharactersNotBytes)
     EXPECT_TRUE(seats::nameProblem(QStringLiteral("あいうえおかきくけこさしすせそたちつてと")).isEmpty());
     EXPECT_FALSE(seats::nameProblem(QStringLiteral("あいうえおかきくけこさしすせそたちつてとな")).isEmpty());
     EXPECT_TRUE(seats::nameProblem(QStringLiteral("<b>Ben</b>")).isEmpty());  // data, shown as typed
+}
+
+// One name typed two ways (a letter and its accent composed, or apart) is
+// one name; a look-alike from another script is another name, shown to
+// the host with its seat's colour and the phone's address.
+TEST(Decoder, NamesAreComposedAsOneText)
+{
+    const auto composed = std::get<seats::Message>(
+        seats::decode("{\"type\":\"join\",\"room\":\"K\",\"name\":\"Jos\\u00e9\",\"seat\":0}"));
+    const auto apart = std::get<seats::Message>(
+        seats::decode("{\"type\":\"join\",\"room\":\"K\",\"name\":\"Jose\\u0301\",\"seat\":0}"));
+    EXPECT_EQ(composed.name, apart.name);
+    EXPECT_EQ(apart.name.size(), 4);
+    const auto cyrillic = std::get<seats::Message>(
+        seats::decode("{\"type\":\"join\",\"room\":\"K\",\"name\":\"\\u0410iko\",\"seat\":0}"));
+    EXPECT_NE(cyrillic.name, QStringLiteral("Aiko"));
 }
 
 } // namespace

@@ -491,7 +491,8 @@ TEST_F(SeatsServerFront, ABinaryMessageIsRefusedAndTheSocketStays)
     EXPECT_EQ(o.value("reason").toString(), QStringLiteral("badMessage"));
     EXPECT_EQ(o.value("detail").toString(), QStringLiteral("binary"));
     EXPECT_FALSE(raw.closed());
-    EXPECT_EQ(server->watchers(), 1);
+    // Not greeted yet, it holds no place.
+    EXPECT_EQ(server->watchers(), 0);
 }
 
 } // namespace

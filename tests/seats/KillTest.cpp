@@ -1,8 +1,11 @@
 // The table killed outright (SIGKILL) while phones play, then started
-// again from its journal: the seats come back with their chips, and the
-// phones are their seats again with the tokens they kept.
+// again from its journal: the seats come back with their chips, spins and
+// board, on the same port with the same room code, and the phones are
+// their seats again with the tokens they kept.
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
 #include <QTemporaryDir>
 
 #include "Phones.h"
@@ -72,49 +75,100 @@ QString join(Host& host, Phone& phone, int seat, const QString& name)
     return phone.next(QStringLiteral("accepted")).value("token").toString();
 }
 
-TEST(SeatsKill, TheTableKilledAndResumedTakesItsPhonesBack)
+// The seat's view after one more chips command for it: the same but for
+// those chips and what they are worth.
+bool afterChips(QJsonObject before, QJsonObject after, const char* spot, int count)
+{
+    if (chipCount(after, spot) != chipCount(before, spot) + count)
+        return false;
+    for (const char* key : {"chips", "staked"}) {
+        before.remove(QLatin1String(key));
+        after.remove(QLatin1String(key));
+    }
+    return after == before;
+}
+
+// Five phones play rounds with a history of spins; the table is killed
+// with SIGKILL at a random moment, a phone's command in flight, and started
+// again from its journal on the same port with the same room code. Every
+// seat's view and the table's view are as they were before the kill, or as
+// the command in flight left them, and every phone is its seat again.
+TEST(SeatsKill, KilledAnywhereTheTableComesBackAsEveryPhoneSawIt)
 {
     QTemporaryDir dir;
     const QString journal = dir.filePath(QStringLiteral("journal.sqlite"));
-    QString tokenA;
-    QString tokenB;
+    QRandomGenerator random(20261218);
+    std::array<QString, seats::kSeats> tokens;
+    QJsonObject before;  // the host's views before the kill
+    int inFlightSeat = -1, inFlightCount = 0;
     quint16 port = 0;
-    {
-        Host host(journal, 0, false);
-        port = host.port();
-        ASSERT_NE(port, 0);
-        Phone a(port);
-        Phone b(port);
-        tokenA = join(host, a, 0, QStringLiteral("Aiko"));
-        tokenB = join(host, b, 3, QStringLiteral("Ben"));
-        ASSERT_EQ(tokenA.size(), 32);
-        EXPECT_EQ(chipCount(a.answer(a.chips(1, "S1_17", 3)), "S1_17"), 3);
-        EXPECT_EQ(chipCount(b.answer(b.chips(1, "S18_R", 5)), "S18_R"), 5);
+    QString room;
+    int id = 0;
+    for (int life = 0; life < 5; ++life) {
+        SCOPED_TRACE("life " + std::to_string(life));
+        // Started again on the port and with the room code its game keeps.
+        Host host(journal, 0, life > 0);
+        if (life == 0) {
+            port = host.port();
+            room = host.room();
+        }
+        ASSERT_EQ(host.port(), port);
+        ASSERT_EQ(host.room(), room);
+        if (life > 0) {
+            host.command("views");
+            const QJsonObject now = host.event(QStringLiteral("views"));
+            EXPECT_EQ(now.value("table"), before.value("table"));
+            for (int k = 0; k < seats::kSeats; ++k) {
+                const QJsonObject was = before.value("seats").toArray()[k].toObject();
+                const QJsonObject is = now.value("seats").toArray()[k].toObject();
+                EXPECT_TRUE(is == was || (k == inFlightSeat && afterChips(was, is, "S1_20", inFlightCount)))
+                    << "seat " << k << "\nbefore " << QJsonDocument(was).toJson(QJsonDocument::Compact).toStdString()
+                    << "\nafter  " << QJsonDocument(is).toJson(QJsonDocument::Compact).toStdString();
+            }
+            before = now;
+        }
+        std::vector<std::unique_ptr<Phone>> phones;
+        for (int k = 0; k < seats::kSeats; ++k) {
+            phones.push_back(std::make_unique<Phone>(port));
+            Phone& p = *phones.back();
+            if (life == 0) {
+                tokens[static_cast<std::size_t>(k)] = join(host, p, k, QStringLiteral("P%1").arg(k));
+                p.next(QStringLiteral("seat"));
+                continue;
+            }
+            // Each phone is its seat again, and sees what the table keeps.
+            const QJsonObject welcome = p.hello(QString(), tokens[static_cast<std::size_t>(k)]);
+            ASSERT_EQ(welcome.value("seat").toInt(-1), k);
+            EXPECT_EQ(welcome.value("table"), before.value("table"));
+            EXPECT_EQ(p.next(QStringLiteral("seat")), before.value("seats").toArray()[k].toObject());
+        }
+        // Rounds with chips from every phone, then a few more chips, then the
+        // kill with one command in flight.
+        const int rounds = random.bounded(1, 3);
+        const int chipsAfter = random.bounded(0, 6);
+        for (int round = 0; round <= rounds; ++round) {
+            for (int n = 0; n < (round < rounds ? seats::kSeats : chipsAfter); ++n) {
+                Phone& p = *phones[static_cast<std::size_t>(n % seats::kSeats)];
+                const QJsonObject answer = p.answer(p.chips(++id, random.bounded(2) ? "S1_17" : "S18_R", random.bounded(1, 4)));
+                ASSERT_EQ(answer.value("type").toString(), QStringLiteral("seat"));
+            }
+            if (round == rounds)
+                break;
+            host.command("spin " + QByteArray::number(random.bounded(1, 37)));
+            host.event(QStringLiteral("settled"));
+        }
+        host.command("views");
+        before = host.event(QStringLiteral("views"));
+        inFlightSeat = random.bounded(seats::kSeats);
+        inFlightCount = random.bounded(1, 4);
+        phones[static_cast<std::size_t>(inFlightSeat)]->chips(++id, "S1_20", inFlightCount);
+        QThread::usleep(static_cast<unsigned long>(random.bounded(0, 3000)));
         host.kill();
-        EXPECT_TRUE(a.waitClosed());
-        EXPECT_TRUE(b.waitClosed());
     }
-    // Started again on the same port, its game brought back.
-    Host again(journal, port, true);
-    ASSERT_EQ(again.port(), port);
-    EXPECT_TRUE(again.listening.value("resumed").toBool());
-    Phone a(port);
-    Phone b(port);
-    const QJsonObject welcomeA = a.hello(QString(), tokenA);
-    EXPECT_EQ(welcomeA.value("role").toString(), QStringLiteral("seat"));
-    EXPECT_EQ(welcomeA.value("seat").toInt(), 0);
-    const QJsonObject seatA = a.next(QStringLiteral("seat"));
-    EXPECT_EQ(chipCount(seatA, "S1_17"), 3);
-    EXPECT_EQ(seatA.value("name").toString(), QStringLiteral("Aiko"));
-    EXPECT_EQ(b.hello(QString(), tokenB).value("seat").toInt(), 3);
-    EXPECT_EQ(chipCount(b.next(QStringLiteral("seat")), "S18_R"), 5);
-
-    // The round goes on to its settlement with nothing lost.
-    again.command("spin 17");
-    const QJsonObject settled = again.event(QStringLiteral("settled"));
-    EXPECT_EQ(settled.value("pocket").toString(), QStringLiteral("17"));
-    EXPECT_EQ(a.next(QStringLiteral("result")).value("net").toInteger(), 3 * 36 - 3);
-    EXPECT_EQ(b.next(QStringLiteral("result")).value("net").toInteger(), -5);  // 17 is black
+    // Each seat's spins and the board came back with the game every time.
+    EXPECT_GE(before.value("table").toObject().value("board").toArray().size(), 5);
+    for (const QJsonValue s : before.value("seats").toArray())
+        EXPECT_GE(s.toObject().value("spins").toArray().size(), 5);
 }
 
 } // namespace

@@ -78,6 +78,24 @@ public:
         }, ms);
         return found;
     }
+    // The first message of the type that `holds`, every message before it
+    // dropped.
+    QJsonObject nextWhere(const QString& type, const std::function<bool(const QJsonObject&)>& holds, int ms = 5000)
+    {
+        QJsonObject found;
+        waitFor([&] {
+            while (!inbox_.empty()) {
+                QJsonObject o = inbox_.front();
+                inbox_.pop_front();
+                if (o.value(QLatin1String("type")).toString() == type && holds(o)) {
+                    found = o;
+                    return true;
+                }
+            }
+            return false;
+        }, ms);
+        return found;
+    }
     // The answer to the command of this id: its seat state or its refusal.
     QJsonObject answer(int id, int ms = 5000)
     {
@@ -100,7 +118,7 @@ public:
     // hello, then join, as a page does; the welcome it got.
     QJsonObject hello(const QString& room = {}, const QString& token = {})
     {
-        QJsonObject o{{"type", "hello"}, {"v", 1}};
+        QJsonObject o{{"type", "hello"}, {"v", seats::kProtocolVersion}};
         if (!room.isEmpty())
             o.insert("room", room);
         if (!token.isEmpty())
@@ -131,7 +149,8 @@ inline void spin(game::Table& table, const QString& pocket)
     ASSERT_EQ(table.round(), game::Round::Betting);
 }
 
-// A casino table on the European wheel with the seats server on loopback.
+// A casino table on the European wheel with the seats server on loopback;
+// its mouse plays no seat, so every seat is free for a phone.
 class SeatsFixture : public ::testing::Test {
 protected:
     void SetUp() override
@@ -139,6 +158,7 @@ protected:
         table.setClock([] { return std::uint64_t{1}; });
         table.setCasinoFlow(true);
         table.switchWheel(rules::Wheel::European);
+        table.changeMember(-1);
         server = std::make_unique<seats::Server>(table);
         port = server->start(0);
         ASSERT_NE(port, 0);

@@ -18,7 +18,8 @@ TEST_F(SeatsProtocol, PhonesJoinBetAndEachSeesItsOwnNet)
     auto ben = seated(2, QStringLiteral("Ben"));
     EXPECT_EQ(table.memberCount(), 3);
     EXPECT_EQ(server->status(0), seats::SeatStatus::Connected);
-    EXPECT_EQ(server->status(1), seats::SeatStatus::None);
+    // The seat Ben's phone passed over is nobody's.
+    EXPECT_EQ(server->status(1), seats::SeatStatus::Free);
     EXPECT_EQ(server->seatName(2), QStringLiteral("Ben"));
 
     const QJsonObject a = aiko->answer(aiko->chips(1, "S1_17", 3));
@@ -37,14 +38,24 @@ TEST_F(SeatsProtocol, PhonesJoinBetAndEachSeesItsOwnNet)
     EXPECT_EQ(ra.value("net").toInteger(), 3 * 36 - 3);
     EXPECT_EQ(ra.value("bankroll").toString(), table.bankroll(0));
     EXPECT_EQ(table.bankroll(0).toLongLong(), rules::kStartingBankroll + 105);
-    const QJsonObject rb = ben->next(QStringLiteral("result"));
-    EXPECT_EQ(rb.value("net").toInteger(), -10);
-    // Then the table, then the seat with its spins.
+    // The table, then the seat with its spins, then its own result.
     const QJsonObject board = ben->next(QStringLiteral("table"));
     EXPECT_EQ(board.value("board").toArray().last().toString(), QStringLiteral("17"));
+    EXPECT_EQ(board.value("spins").toInt(), 1);
+    EXPECT_EQ(board.value("result").toObject().value("pocket").toString(), QStringLiteral("17"));
     const QJsonObject after = ben->next(QStringLiteral("seat"));
     ASSERT_EQ(after.value("spins").toArray().size(), 1);
     EXPECT_EQ(after.value("spins").toArray()[0].toObject().value("net").toInteger(), -10);
+    EXPECT_TRUE(after.value("canRebet").toBool());
+    const QJsonObject rb = ben->next(QStringLiteral("result"));
+    EXPECT_EQ(rb.value("net").toInteger(), -10);
+    // A spin Ben sits out is no spin of his.
+    aiko->answer(aiko->chips(2, "S1_17", 1));
+    ben->drop();
+    seatstest::spin(table, QStringLiteral("5"));
+    EXPECT_TRUE(ben->next(QStringLiteral("result"), 300).isEmpty());
+    EXPECT_EQ(table.state().spins[2].size(), 1);
+    EXPECT_EQ(table.state().spins[0].size(), 2);
 }
 
 TEST_F(SeatsProtocol, EveryCommandIsAnsweredWithTheSeatOrItsRefusal)
@@ -63,8 +74,8 @@ TEST_F(SeatsProtocol, EveryCommandIsAnsweredWithTheSeatOrItsRefusal)
         {{{"type", "double"}, {"id", 6}}, "seat"},
         {{{"type", "undo"}, {"id", 7}}, "seat"},
         {{{"type", "chips"}, {"id", 8}, {"spot", "S1_05"}, {"count", 1}}, "seat"},
-        {{{"type", "chips"}, {"id", 9}, {"spot", "S6_01"}, {"count", 0}}, "seat"},
-        {{{"type", "chips"}, {"id", 10}, {"spot", "S6_01"}, {"count", 0}}, "nothingToClear"},
+        {{{"type", "off"}, {"id", 9}, {"spot", "S6_01"}}, "seat"},
+        {{{"type", "off"}, {"id", 10}, {"spot", "S6_01"}}, "nothingToClear"},
         {{{"type", "call"}, {"id", 11}, {"sector", "tiers"}}, "seat"},
         {{{"type", "call"}, {"id", 12}, {"pocket", "0"}, {"neighbours", 1}}, "seat"},
         {{{"type", "clear"}, {"id", 13}}, "seat"},
@@ -80,7 +91,7 @@ TEST_F(SeatsProtocol, EveryCommandIsAnsweredWithTheSeatOrItsRefusal)
     // What the answers said is what the table holds.
     aiko->send({{"type", "chips"}, {"id", 20}, {"spot", "S6_01"}, {"count", 2}});
     aiko->send({{"type", "chips"}, {"id", 21}, {"spot", "S1_05"}, {"count", 1}});
-    aiko->send({{"type", "chips"}, {"id", 22}, {"spot", "S6_01"}, {"count", 0}});
+    aiko->send({{"type", "off"}, {"id", 22}, {"spot", "S6_01"}});
     const QJsonObject last = aiko->answer(22);
     EXPECT_EQ(chipCount(last, "S6_01"), 0);
     EXPECT_EQ(chipCount(last, "S1_05"), 1);
@@ -125,7 +136,7 @@ TEST_F(SeatsProtocol, MalformedMessagesAreRefusedWithNothingChanged)
         {R"({"type":"chips","id":1,"spot":"S9_99","count":1})", "unknownSpot"},
         {R"({"type":"chips","id":1,"spot":"S1_17"})", "badMessage"},
         {R"({"type":"teleport","id":1})", "badMessage"},
-        {R"({"type":"hello","v":1})", "badMessage"},  // a second hello
+        {R"({"type":"hello","v":2})", "badMessage"},  // a second hello
         {QByteArray(R"({"type":"undo","id":1,"pad":")") + QByteArray(5000, 'x') + "\"}", "badMessage"},
     };
     for (const Case& c : cases) {
@@ -191,10 +202,10 @@ TEST_F(SeatsProtocol, AReconnectingPhoneIsItsSeatWithItsChips)
 
     // Freed by the host, the token no longer works.
     server->free(3);
-    EXPECT_EQ(again.next(QStringLiteral("declined")).value("reason").toString(), QStringLiteral("host"));
+    EXPECT_EQ(again.next(QStringLiteral("declined")).value("reason").toString(), QStringLiteral("freed"));
     EXPECT_EQ(again.answer(again.chips(3, "S2_01", 1)).value("reason").toString(), QStringLiteral("notSeated"));
     Phone third(port);
-    third.send({{"type", "hello"}, {"v", 1}, {"token", token}});
+    third.send({{"type", "hello"}, {"v", seats::kProtocolVersion}, {"token", token}});
     EXPECT_EQ(third.next(QStringLiteral("refused")).value("reason").toString(), QStringLiteral("wrongToken"));
 }
 
@@ -216,12 +227,12 @@ TEST_F(SeatsProtocol, ATokenActsForItsOwnSeatAndWrongTokensMakeTheAddressWait)
 
     Phone thief(port);
     const QString wrong = QString(32, QLatin1Char('0'));
-    for (int i = 0; i < seats::kWrongTokensToWait; ++i) {
-        thief.send({{"type", "hello"}, {"v", 1}, {"token", wrong}});
+    for (int i = 0; i < seats::kWrongGuessesToWait; ++i) {
+        thief.send({{"type", "hello"}, {"v", seats::kProtocolVersion}, {"token", wrong}});
         EXPECT_EQ(thief.next(QStringLiteral("refused")).value("reason").toString(), QStringLiteral("wrongToken"));
     }
     // Now even a right token from that address waits.
-    thief.send({{"type", "hello"}, {"v", 1}, {"token", tokenA}});
+    thief.send({{"type", "hello"}, {"v", seats::kProtocolVersion}, {"token", tokenA}});
     EXPECT_EQ(thief.next(QStringLiteral("refused")).value("reason").toString(), QStringLiteral("wait"));
     EXPECT_EQ(server->status(0), seats::SeatStatus::Connected);
     // A watcher's seat commands are refused.
@@ -230,19 +241,46 @@ TEST_F(SeatsProtocol, ATokenActsForItsOwnSeatAndWrongTokensMakeTheAddressWait)
     EXPECT_EQ(watcher.answer(watcher.chips(1, "S1_01", 1)).value("reason").toString(), QStringLiteral("notSeated"));
 }
 
-TEST(SeatsWrongTokens, TheWaitEndsAfterThirtySeconds)
+// Wrong tokens and room codes per address: five within a minute make the
+// address wait thirty seconds, and each wrong guess is answered a second
+// after the one before it, so guessing costs the guesser the time.
+TEST(SeatsGuesses, FiveWrongOnesMakeTheAddressWaitAndEachIsAnsweredSlowly)
 {
-    seats::WrongTokens w;
+    seats::Guesses g;
     const QHostAddress from(QStringLiteral("192.0.2.7"));
     const QHostAddress other(QStringLiteral("192.0.2.8"));
+    std::vector<qint64> delays;
     for (int i = 0; i < 4; ++i)
-        w.wrong(from, 1000);
-    EXPECT_FALSE(w.waiting(from, 1000));
-    w.wrong(from, 1000);
-    EXPECT_TRUE(w.waiting(from, 1000));
-    EXPECT_TRUE(w.waiting(from, 30'999));
-    EXPECT_FALSE(w.waiting(other, 1000));
-    EXPECT_FALSE(w.waiting(from, 31'000));
+        delays.push_back(g.wrong(from, 1000));
+    EXPECT_EQ(delays, (std::vector<qint64>{0, 1000, 2000, 3000}));
+    EXPECT_FALSE(g.waiting(from, 1000));
+    g.wrong(from, 1000);
+    EXPECT_TRUE(g.waiting(from, 1000));
+    EXPECT_TRUE(g.waiting(from, 30'999));
+    EXPECT_FALSE(g.waiting(other, 1000));
+    EXPECT_EQ(g.wrong(other, 1000), 0);
+    EXPECT_FALSE(g.waiting(from, 31'000));
+    // Wrong guesses spread over more than a minute never add up to a wait.
+    seats::Guesses slow;
+    for (int i = 0; i < 20; ++i)
+        slow.wrong(from, i * 20'000);
+    EXPECT_FALSE(slow.waiting(from, 20 * 20'000));
+}
+
+// The bucket: twenty at once, then twenty a second.
+TEST(SeatsBucket, TwentyAtOnceThenTwentyASecond)
+{
+    seats::Bucket b;
+    int taken = 0;
+    for (int i = 0; i < 30; ++i)
+        taken += b.take(0);
+    EXPECT_EQ(taken, 20);
+    EXPECT_FALSE(b.take(49));
+    EXPECT_TRUE(b.take(50));
+    taken = 0;
+    for (int i = 0; i < 30; ++i)
+        taken += b.take(1'050);
+    EXPECT_EQ(taken, 20);
 }
 
 TEST_F(SeatsProtocol, JoiningNeedsTheRoomAFreeSeatAndTheHost)
@@ -266,8 +304,8 @@ TEST_F(SeatsProtocol, JoiningNeedsTheRoomAFreeSeatAndTheHost)
     EXPECT_EQ(sixth.answer(sixth.chips(1, "S1_01", 1)).value("reason").toString(), QStringLiteral("notSeated"));
     server->refuse(4);
     EXPECT_EQ(sixth.next(QStringLiteral("declined")).value("reason").toString(), QStringLiteral("host"));
-    // The seat's member plays on at the table, with no phone.
-    EXPECT_EQ(server->status(4), seats::SeatStatus::None);
+    // The freed seat is nobody's until the host accepts another phone.
+    EXPECT_EQ(server->status(4), seats::SeatStatus::Free);
     EXPECT_FALSE(server->accept(4));
 }
 
@@ -280,8 +318,9 @@ TEST_F(SeatsProtocol, WatchersSeeTheTableAndNothingOfAnySeat)
     const QJsonArray seatsList = welcome.value("table").toObject().value("seats").toArray();
     ASSERT_EQ(seatsList.size(), seats::kSeats);
     EXPECT_EQ(seatsList[0].toObject().value("name").toString(), QStringLiteral("<b>Aiko</b>"));
-    EXPECT_EQ(seatsList[0].toObject().value("phone").toString(), QStringLiteral("connected"));
+    EXPECT_EQ(seatsList[0].toObject().value("sits").toString(), QStringLiteral("phone"));
     EXPECT_EQ(seatsList[0].toObject().value("colour").toString(), QStringLiteral("#00ffff"));
+    EXPECT_EQ(welcome.value("presence").toObject().value("seats").toArray()[0].toString(), QStringLiteral("connected"));
     aiko->answer(aiko->chips(1, "S1_17", 1));
     seatstest::spin(table, QStringLiteral("5"));
     EXPECT_FALSE(watcher.next(QStringLiteral("table")).isEmpty());

@@ -32,9 +32,12 @@ TEST_F(SeatsSoak, FivePhonesFiveHundredRoundsEveryNetIsItsAcceptedBets)
             for (int m = 0; m < messages; ++m) {
                 const int what = random.bounded(10);
                 ++id;
-                if (what < 7) {
+                if (what == 0) {
                     const auto& spot = rules::spot(random.bounded(rules::kSpotCount));
-                    p.chips(id, spot.code.c_str(), random.bounded(what == 0 ? 0 : 1, 11));
+                    p.send({{"type", "off"}, {"id", id}, {"spot", spot.code.c_str()}});
+                } else if (what < 7) {
+                    const auto& spot = rules::spot(random.bounded(rules::kSpotCount));
+                    p.chips(id, spot.code.c_str(), random.bounded(1, 11));
                 } else if (what == 7) {
                     p.send({{"type", "undo"}, {"id", id}});
                 } else if (what == 8) {
@@ -68,6 +71,11 @@ TEST_F(SeatsSoak, FivePhonesFiveHundredRoundsEveryNetIsItsAcceptedBets)
                 const int spot = rules::spotByCode(c.value("spot").toString().toStdString())->index;
                 const qint64 count = c.value("count").toInteger();
                 expected += count * rules::multiplier(spot, pocket.toStdString(), rules::Wheel::European) - count;
+            }
+            // A seat with no chip down sat the spin out: no result of its own.
+            if (last[static_cast<std::size_t>(k)].value("chips").toArray().isEmpty()) {
+                ASSERT_EQ(table.bankroll(k).toLongLong(), before[static_cast<std::size_t>(k)]);
+                continue;
             }
             const QJsonObject result = phones[static_cast<std::size_t>(k)]->next(QStringLiteral("result"));
             ASSERT_EQ(result.value("net").toInteger(), expected)

@@ -12,12 +12,18 @@
 //                                           spin to its settlement, on POCKET
 //   wheel european|american                 the wheel kind
 //   members N                               the member count
+//   mouse N                                 the member the table's mouse plays
+//                                           (-1, the host's start: none)
+//   rules CHIP MIN_IN MIN_OUT MAX ZERO      post house rules (ZERO: lose,
+//                                           partage or prison)
 //   seats                                   print the seats
+//   views                                   print the table's view and each seat's
 //   quit
 // Events on stdout, one JSON object a line:
 //   {"event":"listening","port":P,"room":R,"join":URL}
 //   {"event":"waiting","seat":S,"name":N}
 //   {"event":"seats","seats":[{"seat","name","phone","bankroll"}...]}
+//   {"event":"views","table":{...},"seats":[{...}...]}
 //   {"event":"started"} {"event":"settled","pocket":P,"seats":[{"seat","before","after","net"}...]}
 //   {"event":"ok","command":C} {"event":"error","command":C,"reason":R}
 
@@ -36,6 +42,7 @@
 #include "journal/Journal.h"
 #include "rules/Draw.h"
 #include "seats/Server.h"
+#include "seats/Views.h"
 #include "ForcePocket.h"
 
 namespace {
@@ -87,6 +94,9 @@ int main(int argc, char** argv)
         resumed = journal->resume();
     if (!table.casinoFlow())
         table.setCasinoFlow(true);
+    // A table of phones: its mouse plays no seat unless told to.
+    if (!resumed)
+        table.changeMember(-1);
 
     seats::Server server(table);
     QObject::connect(&server, &seats::Server::phoneWaiting, [](int seat, const QString& name) {
@@ -161,8 +171,24 @@ int main(int argc, char** argv)
                 ? ok() : error(QStringLiteral("refused"));
         } else if (what == QLatin1String("members")) {
             table.applyMemberCount(words.value(1)).done() ? ok() : error(QStringLiteral("refused"));
+        } else if (what == QLatin1String("mouse")) {
+            table.changeMember(n).done() ? ok() : error(QStringLiteral("refused"));
+        } else if (what == QLatin1String("rules") && words.size() == 6) {
+            const QString zero = words[5];
+            const rules::ZeroRule rule = zero == QLatin1String("prison")    ? rules::ZeroRule::EnPrison
+                                         : zero == QLatin1String("partage") ? rules::ZeroRule::LaPartage
+                                                                            : rules::ZeroRule::Lose;
+            table.setHouseRules({words[1].toInt(), words[2].toLongLong(), words[3].toLongLong(), words[4].toLongLong(), rule})
+                ? ok() : error(QStringLiteral("refused"));
         } else if (what == QLatin1String("seats")) {
             emitEvent(seatsEvent(table, server));
+        } else if (what == QLatin1String("views")) {
+            QJsonArray seatViews;
+            for (int k = 0; k < seats::kSeats; ++k)
+                seatViews.append(seats::seatView(table.state(), k));
+            emitEvent({{QStringLiteral("event"), QStringLiteral("views")},
+                       {QStringLiteral("table"), seats::tableView(table.state())},
+                       {QStringLiteral("seats"), seatViews}});
         } else {
             error(QStringLiteral("unknown command"));
         }

@@ -4,10 +4,12 @@
 const VERSION = 2;
 // The table gives every connection a bucket of 20 messages that fills
 // again at 20 a second, and refuses a message that finds it empty. The page
-// keeps the same bucket: a tap leaves at once while the bucket has a
-// message left, and only a finger quicker than that waits here for it.
-const BURST = 20;
-const PER_SECOND = 20;
+// keeps a bucket a little smaller and slower than the table's, so that
+// messages bunched up on the way never find the table's empty: a tap leaves
+// at once while the bucket has a message left, and only a finger quicker
+// than that waits here for it.
+const BURST = 19;
+const PER_SECOND = 18;
 const RELOAD_KEY = 'orvalle.reloadedForVersion';
 
 let ws = null;

@@ -190,9 +190,11 @@ void SeatsWindow::refresh()
     for (int k = 0; k < kSeats; ++k) {
         Row& r = rows_[static_cast<std::size_t>(k)];
         const SeatStatus status = server_.status(k);
-        QString name = status == SeatStatus::Waiting ? server_.waitingName(k) : server_.seatName(k);
-        if (status != SeatStatus::Waiting)
-            name = ui::memberLabel(name, k);
+        // A waiting phone's name is only what it typed: the host sees it
+        // with the seat's colour and the phone's address before accepting.
+        const QString name = status == SeatStatus::Waiting
+                                 ? tr("%1（%2）").arg(server_.waitingName(k), server_.waitingAddress(k))
+                                 : ui::memberLabel(server_.seatName(k), k);
         r.name->setText(name);
         switch (status) {
         case SeatStatus::Free: r.status->setText(tr("空き")); break;
