@@ -13,7 +13,13 @@
 
 #include <memory>
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "game/Table.h"
 #include "seats/Frames.h"
+#include "seats/Protocol.h"
+#include "seats/Server.h"
 #include "seats/Front.h"
 #include "seats/Socket.h"
 
@@ -118,6 +124,55 @@ void BM_EchoQtWebSockets(benchmark::State& state)
     echoRounds(state, server.serverPort());
 }
 BENCHMARK(BM_EchoQtWebSockets);
+
+// A phone's tap through the whole seats server: its chips command read,
+// weighed and played on the game for its seat, and the seat's view sent
+// back, over loopback. Chips on, then off, round the straights, so every
+// round changes the game.
+void BM_ChipsCommand(benchmark::State& state)
+{
+    game::Table table;
+    table.setClock([] { return std::uint64_t{1}; });
+    table.setCasinoFlow(true);
+    table.switchWheel(rules::Wheel::European);
+    table.changeMember(-1);
+    seats::Server server(table);
+    // Its clock moves a tenth of a second a message: a phone tapping that
+    // fast never meets the rate limit, however fast the bench runs.
+    qint64 now = 0;
+    server.setClock([&now] { return now += 100; });
+    const quint16 port = server.start(0);
+    QWebSocket phone(QStringLiteral("http://127.0.0.1:%1").arg(port));
+    int answered = -1;
+    QObject::connect(&phone, &QWebSocket::textMessageReceived, [&](const QString& text) {
+        const QJsonObject o = QJsonDocument::fromJson(text.toUtf8()).object();
+        if (o.contains(QLatin1String("re")))
+            answered = o.value(QLatin1String("re")).toInt();
+    });
+    phone.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/seats").arg(port)));
+    auto send = [&](const QJsonObject& o) { phone.sendTextMessage(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact))); };
+    while (phone.state() != QAbstractSocket::ConnectedState)
+        QCoreApplication::processEvents();
+    send({{"type", "hello"}, {"v", seats::kProtocolVersion}, {"room", server.room()}});
+    send({{"type", "join"}, {"room", server.room()}, {"name", "Bench"}, {"seat", 1}});
+    while (!server.accept(1))
+        QCoreApplication::processEvents();
+    int id = 0;
+    std::int64_t step = 0;
+    for (auto _ : state) {
+        const QString spot = QStringLiteral("S1_%1").arg(1 + (step / 2) % 36, 2, 10, QLatin1Char('0'));
+        ++id;
+        if (step++ % 2 == 0)
+            send({{"type", "chips"}, {"id", id}, {"spot", spot}, {"count", 1}});
+        else
+            send({{"type", "off"}, {"id", id}, {"spot", spot}});
+        phone.flush();
+        while (answered != id)
+            QCoreApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ChipsCommand)->UseRealTime();
 
 } // namespace
 

@@ -28,6 +28,9 @@ Socket::Socket(QTcpSocket* tcp, const QHostAddress& peer, const FrontLimits& lim
 {
     tcp_->setParent(this);
     tcp_->setReadBufferSize(kChunk);
+    // Each answer is one small frame that the phone waits for: it leaves at
+    // once, not held back to be joined with the next.
+    tcp_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     connect(tcp_, &QIODevice::readyRead, this, &Socket::readable);
     connect(tcp_, &QAbstractSocket::disconnected, this, &Socket::gone);
     beat_.setSingleShot(true);

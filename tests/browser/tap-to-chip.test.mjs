@@ -6,7 +6,7 @@ import { test } from 'node:test';
 import { fixture, Phone } from './lib.mjs';
 
 const TAPS = Number(process.env.ORVALLE_TAPS || 200);
-const PHONES = 5;
+const PHONES = Number(process.env.ORVALLE_PHONES || 5);
 const env = fixture();
 
 // One phone's taps: a chip on, then that spot's chips off, round the

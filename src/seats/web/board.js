@@ -143,6 +143,12 @@ function tally(list, field) {
 
 // The seat's chips as the table last said, what it holds en prison, and
 // what the page has sent and waits to hear of.
+// A text set only when it changes: setting the same text again replaces
+// the node and makes the browser lay the whole board out again.
+function setText(el, text) {
+  if (el.textContent !== text) el.textContent = text;
+}
+
 export function showChips() {
   const confirmed = tally(S.seat && S.seat.chips, 'count');
   const held = tally(S.seat && S.seat.held, 'units');
@@ -158,18 +164,18 @@ export function showChips() {
   for (const [code, { el: b, chips, held: heldEl }] of spotEls) {
     const n = confirmed.get(code) || 0;
     const h = held.get(code) || 0;
-    heldEl.textContent = h ? String(h) : '';
+    setText(heldEl, h ? String(h) : '');
     b.classList.toggle('kept', h > 0);
     const p = pending.get(code);
     let text = n ? String(n) : '';
     if (p) text = (p.off ? '−' : '+' + p.add) + (n ? ' ' + n : '');
-    chips.textContent = text;
+    setText(chips, text);
     b.classList.toggle('has', n > 0 || !!p);
     b.classList.toggle('pending', !!p);
     const m = modeOf(S.byCode.get(code), S.boardWheel);
     if (n && m) perMode.set(m, (perMode.get(m) || 0) + n);
   }
-  for (const b of $('kinds').children) b.lastChild.textContent = perMode.get(b.dataset.mode) || '';
+  for (const b of $('kinds').children) setText(b.lastChild, String(perMode.get(b.dataset.mode) || ''));
 }
 
 // The cell of the last result is lit, as on the table.

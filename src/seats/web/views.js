@@ -41,35 +41,49 @@ export function show(view) {
 export function renderTop() {
   const round = S.table ? S.table.round : '';
   const r = $('round');
-  r.className = 'round ' + round;
-  const money = $('me-money');
-  money.textContent = '';
+  setClass(r, 'round ' + round);
+  const parts = [];
   if (seated()) {
-    $('me-name').textContent = S.seat.name;
-    const bank = el('span', 'me-bank', fmt(T.bankroll, { b: S.seat.bankroll }));
-    bank.id = 'me-bank';
-    money.append(bank);
-    if (Number.isFinite(S.seat.staked) && S.seat.staked > 0)
-      money.append(el('span', 'me-staked', fmt(T.staked, { n: S.seat.staked })));
+    setText($('me-name'), S.seat.name);
+    parts.push(['me-bank', fmt(T.bankroll, { b: S.seat.bankroll })]);
+    if (Number.isFinite(S.seat.staked) && S.seat.staked > 0) parts.push(['me-staked', fmt(T.staked, { n: S.seat.staked })]);
     const held = sum(S.seat.held, 'units');
-    if (held > 0) {
-      const h = el('span', 'me-held', fmt(T.held, { n: held }));
-      h.title = T.heldTitle;
-      money.append(h);
-    }
+    if (held > 0) parts.push(['me-held', fmt(T.held, { n: held })]);
     const ok = COLOUR.test(S.seat.colour || '');
-    document.documentElement.style.setProperty('--seat', ok ? S.seat.colour : '#f5c542');
+    const seat = ok ? S.seat.colour : '#f5c542';
+    // A property of the whole page: set only when it changes, or the whole
+    // page's style is worked out again at every tap.
+    if (document.documentElement.style.getPropertyValue('--seat') !== seat)
+      document.documentElement.style.setProperty('--seat', seat);
     $('me-dot').hidden = false;
-    r.textContent = T[round] || '';
+    setText(r, T[round] || '');
     $('rebet').disabled = S.seat.canRebet === false;
   } else {
-    $('me-name').textContent = 'Orvalle';
-    const code = el('span', 'me-bank', S.room || '');
-    code.id = 'me-bank';
-    money.append(code);
+    setText($('me-name'), 'Orvalle');
+    parts.push(['me-bank', S.room || '']);
     $('me-dot').hidden = true;
-    r.textContent = T[round] ? T[round] + ' · ' + T.watching : T.watching;
+    setText(r, T[round] ? T[round] + ' · ' + T.watching : T.watching);
   }
+  // The money line is made again only when what it says changed.
+  const money = $('me-money');
+  const key = JSON.stringify(parts);
+  if (money.dataset.shows === key) return;
+  money.dataset.shows = key;
+  money.textContent = '';
+  for (const [cls, text] of parts) {
+    const span = el('span', cls, text);
+    if (cls === 'me-bank') span.id = 'me-bank';
+    if (cls === 'me-held') span.title = T.heldTitle;
+    money.append(span);
+  }
+}
+
+function setText(node, text) {
+  if (node.textContent !== text) node.textContent = text;
+}
+
+function setClass(node, cls) {
+  if (node.className !== cls) node.className = cls;
 }
 
 // The posted house rules, as the table's table-rules dialog sets them; a
