@@ -288,6 +288,18 @@ TEST_F(CasinoFlowTest, EachControlAndKeyWaitsForTheSpinAndIsTakenAfter)
     }
 }
 
+// The wheel's own turning is no refusal: the number it shows at each tick
+// is not typing turned away, and a whole spin is not heard.
+TEST_F(CasinoFlowTest, ASpinIsNotHeard)
+{
+    chips("S1_17", 1);
+    const long beeps = ui::beeps();
+    QSignalSpy refused(&game(), &game::Table::refused);
+    spinTo("17");
+    EXPECT_EQ(ui::beeps(), beeps);
+    EXPECT_EQ(refused.count(), 0);
+}
+
 // Off, nothing waits: a chip, a typed result and 掛金精算 work mid-spin as
 // they always have, and the flow's keys do nothing and make no sound.
 TEST_F(CasinoFlowTest, OffTheSpinTakesEverythingAsBefore)
