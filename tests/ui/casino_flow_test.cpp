@@ -736,8 +736,11 @@ TEST_F(CasinoFlowTest, CtrlDDoublesTheCurrentMembersBetsAndSaysWhatItCouldNot)
     keyOn("S1_17", K::Key_D, Qt::ControlModifier);
     QCoreApplication::processEvents();
     EXPECT_EQ(game().chips(spot).count, 5);
-    ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("1か所の最高額は5"))) << dialogs.messages[0].toStdString();
+    // Said on the table, with no box to close.
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    auto* note = w(QStringLiteral("TableNote"));
+    ASSERT_TRUE(note->isVisible());
+    EXPECT_TRUE(note->accessibleName().contains(QStringLiteral("1か所の最高額は5"))) << note->accessibleName().toStdString();
     // Off the flow it is no action.
     ui->Act_CasinoFlow->trigger();
     EXPECT_FALSE(ui->Act_Double->isEnabled());
