@@ -1273,6 +1273,14 @@ Settle rewrites it; you can also type an amount.</translation>
         <source>選んだメンバーの色</source>
         <translation>Color of the selected player</translation>
     </message>
+    <message>
+        <source>%1はスマホで参加しています</source>
+        <translation>%1 plays from a phone</translation>
+    </message>
+    <message>
+        <source>空いている席です</source>
+        <translation>Empty seat</translation>
+    </message>
 </context>
 <context>
     <name>members::Registration</name>

@@ -368,6 +368,10 @@ void TfrmMain::Timer2Timer() { ui::stopOn(game_->tick()); }
 void TfrmMain::CmbMemberChange()
 {
     const game::Result result = game_->changeMember(memberSelector_->index());
+    // Turned away (a phone's seat, a spin under way), the selector shows the
+    // member the layout still plays for, not what it was asked.
+    if (result.refused())
+        memberSelector_->showCurrent();
     if (memberSelector_->picksOnly())
         layout_->takeFocus();
     ui::stopOn(result);
