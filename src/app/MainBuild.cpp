@@ -43,6 +43,19 @@ constexpr QKeyCombination kClearBetsKey{Qt::Key_Delete};        // ベットを�
 constexpr QKeyCombination kDoubleKey = Qt::CTRL | Qt::Key_D;    // 倍にする
 constexpr QKeyCombination kFullScreenKey{Qt::Key_F11};          // 全画面
 
+// Where a spot shows in the client: its controls and its chip counter.
+QRect spotPlace(QWidget* client, int spot)
+{
+    QRect place;
+    const table::SpotNames& names = table::spotNames(spot);
+    QStringList controls = names.controls;
+    controls << names.counter;
+    for (const QString& name : controls)
+        if (auto* w = client->findChild<QWidget*>(name); w && w->isVisible())
+            place |= QRect(w->mapTo(client, QPoint()), w->size());
+    return place;
+}
+
 } // namespace
 
 // ---- actions and menus ------------------------------------------------------
@@ -194,7 +207,7 @@ void TfrmMain::buildRooms(QWidget* client)
     // In front of everything, over the layout.
     banner_ = new banner::Banner(*game_, client, {1, 167, 724, 380}, this);
     // Why the casino table turned a chip or a step away, beside the spot.
-    note_ = new banner::Note(*game_, client, {1, 167, 724, 380}, [this](int spot) { return layout_->counter(spot); }, this);
+    note_ = new banner::Note(*game_, client, {1, 167, 724, 380}, [client](int spot) { return spotPlace(client, spot); }, this);
     // Over the foot of the layout, only while it offers a game.
     startBar_ = new games::StartBar(client, {1, 511, 724, 36});
 }

@@ -87,12 +87,12 @@ bool hasLastBets(const game::State& s, int seat)
 
 } // namespace
 
-Note::Note(game::Table& game, QWidget* table, QRect area, std::function<QWidget*(int)> spotWidget, QObject* parent)
+Note::Note(game::Table& game, QWidget* table, QRect area, std::function<QRect(int)> spotPlace, QObject* parent)
     : QObject(parent)
     , game_(game)
     , table_(table)
     , area_(area)
-    , spotWidget_(std::move(spotWidget))
+    , spotPlace_(std::move(spotPlace))
 {
     setObjectName(QStringLiteral("NoteRoom"));
     card_ = new Card(table);
@@ -342,11 +342,10 @@ void Note::show(const std::vector<Line>& all, int spot)
     // below it otherwise; about the table, at the top of the layout, under
     // the top panel with スタート and the number.
     QRect place(area_.x() + (area_.width() - width) / 2, area_.y() + kGap, width, height);
-    QWidget* at = spot >= 0 && spotWidget_ ? spotWidget_(spot) : nullptr;
-    if (at) {
-        const QPoint topLeft = at->mapTo(table_, QPoint(0, 0));
+    const QRect at = spot >= 0 && spotPlace_ ? spotPlace_(spot) : QRect();
+    if (!at.isEmpty()) {
         const QPoint origin = area ? area->origin() : QPoint();
-        const QRectF s(QPointF(topLeft - origin) / scale, QSizeF(at->size()) / scale);
+        const QRectF s(QPointF(at.topLeft() - origin) / scale, QSizeF(at.size()) / scale);
         place.moveLeft(static_cast<int>(s.center().x()) - width / 2);
         place.moveTop(static_cast<int>(s.top()) - kGap - height);
         if (place.top() < area_.top() + 2)

@@ -35,11 +35,11 @@ namespace banner {
 class Note : public QObject {
     Q_OBJECT
 public:
-    // The note lies on `table`, within `area` (the layout's place); the
-    // widget that shows a spot on the layout (its chip counter) comes from
-    // `spotWidget`, so that a note about a spot stands beside it.
-    Note(game::Table& game, QWidget* table, QRect area, std::function<QWidget*(int spot)> spotWidget,
-         QObject* parent);
+    // The note lies on `table`, within `area` (the layout's place); where a
+    // spot shows on the layout (its controls and counter, in `table` as
+    // shown) comes from `spotPlace`, so that a note about a spot stands
+    // beside it.
+    Note(game::Table& game, QWidget* table, QRect area, std::function<QRect(int spot)> spotPlace, QObject* parent);
 
     // Says why the table would turn this command away now, as though it had
     // been run: what a key says when its button or item waits.
@@ -71,7 +71,7 @@ private:
     game::Table& game_;
     QWidget* table_;
     QRect area_;
-    std::function<QWidget*(int)> spotWidget_;
+    std::function<QRect(int)> spotPlace_;
     QWidget* card_ = nullptr;
     std::array<TShape*, kLines> marks_{};
     std::array<QLabel*, kLines> whos_{};

@@ -90,6 +90,17 @@ protected:
         return QRect(w->mapTo(form->centralWidget(), QPoint()), w->size());
     }
 
+    // Where a spot shows: its controls and its counter.
+    QRect spotPlace(const char* code) const
+    {
+        const table::SpotNames& names = table::spotNames(code);
+        QRect place = inClient(w(names.counter));
+        for (const QString& name : names.controls)
+            if (QWidget* c = w(name); c->isVisible())
+                place |= inClient(c);
+        return place;
+    }
+
     // The note lies on the layout and leaves the top panel, with スタート
     // and the number, in sight.
     void expectOnTheLayout() const
@@ -246,13 +257,13 @@ TEST_F(TableNoteTest, EachRefusalSaysWhyOnTheTableAndIsHeard)
         EXPECT_FALSE(aBoxShows());
         expectOnTheLayout();
         if (c.beside) {
-            // Right above the spot's counter, or right below it at the top row.
+            // Right above the spot, or right below it at the top row.
             const QRect note = inClient(card());
-            const QRect at = inClient(ui->counters[spotIndex(c.beside)]);
+            const QRect at = spotPlace(c.beside);
             EXPECT_LE(note.left(), at.center().x());
             EXPECT_GE(note.right(), at.center().x());
             const int gap = note.bottom() < at.top() ? at.top() - note.bottom() : note.top() - at.bottom();
-            EXPECT_GT(gap, 0) << "the note covers the spot's counter";
+            EXPECT_GT(gap, 0) << "the note covers the spot";
             EXPECT_LE(gap, 12);
         } else {
             EXPECT_LE(inClient(card()).top() - inClient(ui->PLBase).top(), 10) << "not at the top of the layout";
