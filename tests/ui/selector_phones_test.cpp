@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QStandardItemModel>
 
 #include "game/Table.h"
@@ -15,6 +16,21 @@
 namespace {
 
 using member_support::MemberFormTest;
+
+// Saves the window with the selector's open list over it when a folder for
+// pictures is given.
+void shootWithList(QWidget* window, QComboBox* box, const char* name)
+{
+    const QByteArray dir = qgetenv("ORVALLE_SHOTS");
+    if (dir.isEmpty())
+        return;
+    QPixmap shot = window->grab();
+    QWidget* list = box->view()->window();
+    QPainter p(&shot);
+    p.drawPixmap(list->mapToGlobal(QPoint()) - window->mapToGlobal(QPoint()), list->grab());
+    p.end();
+    shot.save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(name));
+}
 
 const QString kAikoKey = QString(64, QLatin1Char('a'));
 const QString kBenKey = QString(64, QLatin1Char('b'));
@@ -79,6 +95,10 @@ TEST_F(SelectorPhonesTest, APhonesSeatIsNamedAndCannotBePicked)
     ASSERT_TRUE(game().seatPhone(2, kAikoKey, QStringLiteral("Aiko")).done());
     EXPECT_EQ(entries(), (QStringList{"山田", "佐藤", "[Aiko]"}));
 
+    ui->CmbMember->showPopup();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ui->CmbMember->view()->window()));
+    shootWithList(form.get(), ui->CmbMember, "selector-phone.png");
+    QTest::keyClick(ui->CmbMember->view(), Qt::Key_Escape);
     // A click on the entry picks nothing.
     clickEntry(2);
     expectShowing(0, QStringLiteral("山田"));
