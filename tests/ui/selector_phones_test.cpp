@@ -115,6 +115,12 @@ TEST_F(SelectorPhonesTest, APhonesSeatIsNamedAndCannotBePicked)
     expectShowing(1, QStringLiteral("佐藤"));
     QTest::keyClick(ui->CmbMember, Qt::Key_Up);
     expectShowing(0, QStringLiteral("山田"));
+    // Asked for all the same by a program write, the game turns it away and
+    // the selector stays on the game's member.
+    ui->CmbMember->setCurrentIndex(2);
+    form->CmbMemberChange();
+    expectShowing(0, QStringLiteral("山田"));
+    EXPECT_EQ(entries(), (QStringList{"山田", "佐藤", "[Aiko]"}));
 }
 
 // Seated where nothing was registered, the entry still names the phone's

@@ -228,6 +228,13 @@ TEST_F(TableNoteTest, EachRefusalSaysWhyOnTheTableAndIsHeard)
          },
          [this] { chips("S1_20", 1); },
          [] { return QStringLiteral("ホイールが回っています（回転が終わるまでお待ちください）"); }, "S1_20"},
+        {"the selector asked for a phone's seat all the same (no player can)",
+         [this] {
+             ASSERT_TRUE(game().seatPhone(1, kPhoneKey, QStringLiteral("Aiko")).done());
+             ui->CmbMember->setCurrentIndex(1);
+         },
+         [this] { form->CmbMemberChange(); },
+         [] { return QStringLiteral("Aiko スマホで参加している席です（テーブルからは選べません）"); }, nullptr},
         {"F8 while the wheel turns",
          [this] {
              chips("S1_17", 1);
