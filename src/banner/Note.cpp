@@ -2,7 +2,6 @@
 
 #include <QAccessible>
 #include <QLabel>
-#include <QPainter>
 #include <QTimer>
 #include <QWidget>
 
@@ -11,6 +10,7 @@
 #include <optional>
 #include <utility>
 
+#include "banner/Card.h"
 #include "controls/TShape.h"
 #include "game/Steps.h"
 #include "game/Table.h"
@@ -37,27 +37,11 @@ constexpr int kGap = 6;       // between a spot and the note beside it
 constexpr int kMostWho = 200; // a long name gives way to the reason
 constexpr int kLongestMs = 9000;
 
+// An amber rim: the table's "not that", distinct from the gold of the
+// result banner.
 const QColor kRim{232, 160, 48};
+const QColor kFill{28, 18, 12, 236};
 const QColor kText{255, 255, 255};
-
-// A dark card with an amber rim: the table's "not that", distinct from the
-// gold of the result banner.
-class Card : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const double rim = std::max(1.5, height() / 18.0);
-        p.setPen(QPen(kRim, rim));
-        p.setBrush(QColor(28, 18, 12, 236));
-        const double r = std::min(8.0, height() / 3.0);
-        p.drawRoundedRect(QRectF(rect()).adjusted(rim / 2, rim / 2, -rim / 2, -rim / 2), r, r);
-    }
-};
 
 QLabel* label(QWidget* parent, const QString& name, bool bold)
 {
@@ -95,7 +79,7 @@ Note::Note(game::Table& game, QWidget* table, QRect area, std::function<QRect(in
     , spotPlace_(std::move(spotPlace))
 {
     setObjectName(QStringLiteral("NoteRoom"));
-    card_ = new Card(table);
+    card_ = new Card(table, kRim, kFill, 8);
     card_->setObjectName(QStringLiteral("TableNote"));
     // Over the layout and never in the way: clicks reach the spot beneath,
     // the focus stays where it was.

@@ -16,11 +16,9 @@
 #include <functional>
 #include <optional>
 
+#include "casino_support.h"
 #include "controls/TLabel.h"
-#include "game/Table.h"
-#include "keyboard_support.h"
 #include "rules/Catalogue.h"
-#include "support/Draws.h"
 #include "support/Language.h"
 #include "table/SpotNames.h"
 #include "ui/Beep.h"
@@ -28,12 +26,9 @@
 
 namespace {
 
-using keyboard_support::KeyboardFormTest;
+using casino_support::CasinoFormTest;
 using member_support::spotIndex;
-using member_support::writeBytes;
 using K = Qt::Key;
-
-constexpr std::uint64_t kNow = 1797465600000;
 const QString kPhoneKey = QString(64, QLatin1Char('a'));
 
 // Saves what the player sees of a widget when a folder for pictures is given.
@@ -44,26 +39,15 @@ void shoot(QWidget* w, const QString& name)
         w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + name);
 }
 
-class TableNoteTest : public KeyboardFormTest {
+class TableNoteTest : public CasinoFormTest {
 protected:
     void SetUp() override
     {
-        KeyboardFormTest::SetUp();
-        ui->Timer2->setInterval(std::chrono::hours(1));
-        setClock([] { return kNow; });
-        ui->Act_CasinoFlow->trigger();
-        ASSERT_TRUE(game().casinoFlow());
-        // Three members loaded back from the files, the first one picked.
-        writeBytes(QLatin1String(members::files::kNamesFile),
-                   members::files::encodeNames({QStringLiteral("山田"), QStringLiteral("佐藤"), QStringLiteral("鈴木")}));
-        writeBytes(QLatin1String(members::files::kCountFile), "3\r\n");
-        click(ui->btnMember);
-        click(ui->Button2);
-        pickMember(0);
+        CasinoFormTest::SetUp();
+        loadThree();
         ASSERT_EQ(game().currentMember(), 0);
     }
 
-    game::Table& game() const { return game_access::game(*form); }
     QWidget* card() const { return form->findChild<QWidget*>(QStringLiteral("TableNote")); }
     QTimer* noteTimer() const { return form->findChild<QTimer*>(QStringLiteral("TableNoteTimer")); }
 
@@ -121,29 +105,6 @@ protected:
         return false;
     }
 
-    void start() const { click(ui->btnStart); }
-    void tickToTheEnd() const
-    {
-        for (int i = 0; i < 100 && ui->Timer2->isActive(); ++i) {
-            QTimerEvent tick(ui->Timer2->timerId());
-            QApplication::sendEvent(ui->Timer2, &tick);
-        }
-        ASSERT_FALSE(ui->Timer2->isActive());
-    }
-    void spinTo(const char* pocket) const
-    {
-        const std::optional<rules::Draw> d = draws::endingOn(game().wheel(), QLatin1String(pocket));
-        ASSERT_TRUE(d) << "no draw ends on " << pocket;
-        setDraw(*d);
-        start();
-        tickToTheEnd();
-    }
-    void keyOn(const char* code, K k, Qt::KeyboardModifiers mods = Qt::NoModifier) const
-    {
-        QWidget* stop = stopOf(code);
-        stop->setFocus();
-        QTest::keyClick(stop, k, mods);
-    }
     // The chip-count popup at a spot's counter, and a click on its entry.
     void popupPick(const char* code, int count) const
     {
