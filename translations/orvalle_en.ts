@@ -171,30 +171,6 @@
         <translation>Saved games…</translation>
     </message>
     <message>
-        <source>%1のベットは受け付けませんでした（ほかのメンバーは回転に参加）：</source>
-        <translation>%1&apos;s bets were not taken (the other players&apos; bets play):</translation>
-    </message>
-    <message>
-        <source>%1のベットで倍にできなかったもの：</source>
-        <translation>%1&apos;s bets that could not be doubled:</translation>
-    </message>
-    <message>
-        <source>%1: インサイドの最低額は%2です</source>
-        <translation>%1: the inside minimum is %2</translation>
-    </message>
-    <message>
-        <source>%1: アウトサイドの最低額は%2です</source>
-        <translation>%1: the outside minimum is %2</translation>
-    </message>
-    <message>
-        <source>%1: 1か所の最高額は%2です</source>
-        <translation>%1: the maximum per spot is %2</translation>
-    </message>
-    <message>
-        <source>%1: 所持金%2を超えます</source>
-        <translation>%1: more than the bankroll of %2</translation>
-    </message>
-    <message>
         <source>倍にする</source>
         <translation>Double</translation>
     </message>
@@ -357,6 +333,90 @@
         <source>、</source>
         <comment>between members in what a reader hears</comment>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>banner::Note</name>
+    <message>
+        <source>%1のベットは受け付けませんでした（ほかのメンバーは回転に参加）</source>
+        <translation>%1&apos;s bets were not taken (the others play this spin)</translation>
+    </message>
+    <message>
+        <source>%1のベットで倍にできなかったもの</source>
+        <translation>%1&apos;s bets that could not be doubled</translation>
+    </message>
+    <message>
+        <source>%1: インサイドの最低額は%2です</source>
+        <translation>%1: the inside minimum is %2</translation>
+    </message>
+    <message>
+        <source>%1: アウトサイドの最低額は%2です</source>
+        <translation>%1: the outside minimum is %2</translation>
+    </message>
+    <message>
+        <source>%1: 1か所の最高額は%2です</source>
+        <translation>%1: the maximum per spot is %2</translation>
+    </message>
+    <message>
+        <source>%1: 所持金%2を超えます</source>
+        <translation>%1: more than the bankroll of %2</translation>
+    </message>
+    <message>
+        <source>%1: このホイールでは配当のないマスです</source>
+        <translation>%1: this wheel pays nothing there</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between members&apos; names</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>チップが置かれているので同じベットは使えません（先にベットを消してください）</source>
+        <translation>Rebet needs an empty layout (clear the bets first)</translation>
+    </message>
+    <message>
+        <source>スマホで参加している席です（テーブルからは選べません）</source>
+        <translation>This seat plays from a phone, not from the table</translation>
+    </message>
+    <message>
+        <source>前の回転の精算が済んでいません（所持金を直して掛金精算を押してください）</source>
+        <translation>The last spin is not settled (fix the bankroll, then Settle)</translation>
+    </message>
+    <message>
+        <source>ホイールが回っています（回転が終わるまでお待ちください）</source>
+        <translation>No more bets: the wheel is spinning</translation>
+    </message>
+    <message>
+        <source>同じベットで戻す前回のベットがありません</source>
+        <translation>No bets from the last spin to rebet</translation>
+    </message>
+    <message>
+        <source>戻せるチップがありません</source>
+        <translation>No chip to take back</translation>
+    </message>
+    <message>
+        <source>消せるベットがありません</source>
+        <translation>No bets to clear</translation>
+    </message>
+    <message>
+        <source>倍にするベットがありません</source>
+        <translation>No bets to double</translation>
+    </message>
+    <message>
+        <source>ホイールの種類を選んでください</source>
+        <translation>Choose the wheel first</translation>
+    </message>
+    <message>
+        <source>席についていないメンバーです</source>
+        <translation>Not seated at the table</translation>
+    </message>
+    <message>
+        <source>精算を待っている回転はありません（回転の終わりに精算済みです）</source>
+        <translation>No spin to settle (each spin settles as it ends)</translation>
+    </message>
+    <message>
+        <source>ほか%1件</source>
+        <translation>and %1 more</translation>
     </message>
 </context>
 <context>
@@ -1212,6 +1272,14 @@ Settle rewrites it; you can also type an amount.</translation>
     <message>
         <source>選んだメンバーの色</source>
         <translation>Color of the selected player</translation>
+    </message>
+    <message>
+        <source>%1はスマホで参加しています</source>
+        <translation>%1 plays from a phone</translation>
+    </message>
+    <message>
+        <source>空いている席です</source>
+        <translation>Empty seat</translation>
     </message>
 </context>
 <context>

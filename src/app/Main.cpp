@@ -18,6 +18,7 @@
 
 #include "app/About.h"
 #include "app/TableRules.h"
+#include "banner/Note.h"
 #include "game/Speeds.h"
 #include "game/Table.h"
 #include "games/GamesWindow.h"
@@ -46,8 +47,6 @@
 #include "ui/Look.h"
 #include "ui/Module.h"
 #include "ui/Placement.h"
-#include "ui/MemberLabel.h"
-#include "ui/Reader.h"
 #include "ui/Report.h"
 #include "ui/SideWindow.h"
 
@@ -242,11 +241,13 @@ void TfrmMain::connectHandlers()
         on(menuBar()->findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this,
            [this, fn = fn] { (this->*fn)(); });
 
-    // What the game turns away is heard; what it cannot take now shows so.
-    connect(game_, &game::Table::refused, this, [] { ui::beep(); });
+    // What the game turns away from the table is heard (a phone hears of
+    // its own on the phone); what it cannot take now shows so.
+    connect(game_, &game::Table::turnedAway, this, [](const game::Command& command) {
+        if (command.by == game::By::Table)
+            ui::beep();
+    });
     connect(game_, &game::Table::stepFinished, this, &TfrmMain::followGame);
-    connect(game_, &game::Table::noticed, this, [this](const game::Notice& n) { notices_.push_back(n); });
-    connect(game_, &game::Table::stepFinished, this, &TfrmMain::tellNotices, Qt::QueuedConnection);
     connect(game_, &game::Table::restored, this, &TfrmMain::followGame);
     connect(game_, &game::Table::casinoFlowChanged, casinoFlowAction_, &QAction::setChecked);
 }
@@ -345,7 +346,7 @@ void TfrmMain::keyPressEvent(QKeyEvent* e)
         const std::optional<game::Reason> why =
             game_->refusal(game::commandFor(step, step == game::Step::Rebet ? game::kWholeTable : game_->seatAtLayout()));
         if (why && *why != game::Reason::FlowOff) {
-            ui::beep();
+            keyRefused(step);
             e->accept();
             return;
         }
@@ -367,6 +368,10 @@ void TfrmMain::Timer2Timer() { ui::stopOn(game_->tick()); }
 void TfrmMain::CmbMemberChange()
 {
     const game::Result result = game_->changeMember(memberSelector_->index());
+    // Turned away (a phone's seat, a spin under way), the selector shows the
+    // member the layout still plays for, not what it was asked.
+    if (result.refused())
+        memberSelector_->showCurrent();
     if (memberSelector_->picksOnly())
         layout_->takeFocus();
     ui::stopOn(result);
@@ -604,35 +609,12 @@ void TfrmMain::Act_ClearBetsExecute() { ui::stopOn(game_->clearBets()); }
 void TfrmMain::Act_DoubleExecute() { ui::stopOn(game_->doubleBets()); }
 void TfrmMain::Act_TableRulesExecute() { app::openTableRules(*game_, this); }
 
-// One message for what the house rules kept a step from doing: per seat,
-// each spot with the limit it met.
-void TfrmMain::tellNotices()
+void TfrmMain::keyRefused(game::Step step)
 {
-    if (notices_.empty())
-        return;
-    const std::vector<game::Notice> notices = std::exchange(notices_, {});
-    using N = game::Notice;
-    QStringList lines;
-    std::optional<std::pair<N::Kind, int>> heading;
-    for (const N& n : notices) {
-        if (heading != std::pair(n.kind, n.seat)) {
-            heading = std::pair(n.kind, n.seat);
-            const QString who = ui::memberLabel(game_->memberName(n.seat), n.seat);
-            if (!lines.isEmpty())
-                lines << QString();
-            lines << (n.kind == N::Kind::BetsRefused ? tr("%1のベットは受け付けませんでした（ほかのメンバーは回転に参加）：").arg(who)
-                                                     : tr("%1のベットで倍にできなかったもの：").arg(who));
-        }
-        const QString spot = ui::spotAccessibleName(n.spot, game::wheelInForce(game_->wheel()));
-        const QString limit = QString::number(n.limit);
-        switch (n.why) {
-        case N::Why::InsideMinimum: lines << tr("%1: インサイドの最低額は%2です").arg(spot, limit); break;
-        case N::Why::OutsideMinimum: lines << tr("%1: アウトサイドの最低額は%2です").arg(spot, limit); break;
-        case N::Why::Maximum: lines << tr("%1: 1か所の最高額は%2です").arg(spot, limit); break;
-        case N::Why::Bankroll: lines << tr("%1: 所持金%2を超えます").arg(spot, limit); break;
-        }
-    }
-    app::dialogs().message(this, lines.join(QLatin1Char('\n')));
+    ui::beep();
+    // The window's 同じベット is every member's; the rest act for the
+    // member at the layout.
+    note_->sayWhy(game::commandFor(step, step == game::Step::Rebet ? game::kWholeTable : game_->seatAtLayout()));
 }
 
 void TfrmMain::addChipExecute(int spot) { ui::stopOn(game_->addChip(spot)); }

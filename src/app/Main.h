@@ -24,6 +24,7 @@ class TAboutBox;
 
 namespace banner {
 class Banner;
+class Note;
 }
 namespace games {
 class StartBar;
@@ -186,6 +187,7 @@ private:
     sound::Sounds* sounds_ = nullptr;
     journal::Journal* journal_ = nullptr;
     banner::Banner* banner_ = nullptr;
+    banner::Note* note_ = nullptr;
     games::StartBar* startBar_ = nullptr;
     TAboutBox* aboutBox_ = nullptr;
 
@@ -245,8 +247,7 @@ private:
     quint16 seatsPort_ = 48620;
 
     bool shownOnce_ = false;
-    // What the house rules kept the step under way from doing, told once
-    // it has finished.
-    std::vector<game::Notice> notices_;
-    void tellNotices();
+    // A key whose button or item the game has no use for now: heard, and
+    // at the casino table said why.
+    void keyRefused(game::Step step);
 };

@@ -13,6 +13,7 @@
 #include "app/About.h"
 #include "app/Main.h"
 #include "banner/Banner.h"
+#include "banner/Note.h"
 #include "game/Table.h"
 #include "games/StartBar.h"
 #include "history/History.h"
@@ -41,6 +42,19 @@ constexpr QKeyCombination kUndoKey = Qt::CTRL | Qt::Key_Z;      // 1枚戻す
 constexpr QKeyCombination kClearBetsKey{Qt::Key_Delete};        // ベットを消す
 constexpr QKeyCombination kDoubleKey = Qt::CTRL | Qt::Key_D;    // 倍にする
 constexpr QKeyCombination kFullScreenKey{Qt::Key_F11};          // 全画面
+
+// Where a spot shows in the client: its controls and its chip counter.
+QRect spotPlace(QWidget* client, int spot)
+{
+    QRect place;
+    const table::SpotNames& names = table::spotNames(spot);
+    QStringList controls = names.controls;
+    controls << names.counter;
+    for (const QString& name : controls)
+        if (auto* w = client->findChild<QWidget*>(name); w && w->isVisible())
+            place |= QRect(w->mapTo(client, QPoint()), w->size());
+    return place;
+}
 
 } // namespace
 
@@ -192,6 +206,8 @@ void TfrmMain::buildRooms(QWidget* client)
     layout_ = new table::Layout(*game_, client, topPanel_, this, this);
     // In front of everything, over the layout.
     banner_ = new banner::Banner(*game_, client, {1, 167, 724, 380}, this);
+    // Why the casino table turned a chip or a step away, beside the spot.
+    note_ = new banner::Note(*game_, client, {1, 167, 724, 380}, [client](int spot) { return spotPlace(client, spot); }, this);
     // Over the foot of the layout, only while it offers a game.
     startBar_ = new games::StartBar(client, {1, 511, 724, 36});
 }
@@ -203,12 +219,13 @@ void TfrmMain::buildKeys()
     struct Binding {
         int key;
         QPushButton* button;
+        game::Step step;
         QString tip;
     };
     const Binding bindings[] = {
-        {kConfirmKey, confirmButton_, tr("今のメンバーのベットを確定します")},
-        {kStartKey, startButton_, tr("ホイールを回します")},
-        {kSettleKey, settleButton_, tr("出目で全員の掛金を精算します")},
+        {kConfirmKey, confirmButton_, game::Step::Confirm, tr("今のメンバーのベットを確定します")},
+        {kStartKey, startButton_, game::Step::Start, tr("ホイールを回します")},
+        {kSettleKey, settleButton_, game::Step::Settle, tr("出目で全員の掛金を精算します")},
     };
     for (const Binding& b : bindings) {
         const QKeySequence keys(b.key);
@@ -217,12 +234,14 @@ void TfrmMain::buildKeys()
         auto* shortcut = new QShortcut(keys, this);
         shortcut->setContext(Qt::WindowShortcut);
         QPushButton* button = b.button;
-        // A button the game has no use for now is heard to refuse.
-        connect(shortcut, &QShortcut::activated, button, [button] {
+        // A button the game has no use for now is heard to refuse, and the
+        // casino table says why.
+        const game::Step step = b.step;
+        connect(shortcut, &QShortcut::activated, button, [this, button, step] {
             if (button->isEnabled())
                 button->animateClick();
             else
-                ui::beep();
+                keyRefused(step);
         });
         button->setToolTip(tr("%1 (%2)").arg(b.tip, keys.toString(QKeySequence::NativeText)));
     }

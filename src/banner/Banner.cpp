@@ -5,12 +5,12 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 
+#include "banner/Card.h"
 #include "controls/TShape.h"
 #include "game/Table.h"
 #include "rules/Catalogue.h"
@@ -32,22 +32,6 @@ const QColor kGain{96, 224, 112};
 const QColor kLoss{255, 104, 104};
 const QColor kEven{208, 208, 208};
 const QColor kGold{212, 175, 55};
-
-// A dark, rounded card with a gold rim; the table shows faintly through it.
-class Card : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(kGold, 2));
-        p.setBrush(QColor(16, 24, 16, 226));
-        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 12, 12);
-    }
-};
 
 // Whether a pocket's cell lies in the left half of the layout: the zeros
 // and the columns of 1 to 18.
@@ -101,7 +85,8 @@ Banner::Banner(game::Table& game, QWidget* table, QRect area, QObject* parent)
     , area_(area)
 {
     setObjectName(QStringLiteral("BannerRoom"));
-    card_ = new Card(table);
+    // A gold rim round the result.
+    card_ = new Card(table, kGold, QColor(16, 24, 16, 226), 12);
     card_->setObjectName(QStringLiteral("Banner"));
     // Over the table, never in the way: clicks reach what lies beneath and
     // the focus stays where it was.

@@ -139,6 +139,7 @@ Result Table::apply(const Command& command)
         result.step = stepOf(command);
         result.refusal = std::move(why);
         emit refused(result.refusal->step, result.refusal->reason);
+        emit turnedAway(command, *result.refusal);
     } else {
         if (heard(kTakenBit))
             emit taken(command);

@@ -223,6 +223,10 @@ signals:
     void taken(const game::Command& command);
     // A command was turned away, and why; nothing changed.
     void refused(game::Step step, game::Reason why);
+    // The same, with the command and the whole refusal (the spot and the
+    // limit it met): a view tells the table's own refusals from a phone's,
+    // and says where and why.
+    void turnedAway(const game::Command& command, const game::Refusal& refusal);
     // A command the player, the timer or a device started has finished,
     // with the steps it ran inside it; emitted also when it stopped on a
     // fault, since what it did before stays done.

@@ -3,13 +3,16 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 
 #include "controls/Selector.h"
 #include "controls/TShape.h"
+#include "game/Steps.h"
 #include "game/Table.h"
 #include "ui/Colours.h"
 #include "ui/LiveTooltip.h"
 #include "ui/Look.h"
+#include "ui/MemberLabel.h"
 
 namespace members {
 
@@ -22,7 +25,7 @@ MemberSelector::MemberSelector(game::Table& game, QWidget* panel, QObject* paren
     // Typing and Return add no entry: only loading the names fills the list.
     selector_->setInsertPolicy(QComboBox::NoInsert);
     // Before any names are loaded the selector offers one player alone.
-    selector_->addItems(game.names() ? *game.names() : QStringList{tr("一人ゲーム")});
+    fill(loadedNames());
     makeEditable(true);
     selector_->setFont(ui::tableFont(15));
     selector_->setCurrentIndex(game.currentMember());
@@ -42,6 +45,8 @@ MemberSelector::MemberSelector(game::Table& game, QWidget* panel, QObject* paren
             showSeated();
     });
     connect(&game_, &game::Table::restored, this, &MemberSelector::followFlow);
+    // A phone seated or its seat freed: its entry follows.
+    connect(&game_, &game::Table::phonesChanged, this, &MemberSelector::followPhones);
     // White until a member change picks a member: a game brought back from
     // before any such change shows white again.
     connect(&game_, &game::Table::sampleChanged, this, [this] {
@@ -73,10 +78,72 @@ void MemberSelector::showNames()
         return;
     }
     const QString text = selector_->currentText();
-    selector_->clear();
-    selector_->addItems(game_.names() ? *game_.names() : QStringList{tr("一人ゲーム")});
+    fill(loadedNames());
     selector_->setCurrentIndex(-1);
     selector_->setEditText(text);
+}
+
+QStringList MemberSelector::loadedNames() const
+{
+    return game_.names() ? *game_.names() : QStringList{tr("一人ゲーム")};
+}
+
+void MemberSelector::fill(const QStringList& names)
+{
+    const game::State& s = game_.state();
+    QStringList entries = names;
+    for (int k = 0; k < rules::kMembers; ++k)
+        if (!s.phoneKeys[static_cast<std::size_t>(k)].isEmpty())
+            while (entries.size() <= k)
+                entries << ui::memberLabel(QString(), static_cast<int>(entries.size()));
+    selector_->clear();
+    selector_->addItems(entries);
+    auto* model = qobject_cast<QStandardItemModel*>(selector_->model());
+    for (int k = 0; k < entries.size() && k < rules::kMembers; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        QStandardItem* item = model ? model->item(k) : nullptr;
+        if (!item)
+            continue;
+        if (!s.phoneKeys[i].isEmpty()) {
+            // The phone's player sits there: the mouse never plays for them.
+            const QString name = ui::memberLabel(game::playerName(s, k), k);
+            item->setText(name);
+            item->setEnabled(false);
+            item->setToolTip(tr("%1はスマホで参加しています").arg(name));
+        } else if (game_.casinoFlow() ? !game::atTable(s, k) : k >= names.size()) {
+            // Freed, or passed over by a phone: nobody sits there.
+            item->setEnabled(false);
+            item->setToolTip(tr("空いている席です"));
+        }
+    }
+}
+
+void MemberSelector::followPhones()
+{
+    if (game_.casinoFlow())
+        return showSeated();
+    // The box keeps what it shows: the member picked, or the text typed.
+    const bool typed = index() < 0;
+    const QString text = selector_->currentText();
+    fill(loadedNames());
+    const int member = game_.currentMember();
+    if (!typed && member >= 0 && member < selector_->count()) {
+        selector_->setCurrentIndex(member);
+        return;
+    }
+    selector_->setCurrentIndex(-1);
+    selector_->setEditText(text);
+}
+
+void MemberSelector::showCurrent()
+{
+    if (game_.casinoFlow())
+        return showSeated();
+    const QSignalBlocker quiet(selector_);
+    const int member = game_.currentMember();
+    selector_->setCurrentIndex(member >= 0 && member < selector_->count() ? member : -1);
+    if (selector_->currentIndex() < 0)
+        selector_->setEditText(QString());
 }
 
 bool MemberSelector::picksOnly() const
@@ -109,8 +176,7 @@ void MemberSelector::followFlow()
     }
     // Back at the described table: every loaded name, the member's entry
     // picked.
-    selector_->clear();
-    selector_->addItems(game_.names() ? *game_.names() : QStringList{tr("一人ゲーム")});
+    fill(loadedNames());
     const int member = game_.currentMember();
     selector_->setCurrentIndex(member >= 0 && member < selector_->count() ? member : -1);
 }
@@ -119,10 +185,9 @@ void MemberSelector::followFlow()
 // player alone before any names are loaded; the current member picked.
 void MemberSelector::showSeated()
 {
-    QStringList entries = game_.names() ? game_.names()->mid(0, game_.memberCount()) : QStringList{tr("一人ゲーム")};
+    const QStringList seated = game_.names() ? game_.names()->mid(0, game_.memberCount()) : loadedNames();
     const QSignalBlocker quiet(selector_);
-    selector_->clear();
-    selector_->addItems(entries);
+    fill(seated);
     const int member = game_.currentMember();
     selector_->setCurrentIndex(member >= 0 && member < selector_->count() ? member : -1);
 }

@@ -24,6 +24,9 @@ public:
     int index() const;
     // Whether the selector takes picks only (the casino flow), no text.
     bool picksOnly() const;
+    // Shows the game's current member again (the game turned a change
+    // away): its entry, or no text while nobody is current.
+    void showCurrent();
 
 signals:
     // The player picked an entry, stepped through them, or typed.
@@ -33,7 +36,14 @@ private:
     void showNames();
     void showSeated();
     void followFlow();
+    void followPhones();
     void makeEditable(bool editable);
+    // The entries, one per seat from the first: `names` as given, then a
+    // seat a phone plays (named by its player) and the seats before it.
+    // An entry is picked only for a member the table's mouse plays.
+    void fill(const QStringList& names);
+    // The loaded names, or the one player alone before any are loaded.
+    QStringList loadedNames() const;
 
     game::Table& game_;
     QComboBox* selector_ = nullptr;  // CmbMember

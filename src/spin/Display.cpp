@@ -98,6 +98,11 @@ void Display::follow()
     // Typing goes to the game; what the game shows comes back unchanged, and
     // the same text again is no change.
     connect(numberDisplay_, &TREdit::Change, this, [this] {
+        // The game's own text coming back is no typing: the game shows it
+        // already, and a casino spin, which takes no typing, would hear it
+        // turned away at every tick.
+        if (numberDisplay_->text() == game_.shown())
+            return;
         game_.typeShown(numberDisplay_->text());
         // Typing the game turned away does not stay in the box.
         if (game_.shown() != numberDisplay_->text())

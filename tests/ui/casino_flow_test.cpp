@@ -29,19 +29,16 @@
 #include "controls/ComOvalButton.h"
 #include "controls/TLabel.h"
 #include "game/Table.h"
-#include "keyboard_support.h"
-#include "rules/Draw.h"
-#include "support/Draws.h"
+#include "casino_support.h"
 #include "ui/Beep.h"
 
 namespace {
 
-using keyboard_support::KeyboardFormTest;
+using casino_support::CasinoFormTest;
+using casino_support::kNow;
 using member_support::spotIndex;
 using member_support::writeBytes;
 using K = Qt::Key;
-
-constexpr std::uint64_t kNow = 1797465600000;
 
 // What the player sees of the game, to tell a refused input from one that
 // did something.
@@ -57,57 +54,8 @@ struct Look {
     bool operator==(const Look&) const = default;
 };
 
-class CasinoFlowTest : public KeyboardFormTest {
+class CasinoFlowTest : public CasinoFormTest {
 protected:
-    void SetUp() override
-    {
-        KeyboardFormTest::SetUp();
-        ui->Timer2->setInterval(std::chrono::hours(1));
-        setClock([] { return kNow; });
-        ui->Act_CasinoFlow->trigger();
-        ASSERT_TRUE(game().casinoFlow());
-    }
-
-    game::Table& game() const { return game_access::game(*form); }
-
-    // Three members loaded back from the files, the first one picked.
-    void loadThree()
-    {
-        writeBytes(QLatin1String(members::files::kNamesFile),
-                   members::files::encodeNames({QStringLiteral("山田"), QStringLiteral("佐藤"), QStringLiteral("鈴木")}));
-        writeBytes(QLatin1String(members::files::kCountFile), "3\r\n");
-        click(ui->btnMember);
-        click(ui->Button2);
-        pickMember(0);
-    }
-
-    // The next spin ends on `pocket`: a draw found by playing its Start
-    // on a table of the same wheel.
-    void drawNext(const char* pocket) const
-    {
-        const std::optional<rules::Draw> d = draws::endingOn(game().wheel(), QLatin1String(pocket));
-        ASSERT_TRUE(d) << "no draw ends on " << pocket;
-        setDraw(*d);
-    }
-
-    void start() const { click(ui->btnStart); }
-    // Ticks as the timer delivers them, its handler's errors reported.
-    void tickToTheEnd() const
-    {
-        for (int i = 0; i < 100 && ui->Timer2->isActive(); ++i) {
-            QTimerEvent tick(ui->Timer2->timerId());
-            QApplication::sendEvent(ui->Timer2, &tick);
-        }
-        ASSERT_FALSE(ui->Timer2->isActive());
-    }
-    void spinTo(const char* pocket) const
-    {
-        drawNext(pocket);
-        start();
-        tickToTheEnd();
-        ASSERT_EQ(ui->REdit1->text(), QLatin1String(pocket));
-    }
-
     // A real click on the item of the Game menu, as a player picks it.
     void menuItem(const char* name) const
     {
@@ -123,14 +71,6 @@ protected:
         click(menu, Qt::LeftButton, menu->actionGeometry(item).center());
         if (menu->isVisible())
             QTest::keyClick(menu, K::Key_Escape);
-    }
-
-    // A key to the spot's focus stop, the window active.
-    void keyOn(const char* code, K k, Qt::KeyboardModifiers mods = Qt::NoModifier) const
-    {
-        QWidget* stop = stopOf(code);
-        stop->setFocus();
-        QTest::keyClick(stop, k, mods);
     }
 
     Look look() const
@@ -286,6 +226,18 @@ TEST_F(CasinoFlowTest, EachControlAndKeyWaitsForTheSpinAndIsTakenAfter)
         else
             EXPECT_EQ(look(), after);
     }
+}
+
+// The wheel's own turning is no refusal: the number it shows at each tick
+// is not typing turned away, and a whole spin is not heard.
+TEST_F(CasinoFlowTest, ASpinIsNotHeard)
+{
+    chips("S1_17", 1);
+    const long beeps = ui::beeps();
+    QSignalSpy refused(&game(), &game::Table::refused);
+    spinTo("17");
+    EXPECT_EQ(ui::beeps(), beeps);
+    EXPECT_EQ(refused.count(), 0);
 }
 
 // Off, nothing waits: a chip, a typed result and 掛金精算 work mid-spin as
@@ -724,8 +676,11 @@ TEST_F(CasinoFlowTest, CtrlDDoublesTheCurrentMembersBetsAndSaysWhatItCouldNot)
     keyOn("S1_17", K::Key_D, Qt::ControlModifier);
     QCoreApplication::processEvents();
     EXPECT_EQ(game().chips(spot).count, 5);
-    ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("1か所の最高額は5"))) << dialogs.messages[0].toStdString();
+    // Said on the table, with no box to close.
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    auto* note = w(QStringLiteral("TableNote"));
+    ASSERT_TRUE(note->isVisible());
+    EXPECT_TRUE(note->accessibleName().contains(QStringLiteral("1か所の最高額は5"))) << note->accessibleName().toStdString();
     // Off the flow it is no action.
     ui->Act_CasinoFlow->trigger();
     EXPECT_FALSE(ui->Act_Double->isEnabled());

@@ -478,9 +478,11 @@ TEST_F(EnglishTableTest, EveryMessageOfTheTableInEnglish)
     chips("S1_17", 1);
     click(ui->btnStart);
     QCoreApplication::processEvents();
-    ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages[0].startsWith("Player 1's bets were not taken")) << dialogs.messages[0].toStdString();
-    EXPECT_TRUE(dialogs.messages[0].contains(": the inside minimum is 100")) << dialogs.messages[0].toStdString();
+    // Said on the table, not in a box.
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    const QString said = w(QStringLiteral("TableNote"))->accessibleName();
+    EXPECT_TRUE(said.startsWith("Player 1's bets were not taken")) << said.toStdString();
+    EXPECT_TRUE(said.contains(": the inside minimum is 100")) << said.toStdString();
     ui->Act_CasinoFlow->trigger();
 }
 
