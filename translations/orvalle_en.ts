@@ -226,6 +226,10 @@
         <source>スマホで参加</source>
         <translation>Phone Seats</translation>
     </message>
+    <message>
+        <source>%1: このホイールでは当たりません</source>
+        <translation>%1: no pocket of this wheel pays it</translation>
+    </message>
 </context>
 <context>
     <name>app::Application</name>

@@ -630,6 +630,8 @@ void TfrmMain::tellNotices()
         case N::Why::OutsideMinimum: lines << tr("%1: アウトサイドの最低額は%2です").arg(spot, limit); break;
         case N::Why::Maximum: lines << tr("%1: 1か所の最高額は%2です").arg(spot, limit); break;
         case N::Why::Bankroll: lines << tr("%1: 所持金%2を超えます").arg(spot, limit); break;
+        // The wheel was switched under the chips.
+        case N::Why::DeadSpot: lines << tr("%1: このホイールでは当たりません").arg(spot); break;
         }
     }
     app::dialogs().message(this, lines.join(QLatin1Char('\n')));

@@ -33,6 +33,7 @@
 #include "rules/Draw.h"
 #include "support/Draws.h"
 #include "ui/Beep.h"
+#include "ui/Reader.h"
 
 namespace {
 
@@ -729,6 +730,23 @@ TEST_F(CasinoFlowTest, CtrlDDoublesTheCurrentMembersBetsAndSaysWhatItCouldNot)
     // Off the flow it is no action.
     ui->Act_CasinoFlow->trigger();
     EXPECT_FALSE(ui->Act_Double->isEnabled());
+}
+
+// Chips on the double zero, and the wheel switched to the single zero
+// under them: Start plays the member's other bets not, and says why, spot
+// by spot.
+TEST_F(CasinoFlowTest, StartSaysWhichChipsTheWheelSwitchedUnderThemCannotPay)
+{
+    ASSERT_EQ(wheelIndex(), 0);  // the double-zero wheel
+    chips("S1_A00", 1);
+    chips("S1_17", 1);
+    pick(ui->ComboBox1, 1);  // the single-zero wheel
+    start();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    const QString line = ui::spotAccessibleName(rules::kSpotA00, rules::Wheel::European) + QStringLiteral(": このホイールでは当たりません");
+    EXPECT_TRUE(dialogs.messages[0].split(QLatin1Char('\n')).contains(line)) << dialogs.messages[0].toStdString();
+    EXPECT_EQ(book().stake(0), 0);
 }
 
 // A release over a counter whose count would pass the house maximum is
