@@ -360,6 +360,13 @@ void TableMonkey::hook()
         accountAtStart_ = account_;
         attempt_.reset();
         aim_ = {};
+        // The racetrack, once open (by its event, its menu item or its key),
+        // names the spots of each call it lays.
+        if (auto* track = f_.findChild<racetrack::RacetrackWindow*>(QString(), Qt::FindDirectChildrenOnly);
+            track && track != racetrack_.data()) {
+            racetrack_ = track;
+            connect(track, &racetrack::RacetrackWindow::chipsCalled, this, &TableMonkey::racetrackCalled);
+        }
     });
     // Connected after the window's own handlers, so these run once the
     // handler is done.
@@ -1279,10 +1286,6 @@ void TableMonkey::teachKinds()
     // as every window of the table does.
     add("racetrack", 1, nullptr, [this] {
         ui_.Act_Racetrack->trigger();
-        if (auto* track = f_.findChild<racetrack::RacetrackWindow*>(); track && track != racetrack_.data()) {
-            racetrack_ = track;
-            connect(track, &racetrack::RacetrackWindow::chipsCalled, this, &TableMonkey::racetrackCalled);
-        }
         return QStringLiteral("racetrack");
     });
     add("wheel", 1, nullptr, [this] {
