@@ -386,10 +386,20 @@ void Layout::connectSpots(const QHash<QString, QWidget*>& named)
         }
         TLabel* counter = counters_[static_cast<std::size_t>(spot)];
         connect(counter, &TLabel::Click, this, [this, spot] { emit spotClicked(spot); });
-        connect(counter, &TLabel::MouseUp, this, [this, spot] { emit counterReleased(spot); });
+        connect(counter, &TLabel::MouseUp, this, [this, spot] { releaseOver(spot); });
         ui::liveTooltip(counter, summary, false);
         ui::describeSpot(counter, ui::SpotPart::Counter, spot, game_);
     }
+}
+
+// The release over a counter puts the count last picked there. The spot
+// becomes the selected one even where those chips are turned away (past the
+// house maximum, say): the popup that opens over the counter then picks a
+// count for this spot, not for the one selected before.
+void Layout::releaseOver(int spot)
+{
+    emit counterReleased(spot);
+    game_.select(spot);
 }
 
 void Layout::buildKeyboard(const QHash<QString, QWidget*>& named)
@@ -422,7 +432,7 @@ void Layout::buildKeyboard(const QHash<QString, QWidget*>& named)
     // The release's own step first, then the popup at the counter, on the
     // entry of the count the spot holds.
     hooks.popup = [this](int spot) {
-        emit counterReleased(spot);
+        releaseOver(spot);
         TLabel* counter = counters_[static_cast<std::size_t>(spot)];
         if (!counter->popupMenu())
             return;

@@ -67,6 +67,7 @@ private:
     void buildBoxes();
     void connectSpots(const QHash<QString, QWidget*>& named);
     void buildKeyboard(const QHash<QString, QWidget*>& named);
+    void releaseOver(int spot);
     void showCell(int cell);
     void showChips(int spot);
     void showWheel();

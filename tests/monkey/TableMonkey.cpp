@@ -29,6 +29,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/About.h"
 #include "app/Main.h"
@@ -39,6 +40,7 @@
 #include "games/GamesWindow.h"
 #include "members/MemberFiles.h"
 #include "monkey/Monkey.h"
+#include "racetrack/RacetrackWindow.h"
 #include "rules/Decimal.h"
 #include "rules/Settlement.h"
 #include "game/Speeds.h"
@@ -305,6 +307,8 @@ TableMonkey::TableMonkey(Monkey& monkey, TfrmMain& form, bool casinoRun)
                 spots_[w] = {s.index, false};
         spots_[ui_.counters[s.index]] = {s.index, true};
     }
+    // The rules the table posts as the run begins, as テーブル設定 shows them.
+    account_.house = game().houseRules();
     hook();
     hookFlow();
     teachKinds();
@@ -355,6 +359,14 @@ void TableMonkey::hook()
         wasSpinning_ = ui_.Timer2->isActive();
         accountAtStart_ = account_;
         attempt_.reset();
+        aim_ = {};
+        // The racetrack, once open (by its event, its menu item or its key),
+        // names the spots of each call it lays.
+        if (auto* track = f_.findChild<racetrack::RacetrackWindow*>(QString(), Qt::FindDirectChildrenOnly);
+            track && track != racetrack_.data()) {
+            racetrack_ = track;
+            connect(track, &racetrack::RacetrackWindow::chipsCalled, this, &TableMonkey::racetrackCalled);
+        }
     });
     // Connected after the window's own handlers, so these run once the
     // handler is done.
@@ -724,7 +736,15 @@ void TableMonkey::teachChecks()
     }});
 
     // What the event set out to do: taken or turned away as the rules say.
-    m_.teach(Check{QStringLiteral("oracle"), [this] { return verifyAttempt(); }});
+    m_.teach(Check{QStringLiteral("oracle"), [this] {
+        QStringList wrong = verifyAttempt();
+        if (!unaimed_.empty())
+            wrong << QStringLiteral("oracle: the table %1 %2 chip steps where the monkey aimed at no spot to weigh them by")
+                         .arg(unaimed_.front().away ? QStringLiteral("turned away") : QStringLiteral("took"))
+                         .arg(unaimed_.size());
+        unaimed_.clear();
+        return wrong;
+    }});
 
     m_.teach(Check{QStringLiteral("member files"), [this] {
         QStringList wrong;
@@ -773,6 +793,8 @@ void TableMonkey::teachKinds()
             std::fprintf(stderr, "%s/%s ", w->metaObject()->className(), qPrintable(w->objectName()));
         const int b = r.below(10);
         const Qt::MouseButton button = b < 7 ? Qt::LeftButton : b < 9 ? Qt::RightButton : Qt::MiddleButton;
+        // Chips land on the spot of whatever lies there on top.
+        aim_.spot = spotOf(underPoint(w, at));
         Monkey::click(w, at, button);
         return QStringLiteral("%1 button %2 at %3,%4").arg(w->objectName()).arg(int(button)).arg(at.x()).arg(at.y());
     });
@@ -780,6 +802,7 @@ void TableMonkey::teachKinds()
         const auto all = visibleControls(f_);
         QWidget* w = r.pick(all);
         const QPoint at = m_.somewhere(w);
+        aim_.spot = spotOf(underPoint(w, at));
         Monkey::doubleClick(w, at);
         return QStringLiteral("%1 at %2,%3").arg(w->objectName()).arg(at.x()).arg(at.y());
     });
@@ -804,11 +827,9 @@ void TableMonkey::teachKinds()
         QWidget* w = r.pick(controls);
         const QPoint at = m_.somewhere(w);
         // The chip goes to the spot of whatever lies there on top.
-        bool onCounter = false;
         const bool twice = r.percent(10);
-        if (const std::optional<int> spot = spotOf(underPoint(w, at), &onCounter))
-            expectChip(*spot, onCounter, twice ? QStringLiteral("by a double click") : QStringLiteral("by a click"),
-                       Sound::Heard, twice);
+        if (const std::optional<int> spot = spotOf(underPoint(w, at)))
+            expectChip(*spot, twice ? QStringLiteral("by a double click") : QStringLiteral("by a click"), Sound::Heard);
         if (twice)
             Monkey::doubleClick(w, at);
         else
@@ -823,8 +844,9 @@ void TableMonkey::teachKinds()
         QWidget* c = r.pick(visible);
         const QPoint at = m_.somewhere(c);
         bool onCounter = false;
-        if (const std::optional<int> spot = spotOf(underPoint(c, at), &onCounter); spot && onCounter)
-            expectPopup(*spot, QStringLiteral("by a right click"));
+        aim_.spot = spotOf(underPoint(c, at), &onCounter);
+        if (aim_.spot && onCounter)
+            expectPopup(*aim_.spot, QStringLiteral("by a right click"));
         Monkey::click(c, at, Qt::RightButton);
         return c->objectName();
     });
@@ -844,6 +866,7 @@ void TableMonkey::teachKinds()
             for (int tries = 0; tries < 8; ++tries) {
                 const QPoint at = m_.somewhere(&f_);
                 if (!covered.contains(f_.mapToGlobal(at))) {
+                    aim_.spot = spotOf(underPoint(&f_, at));
                     Monkey::click(&f_, at);
                     return QStringLiteral("click outside");
                 }
@@ -871,8 +894,10 @@ void TableMonkey::teachKinds()
             for (int k = 0; k < rules::kMembers; ++k)
                 typedNow_[k] = typedNow_[k] || ownedBy(menu, ui_.REditM[k]);
             // The count popup and the Game menu's items that start steps.
+            // The count popup's pick is for the spot whose counter it opened at.
             if (menu == ui_.PopupMenu1)
-                expectPick(selectedSpot(), static_cast<int>(menu->actions().indexOf(a)), QStringLiteral("from the popup"));
+                expectPick(popupAt_ ? popupAt_ : selectedSpot(), static_cast<int>(menu->actions().indexOf(a)),
+                           QStringLiteral("from the popup"));
             else if (menu->objectName() == QLatin1String("N1"))
                 expectMenuItem(a);
             // Such a menu deletes itself once an item is picked.
@@ -987,6 +1012,9 @@ void TableMonkey::teachKinds()
             // by this key starts from.
             beforePay_ = snapshot();
             displayBefore_ = ui_.REdit1->text();
+            // Keyboard play acts on the spot whose stop has the focus; a
+            // digit picks its count.
+            aim_ = {spotOf(target), key >= Qt::Key_0 && key <= Qt::Key_9 ? std::optional<int>(key - Qt::Key_0) : std::nullopt};
             QTest::keyClick(target, key, mods);
             // A game button's key presses it for a tenth of a second: the
             // click comes when it is let go, still within this event. A
@@ -1156,7 +1184,7 @@ void TableMonkey::teachKinds()
         case 0:
         case 1:
             key = r.percent(50) ? Qt::Key_Space : Qt::Key_Return;
-            expectChip(spot, false, QStringLiteral("by a key"), Sound::Heard);
+            expectChip(spot, QStringLiteral("by a key"), Sound::Heard);
             break;
         case 2:
         case 3:
@@ -1389,13 +1417,11 @@ namespace {
 
 QString stepName(game::Step step)
 {
-    // In the order of game::Step.
     static const char* const names[] = {
-        "AddChip",   "SelectSpot", "PickCount",    "Put",         "Confirm",          "ClearBook",
-        "ResetChips", "Settle",    "Start",        "Tick",        "Hit",              "Restore",
-        "TypeShown", "TypeBankroll", "SwitchWheel", "FirstShow",  "ChangeMember",     "Colour",
-        "View",      "Activate",   "ApplyMemberCount", "NewGame", "LoadNames",        "SeedFromClock",
-        "CasinoFlow", "Rebet",     "Undo",         "ClearBets",   "CountLoaded"};
+#define ORVALLE_STEP_NAME(name) #name,
+        ORVALLE_COMMANDS(ORVALLE_STEP_NAME)
+#undef ORVALLE_STEP_NAME
+    };
     const auto i = static_cast<std::size_t>(step);
     return i < std::size(names) ? QLatin1String(names[i]) : QStringLiteral("step %1").arg(i);
 }
@@ -1411,6 +1437,12 @@ std::int32_t countOf(const std::pair<QString, bool>& counter)
 bool emptyRow(const rules::BetBook::Row& row)
 {
     return std::all_of(row.begin(), row.end(), [](std::int32_t n) { return n == 0; });
+}
+
+// The reasons chips are turned away for where they land.
+bool weighsLanding(game::Reason why)
+{
+    return why == game::Reason::DeadSpot || why == game::Reason::OverMaximum || why == game::Reason::OverBankroll;
 }
 
 } // namespace
@@ -1457,7 +1489,10 @@ void TableMonkey::hookFlow()
     member_ = game().currentMember();
     lastLook_ = gameLook();
     lastCounters_ = counters();
-    connect(&game(), &game::Table::refused, this, [this](game::Step step) { refused_ = step; });
+    connect(&game(), &game::Table::refused, this, [this](game::Step step, game::Reason why) {
+        refused_ = step;
+        refusedWhy_ = why;
+    });
     connect(&game(), &game::Table::stepFinished, this, [this](game::Step step) { stepSeen(step); });
     // The wheel of a casino spin stopped: its settlement is due from now.
     connect(&game(), &game::Table::spinEnded, this, [this](const QString& pocket) {
@@ -1496,8 +1531,18 @@ void TableMonkey::stepSeen(game::Step step)
     const bool turnedAway = refused_ == step;
     refused_.reset();
     // Judged on what the monkey saw before the step.
-    judgeStep(step, turnedAway);
-    stepsSince_.emplace_back(step, turnedAway);
+    static const bool log = qEnvironmentVariableIsSet("ORVALLE_MONKEY_LOG");
+    if (log)
+        std::fprintf(stderr, "       step %s%s\n", qPrintable(stepName(step)),
+                     turnedAway ? qPrintable(QStringLiteral(" turned away for ") + reasonName(refusedWhy_)) : "");
+    judgeStep(step, turnedAway, refusedWhy_);
+    stepsSince_.push_back({step, turnedAway, refusedWhy_});
+    // The count popup opens at the counter a release was over.
+    if (step == Step::SelectSpot)
+        popupAt_ = aim_.spot;
+    // 同じベット puts back the bets of the members it finds with none down,
+    // as they were before it.
+    const std::vector<int> rebetFor = step == Step::Rebet ? rebetters(lastCounters_) : std::vector<int>{};
     if (settledOn_) {
         flowSettlementSeen(*settledOn_);
         settledOn_.reset();
@@ -1554,24 +1599,48 @@ void TableMonkey::stepSeen(game::Step step)
             break;
         case Step::Rebet:
             ++stats_.rebets;
-            for (int k = 0; k < game().memberCount(); ++k) {
-                if (emptyRow(account_.lastRows[k]))
-                    continue;
+            for (int k : rebetFor) {
                 Counters row;
                 for (int spot = 0; spot < rules::kSpotCount; ++spot)
                     row[spot] = {QString::number(account_.lastRows[k][spot]), account_.lastRows[k][spot] != 0};
                 if (k != member_)
                     held_[k] = row;
                 else if (seen != row)
-                    m_.fail(QStringLiteral("rebet: member %1's chips are not the last settled row").arg(k + 1));
+                    m_.fail(QStringLiteral("rebet: member %1's chips are not the bets of the last spin they bet on").arg(k + 1));
+            }
+            // A member with chips down keeps them as they are.
+            for (int k = 0; k < rules::kMembers; ++k) {
+                if (std::find(rebetFor.begin(), rebetFor.end(), k) != rebetFor.end())
+                    continue;
+                for (int spot = 0; spot < rules::kSpotCount; ++spot) {
+                    const std::int64_t had = chipsOn(k, spot, lastCounters_);
+                    const std::int64_t has = k == member_ ? countOf(seen[spot]) : game().chipsOf(k, spot).count;
+                    if (has != had) {
+                        m_.fail(QStringLiteral("rebet: member %1 had %2 on %3 and has %4")
+                                    .arg(k + 1)
+                                    .arg(had)
+                                    .arg(codeOf(spot))
+                                    .arg(has));
+                        break;
+                    }
+                }
             }
             break;
         default:
             break;
         }
     }
-    if (!turnedAway)
+    if (!turnedAway) {
+        if (step == Step::Rebet && ui_.Act_CasinoFlow->isChecked())
+            for (int k : rebetFor) {
+                auto& theirs = account_.placed[static_cast<std::size_t>(k)];
+                theirs.clear();
+                for (int spot = 0; spot < rules::kSpotCount; ++spot)
+                    if (const std::int32_t n = account_.lastRows[k][spot]; n != 0)
+                        theirs.push_back({spot, n});
+            }
         accountStep(step);
+    }
     member_ = game().currentMember();
     lastLook_ = now;
     lastCounters_ = counters();
@@ -1627,9 +1696,13 @@ void TableMonkey::flowStartSeen()
         const Counters& chips = k == member_ ? lastCounters_ : held_[k];
         for (int spot = 0; spot < rules::kSpotCount; ++spot)
             rows_[k][spot] = chips[spot].first.isEmpty() ? 0 : countOf(chips[spot]);
-        // A member with a bet out of the posted limits plays nothing.
+        // A member with a bet out of the posted limits, or on a spot the
+        // wheel the layout shows cannot pay (it was switched under the
+        // chips), plays nothing.
+        const rules::Wheel wheel = layoutWheel();
         for (int spot = 0; spot < rules::kSpotCount; ++spot)
-            turnedAway_[k] = turnedAway_[k] || rules::limitBreak(spot, rows_[k][spot], account_.house).has_value();
+            turnedAway_[k] = turnedAway_[k] || rules::limitBreak(spot, rows_[k][spot], account_.house).has_value()
+                             || (rows_[k][spot] > 0 && !paysOn(spot, wheel));
         if (turnedAway_[k])
             rows_[k] = {};
     }
@@ -1697,7 +1770,10 @@ void TableMonkey::flowSettlementSeen(const QString& result)
         // A member turned away at Start keeps the chips to put right.
         if (turnedAway_[k])
             continue;
-        account_.lastRows[k] = rows_[k];
+        // 同じベット puts back the last spin a member bet on: a spin they
+        // sat out leaves it.
+        if (!emptyRow(rows_[k]))
+            account_.lastRows[k] = rows_[k];
         account_.placed[k].clear();
         held_[k] = {};
     }
@@ -1802,7 +1878,7 @@ bool TableMonkey::chipsOnLayout(const Counters& layout) const
            });
 }
 
-Seen TableMonkey::seen(const Counters& layout) const
+Seen TableMonkey::seen(const Counters& layout, std::optional<game::Step> step) const
 {
     Seen s;
     s.flowOn = ui_.Act_CasinoFlow->isChecked();
@@ -1810,29 +1886,195 @@ Seen TableMonkey::seen(const Counters& layout) const
     s.settlementDue = account_.spinOpen && account_.stopped;
     s.wheelKindNamed = wheelKindNamed();
     const int shown = shownMembers();
-    for (int k = 0; k < shown; ++k)
-        s.rowsToRebet = s.rowsToRebet || !emptyRow(account_.lastRows[k]);
     s.chipToTakeBack = takeBackSpot(layout).has_value();
     s.chipsOnLayout = chipsOnLayout(layout);
     s.chipCountOnLayout = game::Table::isMember(member_)
                           && std::any_of(layout.begin(), layout.end(), [](const auto& c) { return countOf(c) > 0; });
-    s.memberAway = game::Table::isMember(member_) && member_ >= shown;
+    s.memberAtLayout = game::Table::isMember(member_);
+    s.memberAway = s.memberAtLayout && member_ >= shown;
+    // Off the flow nothing is weighed and 同じベット is no action.
+    if (!step || !s.flowOn)
+        return s;
+    if (*step == game::Step::Rebet) {
+        const std::vector<int> back = rebetters(layout);
+        s.rebetters = static_cast<int>(back.size());
+        for (int k = 0; k < shown; ++k)
+            s.lastBetsUnderChips = s.lastBetsUnderChips || (!emptyRow(account_.lastRows[k]) && chipsDown(k, layout));
+        std::vector<Landing> landings;
+        for (int k : back)
+            for (int spot = 0; spot < rules::kSpotCount; ++spot)
+                if (const std::int32_t n = account_.lastRows[k][spot]; n != 0)
+                    landings.push_back({k, spot, chipsOn(k, spot, layout), n});
+        s.placing = weighing(std::move(landings), layout);
+    } else if (placesChips(*step)) {
+        std::vector<Landing> landings;
+        if (const std::optional<Landing> l = landingOf(*step, layout))
+            landings.push_back(*l);
+        s.placing = weighing(std::move(landings), layout);
+    }
     return s;
 }
 
+std::int64_t TableMonkey::chipsOn(int member, int spot, const Counters& layout) const
+{
+    if (member == member_ || !game::Table::isMember(member))
+        return countOf(layout[spot]);
+    return countOf(held_[member][spot]);
+}
+
+// Chips to play: a counter that counts one, not one shown at nought.
+bool TableMonkey::chipsDown(int member, const Counters& layout) const
+{
+    for (int spot = 0; spot < rules::kSpotCount; ++spot)
+        if (chipsOn(member, spot, layout) > 0)
+            return true;
+    return false;
+}
+
+// The members at the table are those whose bankroll boxes show: the
+// monkey's seats seat no phone, so none of them is a phone's or left vacant.
+std::vector<int> TableMonkey::rebetters(const Counters& layout) const
+{
+    std::vector<int> out;
+    for (int k = 0; k < shownMembers(); ++k)
+        if (!emptyRow(account_.lastRows[k]) && !chipsDown(k, layout))
+            out.push_back(k);
+    return out;
+}
+
+bool TableMonkey::placesChips(game::Step step)
+{
+    using game::Step;
+    return step == Step::AddChip || step == Step::SelectSpot || step == Step::PickCount || step == Step::Put;
+}
+
+// A click lands one chip more on the spot it aims at; a release over a
+// counter puts the count last picked there; a pick puts its count on the
+// spot it is for (the popup's counter, the stop of the digit's key), else
+// the selected one. Each is the chips of the member at the layout, or
+// nobody's.
+std::optional<Landing> TableMonkey::landingOf(game::Step step, const Counters& layout) const
+{
+    using game::Step;
+    const int seat = game::Table::isMember(member_) ? member_ : -1;
+    const std::optional<int> selected = selectedSpot();
+    auto onto = [&](int spot, std::int64_t after) { return Landing{seat, spot, countOf(layout[spot]), after}; };
+    switch (step) {
+    case Step::AddChip:
+        if (aim_.spot)
+            return onto(*aim_.spot, std::int64_t{countOf(layout[*aim_.spot])} + 1);
+        break;
+    case Step::SelectSpot:
+        if (aim_.spot && account_.chosen >= 0)
+            return onto(*aim_.spot, account_.chosen);
+        break;
+    case Step::PickCount:
+        if (const std::optional<int> spot = aim_.spot ? aim_.spot : selected; spot && aim_.count)
+            return onto(*spot, *aim_.count);
+        break;
+    case Step::Put:
+        if (selected && account_.chosen >= 0)
+            return onto(*selected, account_.chosen);
+        break;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
+Weighing TableMonkey::weighing(std::vector<Landing> landings, const Counters& layout) const
+{
+    Weighing w;
+    w.house = account_.house;
+    w.wheel = layoutWheel();
+    // Only the members chips land for are weighed against their bankroll.
+    for (int k = 0; k < rules::kMembers; ++k) {
+        if (std::none_of(landings.begin(), landings.end(), [k](const Landing& l) { return l.seat == k; }))
+            continue;
+        w.bankrolls[k] = ui_.REditM[k]->text();
+        for (int spot = 0; spot < rules::kSpotCount; ++spot) {
+            std::int64_t n = chipsOn(k, spot, layout);
+            for (const Landing& l : landings)
+                if (l.seat == k && l.spot == spot)
+                    n = l.after;
+            w.chipsAfter[k] += n;
+        }
+    }
+    w.landings = std::move(landings);
+    return w;
+}
+
+rules::Wheel TableMonkey::layoutWheel() const
+{
+    return ui_.Image1->isHidden() ? rules::Wheel::European : rules::Wheel::American;
+}
+
 // Every step the game ran, whatever event started it, against the rules.
-void TableMonkey::judgeStep(game::Step step, bool turnedAway)
+void TableMonkey::judgeStep(game::Step step, bool turnedAway, game::Reason why)
 {
     ++stats_.stepsJudged;
     if (turnedAway)
         ++stats_.stepsTurnedAway;
     const Play play = playOf(step);
-    const Answer rule = judge(play, seen(lastCounters_));
-    if (rule.taken != turnedAway)
+    const Answer rule = judge(play, seen(lastCounters_, step));
+    // Chips whose spot the monkey did not aim at cannot be weighed: every
+    // input that reaches the layout names its spot. A call from the
+    // racetrack names its spots once its chips are down (racetrackCalled).
+    const bool unaimed = (step == game::Step::AddChip && !aim_.spot)
+                         || (step == game::Step::SelectSpot && !aim_.spot && account_.chosen >= 0)
+                         || (step == game::Step::PickCount && !aim_.count);
+    if (unaimed && rule.taken && ui_.Act_CasinoFlow->isChecked()) {
+        if (step == game::Step::AddChip) {
+            unaimed_.push_back({step, turnedAway, why, lastCounters_});
+            return;
+        }
+        m_.fail(QStringLiteral("oracle: the table %1 %2 where the monkey aimed at no spot or count to weigh it by")
+                    .arg(turnedAway ? QStringLiteral("turned away") : QStringLiteral("took"), stepName(step)));
         return;
-    m_.fail(QStringLiteral("oracle: the table %1 %2 (%3), where the rules %4 it: %5")
+    }
+    holdTo(step, rule, turnedAway, why);
+}
+
+// The table's answer to a step against the rules'.
+void TableMonkey::holdTo(game::Step step, const Answer& rule, bool turnedAway, game::Reason why)
+{
+    const Play play = playOf(step);
+    if (rule.taken != turnedAway) {
+        if (turnedAway && rule.reason && *rule.reason != why)
+            m_.fail(QStringLiteral("oracle: the table turned away %1 (%2) for %3, where the rules turn it away for %4: %5%6")
+                        .arg(stepName(step), playName(play), reasonName(why), reasonName(*rule.reason), rule.why,
+                             attempt_ ? QStringLiteral(" (the event set out to do: %1)").arg(attempt_->what) : QString()));
+        else if (turnedAway && rule.reason)
+            ++stats_.turnedAwayFor[why];
+        return;
+    }
+    m_.fail(QStringLiteral("oracle: the table %1 %2 (%3)%4, where the rules %5: %6%7")
                 .arg(turnedAway ? QStringLiteral("turned away") : QStringLiteral("took"), stepName(step), playName(play),
-                     rule.taken ? QStringLiteral("take") : QStringLiteral("turn away"), rule.why));
+                     turnedAway ? QStringLiteral(" for ") + reasonName(why) : QString(),
+                     rule.taken ? QStringLiteral("take it") : QStringLiteral("turn it away"), rule.why,
+                     attempt_ ? QStringLiteral(" (the event set out to do: %1)").arg(attempt_->what) : QString()));
+}
+
+// A racetrack call lays its chips as clicks on its spots would, one
+// AddChip each, in the order it names them: each is weighed on the layout
+// the one before it left.
+void TableMonkey::racetrackCalled(const QList<int>& spots)
+{
+    // Steps the general rules decided (the flow off, the wheel turning) are
+    // judged already.
+    const std::vector<Deferred> steps = std::exchange(unaimed_, {});
+    if (steps.empty())
+        return;
+    if (steps.size() != static_cast<std::size_t>(spots.size())) {
+        m_.fail(QStringLiteral("racetrack: a call of %1 chips ran %2 chip steps").arg(spots.size()).arg(steps.size()));
+        return;
+    }
+    const Aim aim = aim_;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        aim_ = {spots[static_cast<qsizetype>(i)], std::nullopt};
+        holdTo(steps[i].step, judge(playOf(steps[i].step), seen(steps[i].layout, steps[i].step)), steps[i].away, steps[i].why);
+    }
+    aim_ = aim;
 }
 
 // What a step the table took leaves in the monkey's account: the count
@@ -1840,26 +2082,20 @@ void TableMonkey::judgeStep(game::Step step, bool turnedAway)
 void TableMonkey::accountStep(game::Step step)
 {
     using game::Step;
-    if (step == Step::PickCount)
-        if (const std::optional<int> spot = selectedSpot())
+    // A pick is the count the next release puts, whether or not a spot was
+    // selected to put it on.
+    if (step == Step::PickCount) {
+        if (aim_.count)
+            account_.chosen = *aim_.count;
+        else if (const std::optional<int> spot = selectedSpot())
             account_.chosen = countOf({ui_.counters[*spot]->text(), true});
+    }
     if (!ui_.Act_CasinoFlow->isChecked())
         return;
-    // 同じベット puts back every shown member's last row, whoever is at the
-    // layout, no member included.
-    if (step == Step::Rebet) {
-        for (int k = 0; k < shownMembers(); ++k) {
-            const rules::BetBook::Row& row = account_.lastRows[k];
-            if (emptyRow(row))
-                continue;
-            auto& theirs = account_.placed[static_cast<std::size_t>(k)];
-            theirs.clear();
-            for (int spot = 0; spot < rules::kSpotCount; ++spot)
-                if (row[spot] != 0)
-                    theirs.push_back({spot, row[spot]});
-        }
+    // What 同じベット put back is accounted for where it ran (stepSeen):
+    // whom it puts back for is read from the layout before it.
+    if (step == Step::Rebet)
         return;
-    }
     if (!game::Table::isMember(member_))
         return;
     auto& placed = account_.placed[static_cast<std::size_t>(member_)];
@@ -1915,7 +2151,9 @@ TableMonkey::Attempt TableMonkey::attemptAt(Play play, QString what, Sound sound
     Attempt a;
     a.play = play;
     a.what = std::move(what);
-    a.predicted = judge(play, seen(counters()));
+    // Chips are weighed where they land step by step (judgeStep); what
+    // 同じベット puts back is weighed before it.
+    a.predicted = judge(play, seen(counters(), play == Play::Rebet ? std::optional(game::Step::Rebet) : std::nullopt));
     a.sound = sound;
     a.steps = std::move(steps);
     return a;
@@ -1938,14 +2176,19 @@ QStringList TableMonkey::verifyAttempt()
     const Attempt a = std::move(*attempt_);
     attempt_.reset();
     bool ran = false;
-    std::optional<game::Step> refused;
-    for (const auto& [step, away] : stepsSince_)
-        if (std::find(a.steps.begin(), a.steps.end(), step) != a.steps.end()) {
-            if (away)
-                refused = step;
-            else
-                ran = true;
-        }
+    std::optional<Ran> refused;
+    // Chips turned away where they land, step by step.
+    bool placementAway = false;
+    for (const Ran& r : stepsSince_) {
+        if (std::find(a.steps.begin(), a.steps.end(), r.step) == a.steps.end())
+            continue;
+        if (r.away && a.weighedByStep && weighsLanding(r.why))
+            placementAway = true;
+        else if (r.away)
+            refused = r;
+        else
+            ran = true;
+    }
     const long beeps = ui::beeps() - beepsAt_;
     const bool asked = dialogs_ && dialogs_->questions > questionsAt_;
     const bool declined = asked && !dialogs_->lastAnswer;
@@ -1957,13 +2200,15 @@ QStringList TableMonkey::verifyAttempt()
         ++stats_.attemptsTaken;
         QString how;
         if (refused)
-            how = QStringLiteral("it refused %1").arg(stepName(*refused));
+            how = QStringLiteral("it refused %1 for %2").arg(stepName(refused->step), reasonName(refused->why));
         else if (a.opened && !opened)
             how = QStringLiteral("nothing opened");
-        else if (a.needsStep && !ran && !declined)
+        else if (a.needsStep && !ran && !placementAway && !declined)
             how = beeps ? QStringLiteral("it beeped and ran nothing") : QStringLiteral("it ran nothing");
-        else if (beeps)
+        else if (beeps && !placementAway)
             how = QStringLiteral("it beeped");
+        else if (placementAway && !beeps)
+            how = QStringLiteral("it turned away chips where they land without a sound");
         if (!how.isEmpty())
             return {QStringLiteral("%1 is for the table to take (%2), but it turned it away: %3").arg(a.what, why, how)};
         if (a.effect && !declined)
@@ -1982,8 +2227,8 @@ QStringList TableMonkey::verifyAttempt()
     else if (const GameLook now = gameLook(); now != lookAt_) {
         how = lookChange(lookAt_, now);
         QStringList ranSteps;
-        for (const auto& [step, away] : stepsSince_)
-            ranSteps << stepName(step) + (away ? QStringLiteral(" (refused)") : QString());
+        for (const Ran& r : stepsSince_)
+            ranSteps << stepName(r.step) + (r.away ? QStringLiteral(" (refused)") : QString());
         if (!ranSteps.isEmpty())
             how += QStringLiteral(" by ") + ranSteps.join(QStringLiteral(", "));
     }
@@ -1991,7 +2236,29 @@ QStringList TableMonkey::verifyAttempt()
         return {QStringLiteral("%1 is for the table to turn away (%2), but it took it: %3").arg(a.what, why, how)};
     if (a.sound == Sound::Heard && beeps == 0)
         return {QStringLiteral("%1 was turned away (%2) without a sound").arg(a.what, why)};
+    if (refused && a.predicted.reason && refused->why != *a.predicted.reason)
+        return {QStringLiteral("%1 was turned away for %2, where the rules turn it away for %3 (%4)")
+                    .arg(a.what, reasonName(refused->why), reasonName(*a.predicted.reason), why)};
+    if (a.predicted.reason)
+        ++stats_.attemptsTurnedAwayFor[*a.predicted.reason];
     return {};
+}
+
+// The count a counter shows after the attempt's steps that ran, each on
+// what the one before left: AddChip one more, SelectSpot the count put
+// (none picked yet: as it was), PickCount its count.
+std::int64_t TableMonkey::countAfterSteps(std::int64_t before, std::optional<int> put) const
+{
+    std::int64_t n = before;
+    for (const Ran& r : stepsSince_) {
+        if (r.away)
+            continue;
+        if (r.step == game::Step::AddChip)
+            ++n;
+        else if ((r.step == game::Step::SelectSpot || r.step == game::Step::PickCount) && put)
+            n = *put;
+    }
+    return n;
 }
 
 std::optional<int> TableMonkey::spotOf(const QWidget* w, bool* counter) const
@@ -2031,53 +2298,64 @@ QWidget* TableMonkey::stopOf(int spot) const
 // A chip by a click on a control of the spot, or by Space on it: one more
 // on the spot, unless a release over its counter put the count picked. The
 // second press of a double click lands on the counter the first one showed.
-void TableMonkey::expectChip(int spot, bool onCounter, const QString& how, Sound sound, bool twice)
+void TableMonkey::expectChip(int spot, const QString& how, Sound sound)
 {
+    aim_ = {spot, std::nullopt};
     const std::int32_t before = countOf(counters()[spot]);
     const int chosen = account_.chosen;
-    expect(Play::Chips, QStringLiteral("a chip on %1 %2").arg(codeOf(spot), how), sound,
-           {game::Step::AddChip, game::Step::SelectSpot}, [this, spot, onCounter, twice, chosen, before] {
-               const std::pair<QString, bool> now{ui_.counters[spot]->text(), ui_.counters[spot]->isVisible()};
-               const std::int64_t one = std::int64_t{before} + 1;
-               const std::int64_t put = chosen >= 0 ? chosen : one;
-               const std::int64_t want = onCounter ? put : one;
-               if (now.second && (countOf(now) == want || (twice && countOf(now) == put)))
-                   return QString();
-               return QStringLiteral("its counter shows %1%2, not %3")
-                   .arg(now.first, now.second ? QString() : QStringLiteral(" hidden"))
-                   .arg(want);
-           });
+    Attempt a = attemptAt(Play::Chips, QStringLiteral("a chip on %1 %2").arg(codeOf(spot), how), sound,
+                          {game::Step::AddChip, game::Step::SelectSpot});
+    a.weighedByStep = true;
+    // A click and, over the counter or by a double click's second press on
+    // the counter the first one showed, its release.
+    a.effect = [this, spot, chosen, before] {
+        const std::pair<QString, bool> now{ui_.counters[spot]->text(), ui_.counters[spot]->isVisible()};
+        const std::int64_t want = countAfterSteps(before, chosen >= 0 ? std::optional(chosen) : std::nullopt);
+        if ((now.second || want == before) && countOf(now) == want)
+            return QString();
+        return QStringLiteral("its counter shows %1%2, not %3")
+            .arg(now.first, now.second ? QString() : QStringLiteral(" hidden"))
+            .arg(want);
+    };
+    expect(std::move(a));
 }
 
 // The count popup at a spot's counter: the release over it puts the count
-// last picked, and the popup opens.
+// last picked, and the popup opens. Its chips are weighed where they land:
+// turned away, the popup opens all the same, for a count that fits.
 void TableMonkey::expectPopup(int spot, const QString& how)
 {
+    aim_ = {spot, std::nullopt};
     const std::int32_t before = countOf(counters()[spot]);
     const int chosen = account_.chosen;
     Attempt a = attemptAt(Play::Chips, QStringLiteral("the count popup on %1 %2").arg(codeOf(spot), how), Sound::Heard,
                           {game::Step::SelectSpot});
+    a.weighedByStep = true;
     a.opened = [this] { return QApplication::activePopupWidget() == ui_.PopupMenu1; };
     a.effect = [this, spot, chosen, before] {
-        const std::int64_t want = chosen >= 0 ? chosen : before;
+        const std::int64_t want = countAfterSteps(before, chosen >= 0 ? std::optional(chosen) : std::nullopt);
         const QString now = ui_.counters[spot]->text();
         return countOf({now, true}) == want ? QString() : QStringLiteral("its counter shows %1, not %2").arg(now).arg(want);
     };
     if (!ui_.counters[spot]->isVisible())
-        a.predicted = {false, QStringLiteral("the popup opens only on a counter that shows")};
+        a.predicted = {false, QStringLiteral("the popup opens only on a counter that shows"), std::nullopt};
     expect(std::move(a));
 }
 
-// A count picked for a spot, from the popup or by a digit on the spot.
+// A count picked for a spot, from the popup (for the spot whose counter it
+// opened at) or by a digit on the spot.
 void TableMonkey::expectPick(std::optional<int> spot, int count, const QString& how)
 {
+    aim_ = {spot, count};
     Attempt a = attemptAt(Play::Chips,
                           QStringLiteral("%1 picked for %2 %3").arg(count).arg(spot ? codeOf(*spot) : QStringLiteral("no spot"), how),
                           Sound::Heard, {game::Step::PickCount});
+    a.weighedByStep = true;
     if (spot)
-        a.effect = [this, spot = *spot, count] {
+        a.effect = [this, spot = *spot, count, before = countOf(counters()[*spot])] {
+            const std::int64_t want = countAfterSteps(before, count);
             const QString now = ui_.counters[spot]->text();
-            return now == QString::number(count) ? QString() : QStringLiteral("its counter shows %1").arg(now);
+            return countOf({now, true}) == want ? QString() : QStringLiteral("its counter shows %1, not %2").arg(now).arg(want);
         };
     expect(std::move(a));
 }

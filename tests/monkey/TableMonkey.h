@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -80,6 +81,12 @@ struct TableStats {
     long stepsJudged = 0, stepsTurnedAway = 0;
     // The attempts by play: how many the rules had taken, how many turned away.
     std::map<QString, std::pair<long, long>> byPlay;
+    // Steps turned away for the reason the rules named, by that reason;
+    // attempts the rules turned away for a reason they name and the table
+    // turned away, by that reason (a window's action that cannot be taken
+    // runs no step).
+    std::map<game::Reason, long> turnedAwayFor;
+    std::map<game::Reason, long> attemptsTurnedAwayFor;
 };
 
 class TableMonkey : public QObject {
@@ -173,12 +180,46 @@ private:
         std::vector<game::Step> steps;    // the steps that carry it out
         bool needsStep = true;            // taken, one of them must run
         bool byAction = false;            // through an action of the window (a game button, its key, a menu item)
+        // Chips are weighed where they land, step by step, each on what
+        // the step before left (a click and its release over the counter):
+        // a step turned away for where its chips land is judged on its own
+        // (judgeStep) and heard, and the attempt goes on to the next.
+        bool weighedByStep = false;
         std::function<bool()> opened;     // a popup or list this attempt opens when taken
         std::function<QString()> effect;  // taken, what must show: empty when it does
     };
+    // Where the input under way points on the layout: the spot a click, a
+    // release or a key lands on, and the count a pick or a digit picks. The
+    // chip steps it starts are weighed by it.
+    struct Aim {
+        std::optional<int> spot;
+        std::optional<int> count;
+    };
+    // A step the game ran since the attempt, and whether and why it was turned away.
+    struct Ran {
+        game::Step step;
+        bool away = false;
+        game::Reason why = game::Reason::FlowOff;
+    };
     // The questions the rules turn on, answered from the monkey's account
-    // and the layout as it showed.
-    Seen seen(const Counters& layout) const;
+    // and the layout as it showed; for a step that places chips, where they
+    // land (by the aim), and for 同じベット, whose bets go back where.
+    Seen seen(const Counters& layout, std::optional<game::Step> step = std::nullopt) const;
+    // The chips a member has on a spot: the layout's for the member at it,
+    // the ones they left there for every other member.
+    std::int64_t chipsOn(int member, int spot, const Counters& layout) const;
+    bool chipsDown(int member, const Counters& layout) const;
+    // The members at the table 同じベット puts the last bets back for.
+    std::vector<int> rebetters(const Counters& layout) const;
+    // Whether a step places chips and so needs to know where they land.
+    static bool placesChips(game::Step step);
+    // The chips the step lands on the layout, by the aim; none when it
+    // puts none (a release with no count picked yet).
+    std::optional<Landing> landingOf(game::Step step, const Counters& layout) const;
+    Weighing weighing(std::vector<Landing> landings, const Counters& layout) const;
+    // The count the layout's counter shows after the steps of the attempt
+    // that ran, each on the one before: a chip more, the picked count put.
+    std::int64_t countAfterSteps(std::int64_t before, std::optional<int> put) const;
     // A play the event sets out to do, with the rules' answer for it now.
     Attempt attemptAt(Play play, QString what, Sound sound, std::vector<game::Step> steps) const;
     // Records what the event now sets out to do and what the rules say of it.
@@ -187,7 +228,9 @@ private:
     void expect(Play play, QString what, Sound sound, std::vector<game::Step> steps,
                 std::function<QString()> effect = nullptr, bool byAction = false);
     QStringList verifyAttempt();
-    void judgeStep(game::Step step, bool turnedAway);
+    void judgeStep(game::Step step, bool turnedAway, game::Reason why);
+    void holdTo(game::Step step, const Answer& rule, bool turnedAway, game::Reason why);
+    void racetrackCalled(const QList<int>& spots);
     void accountStep(game::Step step);
     std::optional<int> takeBackSpot(const Counters& layout) const;
     bool chipsOnLayout(const Counters& layout) const;
@@ -196,11 +239,13 @@ private:
     // The table rules dialog once opened; none before.
     QDialog* tableRules() const;
     bool wheelKindNamed() const;
+    // The wheel kind the layout's picture shows: the wheel in force.
+    rules::Wheel layoutWheel() const;
     std::optional<int> spotOf(const QWidget* w, bool* counter = nullptr) const;
     std::optional<int> selectedSpot() const;
     QWidget* stopOf(int spot) const;
     // The chip attempts the layout's controls and keys make.
-    void expectChip(int spot, bool onCounter, const QString& how, Sound sound, bool twice = false);
+    void expectChip(int spot, const QString& how, Sound sound);
     void expectPopup(int spot, const QString& how);
     void expectPick(std::optional<int> spot, int count, const QString& how);
     void expectBetAction(QAction* action, bool byKey);
@@ -277,6 +322,20 @@ private:
     Account account_;
     Account accountAtStart_;  // as the event began
     std::optional<game::Step> refused_;
+    game::Reason refusedWhy_ = game::Reason::FlowOff;
+    Aim aim_;
+    // Chip steps whose spot the input did not name, held for the call
+    // that names them, each with the layout it found.
+    struct Deferred {
+        game::Step step;
+        bool away = false;
+        game::Reason why = game::Reason::FlowOff;
+        Counters layout;
+    };
+    std::vector<Deferred> unaimed_;
+    QPointer<QObject> racetrack_;
+    // The spot whose counter the count popup opened at.
+    std::optional<int> popupAt_;
     std::optional<QString> settledOn_;  // a casino settlement in the step under way
     GameLook lastLook_;
     Counters lastCounters_{};
@@ -285,7 +344,7 @@ private:
     // steps, sounds and questions since.
     const RandomDialogs* dialogs_ = nullptr;
     std::optional<Attempt> attempt_;
-    std::vector<std::pair<game::Step, bool>> stepsSince_;  // each with whether it was turned away
+    std::vector<Ran> stepsSince_;
     long beepsAt_ = 0, questionsAt_ = 0;
     GameLook lookAt_;
     std::map<const QWidget*, std::pair<int, bool>> spots_;  // each control of a spot: the spot, and whether it is the counter

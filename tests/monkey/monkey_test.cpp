@@ -20,6 +20,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "ui/Dialogs.h"
 #include "app/Main.h"
@@ -30,6 +32,7 @@
 #include "journal/Journal.h"
 #include "members/MemberFiles.h"
 #include "rules/Decimal.h"
+#include "rules/HouseRules.h"
 #include "settings/Settings.h"
 #include "table/SpotNames.h"
 #include "monkey/Monkey.h"
@@ -50,7 +53,7 @@ long long fromEnv(const char* name, long long fallback)
 // casino flow on, turned off now and then.
 std::vector<monkey::Failure> play(std::uint64_t seed, long count, bool log,
                                   const std::function<void(TfrmMain&, const TableControls&)>& sabotage = nullptr,
-                                  bool casino = false)
+                                  bool casino = false, monkey::TableStats* stats = nullptr)
 {
     QTemporaryDir work;
     const QString previous = QDir::currentPath();
@@ -116,6 +119,14 @@ std::vector<monkey::Failure> play(std::uint64_t seed, long count, bool log,
                     s.attemptsTaken, s.attemptsTurnedAway, s.stepsJudged, s.stepsTurnedAway);
         for (const auto& [play, n] : s.byPlay)
             std::printf("monkey:   %-26s %5ld taken %5ld turned away\n", play.toUtf8().constData(), n.first, n.second);
+        for (const auto& [reason, n] : s.turnedAwayFor)
+            std::printf("monkey:   turned away for %-16s %5ld steps, the reason the rules name\n",
+                        monkey::reasonName(reason).toUtf8().constData(), n);
+        for (const auto& [reason, n] : s.attemptsTurnedAwayFor)
+            std::printf("monkey:   turned away for %-16s %5ld attempts, as the rules say\n",
+                        monkey::reasonName(reason).toUtf8().constData(), n);
+        if (stats)
+            *stats = s;
         if (casino)
             std::printf("monkey: casino flow: %ld Starts booked, %ld settlements, %ld member changes, %ld rebets, "
                         "%ld undos, %ld clears, %ld refusals, %ld times turned on or off\n",
@@ -131,6 +142,11 @@ std::vector<monkey::Failure> play(std::uint64_t seed, long count, bool log,
     QDir::setCurrent(previous);
     return failures;
 }
+
+// A seed whose run meets chips past a posted maximum and a rebet with
+// chips down within its events.
+constexpr std::uint64_t kWeighingSeed = 4;
+constexpr long kWeighingEvents = 3000;
 
 } // namespace
 
@@ -154,9 +170,29 @@ TEST(Monkey, RunCasinoFlow)
         ADD_FAILURE() << f.text().toStdString();
 }
 
+// A casino evening at a table that posts a maximum of four units a spot
+// before the first chip: chips past it are turned away where they land,
+// and 同じベット is turned away while the members with bets to put back
+// have chips down; the oracle names both reasons, and the table gives them.
+TEST(Monkey, CasinoRunWeighsChipsAtTheMaximumAndRebetsOnlyOnAnEmptyLayout)
+{
+    monkey::TableStats stats;
+    const auto failures = play(
+        kWeighingSeed, kWeighingEvents, false,
+        [](TfrmMain& f, const TableControls&) {
+            ASSERT_TRUE(game_access::game(f).setHouseRules({1, 0, 0, 4, rules::ZeroRule::Lose}));
+        },
+        true, &stats);
+    for (const monkey::Failure& f : failures)
+        ADD_FAILURE() << f.text().toStdString();
+    EXPECT_GT(stats.turnedAwayFor[game::Reason::OverMaximum], 0);
+    EXPECT_GT(stats.attemptsTurnedAwayFor[game::Reason::ChipsDown], 0);
+}
+
 // A table that takes a chip while a casino spin turns: a left release on
-// a spot's control, which the spin lock would turn away, puts the chip on
-// inside a step the game never turns away, and nothing is heard.
+// a spot's control, which the spin lock would turn away, runs the chip's
+// step past the game's weighing and puts the state it left back on the
+// table, and nothing is heard.
 class ChipsInSpin : public QObject {
 public:
     ChipsInSpin(game::Table& game, QWidget* layout, QObject* parent)
@@ -179,10 +215,11 @@ public:
         auto* w = qobject_cast<QWidget*>(watched);
         if (!w || !layout_->isAncestorOf(w) || !spots_.contains(w->objectName()))
             return false;
-        const int spot = spots_.value(w->objectName());
-        const auto put = QObject::connect(&game_, &game::Table::overviewChanged, this, [this, spot] { game_.addChip(spot); });
-        game_.activate();
-        QObject::disconnect(put);
+        game::State state = game_.snapshot();
+        game::Outcome outcome;
+        game::Recorder told(outcome);
+        game::run(state, {game_.seatAtLayout(), game::cmd::AddChip{spots_.value(w->objectName())}}, told);
+        game_.restoreSnapshot(state);
         return true;
     }
 
@@ -201,6 +238,10 @@ struct Plant {
     // controls it uses, the struct is gone by then.
     std::function<void(TfrmMain&, const TableControls&)> sabotage;
     bool casino = false;  // played with the casino flow on
+    // Seed 2 meets every planted fault within its events, a casino win
+    // included, but for chips past a maximum: the table rules it posts soon
+    // have none, so seed 4, whose chips pile up sooner.
+    std::uint64_t seed = 2;
 };
 
 void PrintTo(const Plant& p, std::ostream* os)
@@ -213,8 +254,7 @@ class MonkeySees : public ::testing::TestWithParam<Plant> {};
 TEST_P(MonkeySees, PlantedFault)
 {
     const Plant& p = GetParam();
-    // Seed 2 meets every planted fault within its events, a casino win included.
-    const auto failures = play(2, 4000, false, p.sabotage, p.casino);
+    const auto failures = play(p.seed, 4000, false, p.sabotage, p.casino);
     ASSERT_FALSE(failures.empty()) << "the monkey missed: " << p.name;
     EXPECT_TRUE(failures.front().what.startsWith(QLatin1String(p.check))) << failures.front().text().toStdString();
 }
@@ -297,6 +337,29 @@ INSTANTIATE_TEST_SUITE_P(
                                    [box = ui.CmbMember] { box->setEnabled(true); });
               },
               true},
+        // A table that plays by a maximum four units above the one it
+        // posts: chips past the posted one are taken.
+        Plant{"chips past the posted maximum", "oracle",
+              [](TfrmMain& f, const TableControls&) {
+                  game::Table& game = game_access::game(f);
+                  ASSERT_TRUE(game.setHouseRules({1, 0, 0, 4, rules::ZeroRule::Lose}));
+                  // Raised at the next step between spins, once what posted
+                  // them has seen them posted.
+                  auto raise = std::make_shared<std::optional<std::int64_t>>(4);
+                  QObject::connect(&game, &game::Table::houseRulesChanged, &f, [&game, raise] {
+                      if (game.houseRules().maxPerSpot != **raise + 4)
+                          *raise = game.houseRules().maxPerSpot;
+                  });
+                  QObject::connect(&game, &game::Table::stepFinished, &f, [&game, raise](game::Step step) {
+                      if (step == game::Step::PostRules || !*raise || **raise == 0 || game.spinLocked())
+                          return;
+                      rules::HouseRules house = game.houseRules();
+                      house.maxPerSpot = **raise + 4;
+                      game.setHouseRules(house);
+                      raise->reset();
+                  });
+              },
+              true, 4},
         // 1枚戻す turned away while the member has a chip to take back.
         Plant{"undo refused with a chip to take back", "oracle",
               [](TfrmMain& f, const TableControls& ui) {

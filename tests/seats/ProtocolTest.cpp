@@ -225,6 +225,9 @@ TEST_F(SeatsProtocol, ATokenActsForItsOwnSeatAndWrongTokensMakeTheAddressWait)
     EXPECT_EQ(other.next(QStringLiteral("refused")).value("reason").toString(), QStringLiteral("seatTaken"));
     EXPECT_TRUE(b->waitClosed());  // the newer connection plays for the seat
 
+    // The guesser gets each answer a second after the one before: it is
+    // given the time to hear them all before its hello's deadline.
+    server->setHelloMs(30'000);
     Phone thief(port);
     const QString wrong = QString(32, QLatin1Char('0'));
     for (int i = 0; i < seats::kWrongGuessesToWait; ++i) {

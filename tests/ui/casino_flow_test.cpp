@@ -31,6 +31,7 @@
 #include "game/Table.h"
 #include "casino_support.h"
 #include "ui/Beep.h"
+#include "ui/Reader.h"
 
 namespace {
 
@@ -684,6 +685,46 @@ TEST_F(CasinoFlowTest, CtrlDDoublesTheCurrentMembersBetsAndSaysWhatItCouldNot)
     // Off the flow it is no action.
     ui->Act_CasinoFlow->trigger();
     EXPECT_FALSE(ui->Act_Double->isEnabled());
+}
+
+// A release over a counter whose count would pass the house maximum is
+// turned away, and its popup still opens there, for a count that fits: the
+// count picked from it goes to that counter's spot, not to the spot
+// selected before.
+TEST_F(CasinoFlowTest, APickFromThePopupGoesToItsCounterWhenTheReleaseThatOpenedItWasTurnedAway)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> openPopupOnS1_05;
+    };
+    const Case cases[] = {
+        {"a right click", [this] { click(ui->counters[spotIndex("S1_05")], Qt::RightButton); }},
+        {"the menu key", [this] { keyOn("S1_05", K::Key_Menu); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(game().setHouseRules({}));
+        ui->Act_ClearBets->trigger();
+        // Eight chips on S1_17 by the popup, the count the next release puts.
+        chips("S1_17", 1);
+        click(ui->counters[spotIndex("S1_17")], Qt::RightButton);
+        ASSERT_TRUE(popupOpen());
+        ui->PopupMenu1->actions().at(8)->trigger();
+        closePopup();
+        chips("S1_05", 1);
+        ASSERT_EQ(counterText("S1_17"), QLatin1String("8"));
+        ASSERT_TRUE(game().setHouseRules({1, 0, 0, 5, rules::ZeroRule::Lose}));
+
+        const long beeps = ui::beeps();
+        c.openPopupOnS1_05();
+        EXPECT_EQ(ui::beeps(), beeps + 1) << "eight chips on S1_05 pass the maximum of five";
+        EXPECT_EQ(counterText("S1_05"), QLatin1String("1"));
+        ASSERT_TRUE(popupOpen());
+        ui->PopupMenu1->actions().at(3)->trigger();
+        closePopup();
+        EXPECT_EQ(counterText("S1_05"), QLatin1String("3"));
+        EXPECT_EQ(counterText("S1_17"), QLatin1String("8"));
+    }
 }
 
 TEST_F(CasinoFlowTest, AHeldBetShowsOnTheLayoutAndTheOverview)
